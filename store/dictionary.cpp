@@ -1,0 +1,193 @@
+#include "dictionary.h"
+
+#include "windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+QStringList DictLines;
+QString DictPath;
+
+namespace {
+
+// Why the last read of DictPath failed; empty when it succeeded.
+QString UnreadReason;
+
+StoreStatus fail(const QString &reason)
+{
+    return StoreStatus::failure(DictPath, reason);
+}
+
+// Cuts at every CR LF; a lone CR or LF stays in its line, empty pieces go.
+QStringList splitLines(QByteArrayView bytes)
+{
+    QStringList lines;
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    const char *lineStart = begin;
+    const char *searchFrom = begin;
+    while (searchFrom < end) {
+        const auto *lf = static_cast<const char *>(std::memchr(searchFrom, '\n', end - searchFrom));
+        if (!lf)
+            break;
+        searchFrom = lf + 1;
+        if (lf == lineStart || lf[-1] != '\r')
+            continue;
+        if (lf - 1 > lineStart)
+            lines.append(DecodeWindows1252(QByteArrayView(lineStart, lf - 1)));
+        lineStart = lf + 1;
+    }
+    if (lineStart < end)
+        lines.append(DecodeWindows1252(QByteArrayView(lineStart, end)));
+    return lines;
+}
+
+StoreStatus readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        // A missing dictionary is an empty one; leave the file for the next write.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return fail(file.errorString());
+        file.close();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    DictLines = splitLines(bytes);
+    return {};
+}
+
+// Index in DictLines before which a line with this head word goes, passing
+// over the line at skip.
+qsizetype insertionPoint(QStringView word, qsizetype skip)
+{
+    qsizetype i = 0;
+    for (; i < DictLines.size(); ++i) {
+        if (i != skip && !SortsBefore(HeadWord(DictLines[i]), word))
+            break;
+    }
+    return i;
+}
+
+bool appendLine(QByteArray &bytes, QStringView line)
+{
+    if (!AppendWindows1252(line, bytes))
+        return false;
+    bytes.append("\r\n");
+    return true;
+}
+
+StoreStatus unencodable(QStringView line)
+{
+    const qsizetype at = FindUnencodable(line);
+    const char32_t code = QStringView(line.mid(at)).toUcs4().value(0);
+    return fail(QStringLiteral("the character U+%1 cannot be written in Windows-1252")
+                    .arg(QString::number(code, 16).toUpper(), 4, QLatin1Char('0')));
+}
+
+// The file's bytes: DictLines without the line at skip, with added placed
+// before the line at insertAt (no line is added when added is empty).
+StoreStatus encodeTable(qsizetype skip, qsizetype insertAt, QStringView added, QByteArray &bytes)
+{
+    bytes.reserve(bytes.size() + DictLines.size() * 64);
+    for (qsizetype i = 0; i <= DictLines.size(); ++i) {
+        if (i == insertAt && !added.isEmpty() && !appendLine(bytes, added))
+            return unencodable(added);
+        if (i == DictLines.size())
+            break;
+        const QString &line = DictLines[i];
+        if (i != skip && !line.isEmpty() && !appendLine(bytes, line))
+            return unencodable(line);
+    }
+    return {};
+}
+
+// All or nothing: the new content goes to a temporary file that replaces the
+// dictionary only when every byte reached the disk.
+StoreStatus writeFile(const QByteArray &bytes)
+{
+    QSaveFile file(DictPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // commit() can report success after its own final flush failed (a full
+    // disk), so flush and check here first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return {};
+}
+
+StoreStatus rewrite(qsizetype skip, qsizetype insertAt, QStringView added)
+{
+    if (!UnreadReason.isEmpty())
+        return fail(QStringLiteral("it could not be read (%1), so it is not written over").arg(UnreadReason));
+    QByteArray bytes;
+    if (StoreStatus status = encodeTable(skip, insertAt, added, bytes); !status.ok)
+        return status;
+    return writeFile(bytes);
+}
+
+QString newLine(const QString &word, const QString &meaning)
+{
+    return word + QLatin1Char('\t') + meaning;
+}
+
+} // namespace
+
+StoreStatus ReadDictionaryFile(const QString &path)
+{
+    DictPath = path;
+    DictLines.clear();
+    StoreStatus status = readLines(path);
+    UnreadReason = status.ok ? QString() : status.reason;
+    return status;
+}
+
+QStringView HeadWord(QStringView line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
+QString DisplayText(QStringView line)
+{
+    return line.toString().replace(u'\t', QStringLiteral(" =\r\n"));
+}
+
+bool SortsBefore(QStringView a, QStringView b)
+{
+    // Compares UTF-16 code units, so codes above U+00FF sort by their full code.
+    return a.compare(b, Qt::CaseSensitive) < 0;
+}
+
+qsizetype InsertionPoint(QStringView word)
+{
+    return insertionPoint(word, -1);
+}
+
+StoreStatus RemoveEntry(qsizetype position)
+{
+    return rewrite(position, -1, {});
+}
+
+StoreStatus InsertEntry(const QString &word, const QString &meaning)
+{
+    return rewrite(-1, InsertionPoint(word), newLine(word, meaning));
+}
+
+StoreStatus ReplaceEntry(qsizetype position, const QString &word, const QString &meaning)
+{
+    const StoreStatus status = rewrite(position, insertionPoint(word, position), newLine(word, meaning));
+    if (status.ok && position >= 0 && position < DictLines.size())
+        DictLines.removeAt(position);
+    return status;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+/// Decodes Windows-1252 bytes; every byte value maps to one character.
+QString DecodeWindows1252(QByteArrayView bytes);
+
+/// Position of the first character Windows-1252 cannot hold, or -1.
+qsizetype FindUnencodable(QStringView text);
+
+/// Appends the Windows-1252 bytes of text to out; false, with out unchanged,
+/// when text holds a character that has no byte (see FindUnencodable).
+[[nodiscard]] bool AppendWindows1252(QStringView text, QByteArray &out);

@@ -1,0 +1,197 @@
+#include "dictionary.h"
+#include "fixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Each case reads a fixture file, rewrites it and compares the whole file.
+class TestRewriting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void removeEntry_data();
+    void removeEntry();
+    void insertEntry_data();
+    void insertEntry();
+    void replaceEntry_data();
+    void replaceEntry();
+    void ordinalOrder_data();
+    void ordinalOrder();
+    void keepsPermissionBits();
+
+private:
+    void load(const QByteArray &bytes);
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+void TestRewriting::init()
+{
+    path = dir.filePath(QTest::currentTestFunction() + QString(".kvx"));
+}
+
+void TestRewriting::load(const QByteArray &bytes)
+{
+    writeBytes(path, bytes);
+    QVERIFY(ReadDictionaryFile(path).ok);
+}
+
+void TestRewriting::removeEntry_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray abc = "a\t1\r\nb\t2\r\nc\t3\r\n";
+    QTest::newRow("first line") << abc << 0 << QByteArray("b\t2\r\nc\t3\r\n");
+    QTest::newRow("middle line") << abc << 1 << QByteArray("a\t1\r\nc\t3\r\n");
+    QTest::newRow("last line") << abc << 2 << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("only line leaves zero bytes") << QByteArray("a\t1\r\n") << 0 << QByteArray();
+    QTest::newRow("minus one writes every line again") << abc << -1 << abc;
+    QTest::newRow("position past the end writes every line again") << abc << 3 << abc;
+    QTest::newRow("blank lines and missing final CR LF come out clean")
+        << QByteArray("\r\na\t1\r\n\r\n\r\nb\t2\r\nc\t3") << 1 << QByteArray("a\t1\r\nc\t3\r\n");
+}
+
+void TestRewriting::removeEntry()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, position);
+    QFETCH(QByteArray, after);
+    load(before);
+    const QStringList table = DictLines;
+
+    QVERIFY(RemoveEntry(position).ok);
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(DictLines, table);
+}
+
+void TestRewriting::insertEntry_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray bd = "b\t2\r\nd\t4\r\n";
+    QTest::newRow("into an empty table") << QByteArray() << "a" << "1" << QByteArray("a\t1\r\n");
+    QTest::newRow("before every head word") << bd << "a" << "1" << QByteArray("a\t1\r\nb\t2\r\nd\t4\r\n");
+    QTest::newRow("between two head words") << bd << "c" << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("after every head word") << bd << "e" << "5" << QByteArray("b\t2\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("equal head word goes directly before it")
+        << QByteArray("a\t1\r\nb\told\r\nc\t3\r\n") << "b" << "new"
+        << QByteArray("a\t1\r\nb\tnew\r\nb\told\r\nc\t3\r\n");
+    QTest::newRow("lower-case word among capitals goes last")
+        << QByteArray("Apple\t1\r\nZebra\t2\r\n") << "banana" << "3"
+        << QByteArray("Apple\t1\r\nZebra\t2\r\nbanana\t3\r\n");
+    QTest::newRow("unordered b a d takes c after the leading run")
+        << QByteArray("b\t2\r\na\t1\r\nd\t4\r\n") << "c" << "3"
+        << QByteArray("b\t2\r\na\t1\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("prefix sorts before the longer word")
+        << QByteArray("cat\t1\r\n") << "ca" << "2" << QByteArray("ca\t2\r\ncat\t1\r\n");
+    QTest::newRow("accented word sorts after plain letters")
+        << QByteArray("\xE9t\xE9\t1\r\n") << "zoo" << "2" << QByteArray("zoo\t2\r\n\xE9t\xE9\t1\r\n");
+    QTest::newRow("blank lines and missing final CR LF come out clean")
+        << QByteArray("\r\nb\t2\r\n\r\nd\t4") << "c" << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("tab and CR LF in the texts are written unchanged")
+        << QByteArray() << "a\tb" << "x\r\ny" << QByteArray("a\tb\tx\r\ny\r\n");
+}
+
+void TestRewriting::insertEntry()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    QFETCH(QByteArray, after);
+    load(before);
+    const QStringList table = DictLines;
+
+    QVERIFY(InsertEntry(word, meaning).ok);
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(DictLines, table);
+}
+
+void TestRewriting::replaceEntry_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray abcde = "a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\ne\t5\r\n";
+    QTest::newRow("past the next two lines")
+        << abcde << 1 << "cz" << "x" << QByteArray("a\t1\r\nc\t3\r\ncz\tx\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("same head word keeps its place")
+        << abcde << 2 << "c" << "new" << QByteArray("a\t1\r\nb\t2\r\nc\tnew\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("moves to the front")
+        << abcde << 4 << "0" << "x" << QByteArray("0\tx\r\na\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("minus one only inserts")
+        << QByteArray("a\t1\r\nc\t3\r\n") << -1 << "b" << "2" << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n");
+    QTest::newRow("only line") << QByteArray("a\t1\r\n") << 0 << "b" << "2" << QByteArray("b\t2\r\n");
+}
+
+void TestRewriting::replaceEntry()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, position);
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    QFETCH(QByteArray, after);
+    load(before);
+    QStringList withoutRemoved = DictLines;
+    if (position >= 0)
+        withoutRemoved.removeAt(position);
+
+    QVERIFY(ReplaceEntry(position, word, meaning).ok);
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(DictLines, withoutRemoved);
+    // The reloaded file holds the new line where the remaining table places it.
+    const qsizetype newPosition = InsertionPoint(word);
+    QVERIFY(ReadDictionaryFile(path).ok);
+    QCOMPARE(DictLines.value(newPosition), word + '\t' + meaning);
+}
+
+void TestRewriting::ordinalOrder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("aBeforeB");
+
+    QTest::newRow("capital before lower case") << "Zebra" << "apple" << true;
+    QTest::newRow("lower case after capital") << "apple" << "Zebra" << false;
+    QTest::newRow("proper prefix first") << "ca" << "cat" << true;
+    QTest::newRow("equal words do not sort before each other") << "cat" << "cat" << false;
+    QTest::newRow("accented letter after z") << "z" << QString::fromUtf8("\xC3\xA9") << true;
+    QTest::newRow("codes above U+00FF sort by full code") << QString::fromUtf8("\xC3\xBF") << QString::fromUtf8("\xE2\x82\xAC") << true;
+    QTest::newRow("space before letters") << "a b" << "ab" << true;
+}
+
+void TestRewriting::ordinalOrder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, aBeforeB);
+    QCOMPARE(SortsBefore(a, b), aBeforeB);
+}
+
+void TestRewriting::keepsPermissionBits()
+{
+    load("a\t1\r\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+
+    QVERIFY(InsertEntry("b", "2").ok);
+
+    QCOMPARE(QFile::permissions(path), permissions);
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestRewriting)
+#include "tst_rewriting.moc"
