@@ -1,0 +1,119 @@
+#include "wordlist.h"
+
+int WordListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : published;
+}
+
+QVariant WordListModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published)
+        return {};
+    return words.at(index.row()).toString();
+}
+
+void WordListModel::clear()
+{
+    beginResetModel();
+    words.clear();
+    published = 0;
+    endResetModel();
+}
+
+void WordListModel::append(QStringView text)
+{
+    words.append(text);
+}
+
+void WordListModel::publish()
+{
+    const int total = int(words.count());
+    if (total == published)
+        return;
+    beginInsertRows({}, published, total - 1);
+    published = total;
+    endInsertRows();
+}
+
+WordList::WordList(QWidget *parent)
+    : QListView(parent)
+{
+    // Without uniform sizes the view measures every item on each reload.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(&model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!filling)
+            emit selectionEvent();
+    });
+}
+
+void WordList::clear()
+{
+    filling = true;
+    model.clear();
+    filling = false;
+}
+
+void WordList::append(QStringView text)
+{
+    model.append(text);
+}
+
+int WordList::count()
+{
+    model.publish();
+    return model.rowCount();
+}
+
+int WordList::selectedPosition() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+bool WordList::setSelectedPosition(int position)
+{
+    if (position < -1 || position >= count())
+        return false;
+    if (position == -1) {
+        selectionModel()->clear();
+        return true;
+    }
+    const QModelIndex index = model.index(position);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+    return true;
+}
+
+QString WordList::selectedText() const
+{
+    const int position = selectedPosition();
+    return position < 0 ? QString() : model.items().at(position).toString();
+}
+
+int WordList::prefixFind(QStringView prefix)
+{
+    model.publish();
+    return int(model.items().findPrefix(prefix));
+}
+
+int WordList::exactFind(QStringView text)
+{
+    model.publish();
+    return int(model.items().findExact(text));
+}
+
+bool WordList::selectByText(QStringView text)
+{
+    const int position = exactFind(text);
+    return position >= 0 && setSelectedPosition(position);
+}
+
+void WordList::setVisible(bool visible)
+{
+    if (visible)
+        model.publish();
+    QListView::setVisible(visible);
+}

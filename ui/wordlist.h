@@ -1,0 +1,67 @@
+#pragma once
+
+#include "worditems.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+class WordListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void clear();
+    void append(QStringView text);
+    // Appends are announced in one batch, before anything reads the rows.
+    void publish();
+
+    const WordItems &items() const { return words; }
+
+private:
+    WordItems words;
+    int published = 0;
+};
+
+// The word list: an unsorted, single-selection list whose positions are table
+// positions. Every change of the selected position, by the user or by the
+// program, raises selectionEvent before the change returns; clear and append
+// raise none.
+class WordList : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit WordList(QWidget *parent = nullptr);
+
+    void clear();
+    void append(QStringView text);
+    int count();
+
+    int selectedPosition() const;
+    /// Selects position (-1 clears the selection); false, changing nothing,
+    /// when position is outside -1..count()-1.
+    [[nodiscard]] bool setSelectedPosition(int position);
+    QString selectedText() const;
+
+    /// First position from the top whose text begins with prefix, ignoring
+    /// case; -1 when none, and always -1 for "".
+    int prefixFind(QStringView prefix);
+    /// First position from the top whose text equals text, ignoring case.
+    int exactFind(QStringView text);
+    /// Selects the first item equal to text, ignoring case; false when none.
+    bool selectByText(QStringView text);
+
+    void setVisible(bool visible) override;
+
+signals:
+    void selectionEvent();
+
+private:
+    WordListModel model;
+    bool filling = false;
+};
