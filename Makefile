@@ -1,4 +1,5 @@
 # The whole set-up: `make run` starts the program, `make test` runs every test.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -22,7 +23,7 @@ build: configure
 	cmake --build $(BUILD) --parallel
 
 run: build
-	@echo "No window exists yet."
+	@$(BUILD)/brenvik-dictionary
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2

@@ -16,10 +16,12 @@ struct StoreStatus
     bool ok = true;
     QString path;
     QString reason;
+    // The file on disk is no longer the one read, so nothing was written.
+    bool changedElsewhere = false;
 
     static StoreStatus failure(const QString &path, const QString &reason)
     {
-        return {false, path, reason};
+        return {false, path, reason, false};
     }
 };
 

@@ -42,7 +42,7 @@ WordList::WordList(QWidget *parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setModel(&model);
+    setModel(&listModel);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!filling)
             emit selectionEvent();
@@ -52,19 +52,19 @@ WordList::WordList(QWidget *parent)
 void WordList::clear()
 {
     filling = true;
-    model.clear();
+    listModel.clear();
     filling = false;
 }
 
 void WordList::append(QStringView text)
 {
-    model.append(text);
+    listModel.append(text);
 }
 
 int WordList::count()
 {
-    model.publish();
-    return model.rowCount();
+    listModel.publish();
+    return listModel.rowCount();
 }
 
 int WordList::selectedPosition() const
@@ -81,7 +81,7 @@ bool WordList::setSelectedPosition(int position)
         selectionModel()->clear();
         return true;
     }
-    const QModelIndex index = model.index(position);
+    const QModelIndex index = listModel.index(position);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
     return true;
@@ -90,19 +90,19 @@ bool WordList::setSelectedPosition(int position)
 QString WordList::selectedText() const
 {
     const int position = selectedPosition();
-    return position < 0 ? QString() : model.items().at(position).toString();
+    return position < 0 ? QString() : listModel.items().at(position).toString();
 }
 
 int WordList::prefixFind(QStringView prefix)
 {
-    model.publish();
-    return int(model.items().findPrefix(prefix));
+    listModel.publish();
+    return int(listModel.items().findPrefix(prefix));
 }
 
 int WordList::exactFind(QStringView text)
 {
-    model.publish();
-    return int(model.items().findExact(text));
+    listModel.publish();
+    return int(listModel.items().findExact(text));
 }
 
 bool WordList::selectByText(QStringView text)
@@ -114,6 +114,6 @@ bool WordList::selectByText(QStringView text)
 void WordList::setVisible(bool visible)
 {
     if (visible)
-        model.publish();
+        listModel.publish();
     QListView::setVisible(visible);
 }

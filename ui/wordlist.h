@@ -62,6 +62,6 @@ signals:
     void selectionEvent();
 
 private:
-    WordListModel model;
+    WordListModel listModel;
     bool filling = false;
 };

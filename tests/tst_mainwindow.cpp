@@ -1,0 +1,463 @@
+#include "dictionary.h"
+#include "fixture.h"
+#include "frmmain.h"
+#include "wordlist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The list's file order is not sorted on purpose: finds go from the top.
+static const QByteArray EnId = "apple\tapel\r\n"
+                               "banana\tpisang\r\n"
+                               "cat\tkucing\r\n"
+                               "Car\tmobil\r\n"
+                               "catalog\tkatalog\r\n"
+                               "cat food\tmakanan kucing\r\n"
+                               "plain line\r\n"
+                               "zebra\tzebra\tkuda belang\r\n";
+static const QByteArray IdEn = "air\twater\r\nbuku\tbook\r\n";
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsOnEnglishToIndonesian();
+    void controlsHaveTheirPlaces();
+    void tabOrderIsSearchMeaningList();
+    void menusAndShortcuts_data();
+    void menusAndShortcuts();
+    void editShortcutsReachTheirCommandsFromTheSearchBox_data();
+    void editShortcutsReachTheirCommandsFromTheSearchBox();
+    void directionKeysSwitchAndKeepTheSearchText();
+    void sameDirectionAgainDoesNothing();
+    void missingFileIsCreatedEmpty();
+    void missingFileKeepsTheMeaningShown();
+    void unreadableFileIsReportedAndNeverWritten();
+    void searching_data();
+    void searching();
+    void searchingAnEmptyListChangesNothing();
+    void arrowKeysMoveTheSelection_data();
+    void arrowKeysMoveTheSelection();
+    void otherKeysLeaveTheSelection_data();
+    void otherKeysLeaveTheSelection();
+    void clickingAnEntryShowsItsMeaning();
+    void largeDictionaryLoadsAndSearches();
+
+private:
+    frmMain &open();
+    void verifyIdle();
+    int selected() const { return window->lstData->selectedPosition(); }
+    QString meaning() const { return window->txtData->toPlainText(); }
+    static QString shown(const QString &line) { return DisplayText(line).replace("\r\n", "\n"); }
+    QString enIdPath() const { return dir->filePath("en-id.kvx"); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<frmMain> window;
+};
+
+void TestMainWindow::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    writeBytes(enIdPath(), EnId);
+    writeBytes(dir->filePath("id-en.kvx"), IdEn);
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+frmMain &TestMainWindow::open()
+{
+    window = std::make_unique<frmMain>(dir->path());
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("main window did not become active");
+    return *window;
+}
+
+// After every load the busy state is gone.
+void TestMainWindow::verifyIdle()
+{
+    QVERIFY(window->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(window->lstData->isVisible());
+}
+
+void TestMainWindow::startsOnEnglishToIndonesian()
+{
+    frmMain &w = open();
+
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    QVERIFY(w.mnuEnId->isChecked());
+    QVERIFY(!w.mnuIdEn->isChecked());
+    QCOMPARE(w.lstData->count(), 8);
+    QCOMPARE(selected(), 0);
+    QCOMPARE(meaning(), QString("apple =\napel"));
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    verifyIdle();
+}
+
+void TestMainWindow::controlsHaveTheirPlaces()
+{
+    frmMain &w = open();
+
+    QCOMPARE(w.centralWidget()->size(), QSize(334, 317));
+    QCOMPARE(w.txtCari->geometry(), QRect(8, 16, 325, 21));
+    QCOMPARE(w.lstData->geometry(), QRect(8, 40, 141, 275));
+    QCOMPARE(w.txtData->geometry(), QRect(160, 40, 169, 277));
+    QCOMPARE(w.Label1->pos(), QPoint(8, 0));
+    QCOMPARE(w.Label1->text(), QString("Search"));
+    QCOMPARE(w.Label1->size(), w.Label1->sizeHint());
+    QVERIFY(w.txtData->isReadOnly());
+    QCOMPARE(w.txtData->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(w.txtData->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(w.txtCari->toolTip(), QString("Cari Kata"));
+    QCOMPARE(w.lstData->toolTip(), QString("Daftar Kata"));
+    QCOMPARE(w.txtData->toolTip(), QString("Arti"));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+}
+
+void TestMainWindow::tabOrderIsSearchMeaningList()
+{
+    frmMain &w = open();
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.txtData);
+    // The read-only box passes Tab on rather than typing it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.lstData);
+}
+
+void TestMainWindow::menusAndShortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("inView");
+
+    QTest::newRow("English to Indonesian on F1") << "mnuEnId" << "Inggris - Indonesia" << "F1" << true;
+    QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
+    QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
+    QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
+    QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
+    QTest::newRow("About on the bar itself") << "mnuTentang" << "About" << "" << true;
+}
+
+void TestMainWindow::menusAndShortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, inView);
+    frmMain &w = open();
+    const auto *item = w.findChild<QAction *>(action);
+    QVERIFY(item);
+
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut().toString(), shortcut);
+    const QAction *menu = item->menu() ? item->menu()->menuAction() : nullptr;
+    for (QAction *bar : w.menuBar()->actions()) {
+        if (bar->menu() && bar->menu()->actions().contains(item))
+            menu = bar;
+    }
+    if (!menu)
+        menu = item;
+    QVERIFY(w.menuBar()->actions().contains(const_cast<QAction *>(menu)));
+    QCOMPARE(menu->isVisible(), inView);
+}
+
+void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Ctrl+T adds") << "mnuTambah" << int(Qt::Key_T);
+    QTest::newRow("Ctrl+P edits") << "mnuPerbaiki" << int(Qt::Key_P);
+    QTest::newRow("Ctrl+H deletes, though line edits take it for backspace") << "mnuHapus" << int(Qt::Key_H);
+}
+
+void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox()
+{
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    frmMain &w = open();
+    auto *command = w.findChild<QAction *>(action);
+    // Only whether the key arrives is tested here, not the command's dialogs.
+    disconnect(command, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy triggered(command, &QAction::triggered);
+    QTest::keyClicks(w.txtCari, "ca");
+
+    QTest::keyClick(w.txtCari, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(w.txtCari->text(), QString("ca"));
+}
+
+void TestMainWindow::directionKeysSwitchAndKeepTheSearchText()
+{
+    frmMain &w = open();
+    QTest::keyClicks(w.txtCari, "ca");
+    QCOMPARE(selected(), 2);
+
+    QTest::keyClick(w.txtCari, Qt::Key_F2);
+
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Indonesia-Inggris"));
+    QVERIFY(!w.mnuEnId->isChecked());
+    QVERIFY(w.mnuIdEn->isChecked());
+    QCOMPARE(w.lstData->count(), 2);
+    QCOMPARE(selected(), 0);
+    QCOMPARE(meaning(), QString("air =\nwater"));
+    QCOMPARE(w.txtCari->text(), QString("ca"));
+    QCOMPARE(DictPath, dir->filePath("id-en.kvx"));
+    verifyIdle();
+
+    QTest::keyClick(w.txtCari, Qt::Key_F1);
+
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    QVERIFY(w.mnuEnId->isChecked());
+    QVERIFY(!w.mnuIdEn->isChecked());
+    QCOMPARE(w.lstData->count(), 8);
+    QCOMPARE(selected(), 0);
+    verifyIdle();
+}
+
+void TestMainWindow::sameDirectionAgainDoesNothing()
+{
+    frmMain &w = open();
+    QTest::keyClicks(w.txtCari, "ban");
+    writeBytes(enIdPath(), "changed\ton disk\r\n");
+
+    QTest::keyClick(w.txtCari, Qt::Key_F1);
+    w.mnuEnId->trigger();
+
+    QVERIFY(w.mnuEnId->isChecked());
+    QVERIFY(!w.mnuIdEn->isChecked());
+    QCOMPARE(w.lstData->count(), 8);
+    QCOMPARE(selected(), 1);
+    QCOMPARE(meaning(), QString("banana =\npisang"));
+}
+
+void TestMainWindow::missingFileIsCreatedEmpty()
+{
+    QVERIFY(QFile::remove(enIdPath()));
+
+    frmMain &w = open();
+
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    QCOMPARE(readBytes(enIdPath()), QByteArray());
+    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(selected(), -1);
+    QCOMPARE(meaning(), QString());
+    verifyIdle();
+}
+
+void TestMainWindow::missingFileKeepsTheMeaningShown()
+{
+    QVERIFY(QFile::remove(dir->filePath("id-en.kvx")));
+    frmMain &w = open();
+
+    QTest::keyClick(w.txtCari, Qt::Key_F2);
+
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Indonesia-Inggris"));
+    QCOMPARE(readBytes(dir->filePath("id-en.kvx")), QByteArray());
+    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(selected(), -1);
+    QCOMPARE(meaning(), QString("apple =\napel"));
+    verifyIdle();
+}
+
+void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
+{
+    QVERIFY(QFile::remove(enIdPath()));
+    QVERIFY(QDir(dir->path()).mkdir("en-id.kvx"));
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+
+    frmMain &w = open();
+
+    QVERIFY2(message.contains(enIdPath()), qPrintable(message));
+    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    verifyIdle();
+    QVERIFY(!InsertEntry("word", "arti").ok);
+    QVERIFY(QFileInfo(enIdPath()).isDir());
+}
+
+void TestMainWindow::searching_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shownLine");
+
+    // "\b" stands for Backspace; each row starts on the first entry.
+    QTest::newRow("a hit ignores case") << QStringList{"CA"} << 2 << "cat\tkucing";
+    QTest::newRow("typing on moves to the longer match") << QStringList{"cata"} << 4 << "catalog\tkatalog";
+    QTest::newRow("deleting back searches again") << QStringList{"cata", "\b", "\b"} << 2 << "cat\tkucing";
+    QTest::newRow("a miss keeps the previous entry") << QStringList{"ban", "x"} << 1 << "banana\tpisang";
+    QTest::newRow("the empty text keeps the entry") << QStringList{"b", "\b"} << 1 << "banana\tpisang";
+    QTest::newRow("a trailing space takes part") << QStringList{"cat "} << 5 << "cat food\tmakanan kucing";
+    QTest::newRow("a line without a tab shows whole") << QStringList{"pl"} << 6 << "plain line";
+    QTest::newRow("a meaning with two tabs shows three lines") << QStringList{"z"} << 7 << "zebra\tzebra\tkuda belang";
+}
+
+void TestMainWindow::searching()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, position);
+    QFETCH(QString, shownLine);
+    frmMain &w = open();
+
+    for (const QString &keys : typed) {
+        if (keys == "\b")
+            QTest::keyClick(w.txtCari, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(w.txtCari, keys);
+    }
+
+    QCOMPARE(selected(), position);
+    QCOMPARE(meaning(), shown(shownLine));
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+}
+
+void TestMainWindow::searchingAnEmptyListChangesNothing()
+{
+    writeBytes(enIdPath(), "");
+    frmMain &w = open();
+
+    QTest::keyClicks(w.txtCari, "a");
+
+    QCOMPARE(selected(), -1);
+    QCOMPARE(meaning(), QString());
+    QCOMPARE(w.txtCari->text(), QString("a"));
+}
+
+void TestMainWindow::arrowKeysMoveTheSelection_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("shownMeaning");
+
+    const QByteArray three = "a\t1\r\nb\t2\r\nc\t3\r\n";
+    const QByteArray one = "a\t1\r\n";
+    const int up = Qt::Key_Up, down = Qt::Key_Down, none = Qt::NoModifier;
+    QTest::newRow("Up from a middle entry") << three << 1 << up << none << 0 << "a =\n1";
+    QTest::newRow("Down from a middle entry") << three << 1 << down << none << 2 << "c =\n3";
+    QTest::newRow("Up from the first clears, meaning kept") << three << 0 << up << none << -1 << "a =\n1";
+    QTest::newRow("Down from the first") << three << 0 << down << none << 1 << "b =\n2";
+    QTest::newRow("Up from the last") << three << 2 << up << none << 1 << "b =\n2";
+    QTest::newRow("Down from the last stays") << three << 2 << down << none << 2 << "c =\n3";
+    QTest::newRow("Up on the only entry clears") << one << 0 << up << none << -1 << "a =\n1";
+    QTest::newRow("Down on the only entry stays") << one << 0 << down << none << 0 << "a =\n1";
+    QTest::newRow("Up with nothing selected stays") << three << -1 << up << none << -1 << "a =\n1";
+    QTest::newRow("Down with nothing selected picks the first") << three << -1 << down << none << 0 << "a =\n1";
+    QTest::newRow("Up on an empty list") << QByteArray() << -1 << up << none << -1 << "";
+    QTest::newRow("Down on an empty list") << QByteArray() << -1 << down << none << -1 << "";
+    QTest::newRow("Shift is ignored") << three << 0 << down << int(Qt::ShiftModifier) << 1 << "b =\n2";
+    QTest::newRow("Ctrl is ignored") << three << 1 << up << int(Qt::ControlModifier) << 0 << "a =\n1";
+}
+
+void TestMainWindow::arrowKeysMoveTheSelection()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, after);
+    QFETCH(QString, shownMeaning);
+    writeBytes(enIdPath(), file);
+    frmMain &w = open();
+    QTest::keyClicks(w.txtCari, "ab");
+    w.txtCari->setCursorPosition(1);
+    if (before == -1)
+        QTest::keyClick(w.txtCari, Qt::Key_Up);
+    else
+        QVERIFY(w.lstData->setSelectedPosition(before));
+
+    QTest::keyClick(w.txtCari, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(selected(), after);
+    QCOMPARE(meaning(), shownMeaning);
+    QCOMPARE(w.txtCari->text(), QString("ab"));
+    QCOMPARE(w.txtCari->cursorPosition(), 1);
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+}
+
+void TestMainWindow::otherKeysLeaveTheSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+    QTest::newRow("End") << int(Qt::Key_End);
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+}
+
+void TestMainWindow::otherKeysLeaveTheSelection()
+{
+    QFETCH(int, key);
+    frmMain &w = open();
+    QTest::keyClicks(w.txtCari, "ban");
+
+    QTest::keyClick(w.txtCari, Qt::Key(key));
+
+    QCOMPARE(selected(), 1);
+    QCOMPARE(w.txtCari->text(), QString("ban"));
+}
+
+void TestMainWindow::clickingAnEntryShowsItsMeaning()
+{
+    frmMain &w = open();
+    const QRect item = w.lstData->visualRect(w.lstData->model()->index(3, 0));
+
+    QTest::mouseClick(w.lstData->viewport(), Qt::LeftButton, {}, item.center());
+
+    QCOMPARE(selected(), 3);
+    QCOMPARE(meaning(), QString("Car =\nmobil"));
+}
+
+void TestMainWindow::largeDictionaryLoadsAndSearches()
+{
+    QByteArray bytes;
+    const int count = 100000;
+    for (int i = 0; i < count; ++i)
+        bytes += "w" + QByteArray::number(i).rightJustified(6, '0') + "\tarti " + QByteArray::number(i) + "\r\n";
+    writeBytes(enIdPath(), bytes);
+    frmMain &w = open();
+    QCOMPARE(w.lstData->count(), count);
+
+    QTest::keyClicks(w.txtCari, "W09876");
+
+    QCOMPARE(selected(), 98760);
+    QCOMPARE(meaning(), QString("w098760 =\narti 98760"));
+    QTest::keyClick(w.txtCari, Qt::Key_Down);
+    QCOMPARE(w.lstData->selectedText(), QString("w098761"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
