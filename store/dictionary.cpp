@@ -1,11 +1,15 @@
 #include "dictionary.h"
 
+#include "atomicwrite.h"
+#include "fingerprint.h"
+#include "savelock.h"
 #include "windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QLockFile>
 
 #include <cstring>
+#include <optional>
 
 QStringList DictLines;
 QString DictPath;
@@ -14,6 +18,9 @@ namespace {
 
 // Why the last read of DictPath failed; empty when it succeeded.
 QString UnreadReason;
+
+// DictPath as this program last read or wrote it; none before the first read.
+std::optional<FileFingerprint> Known;
 
 StoreStatus fail(const QString &reason)
 {
@@ -58,6 +65,7 @@ StoreStatus readLines(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
+    Known = FingerprintOf(bytes);
     DictLines = splitLines(bytes);
     return {};
 }
@@ -107,22 +115,35 @@ StoreStatus encodeTable(qsizetype skip, qsizetype insertAt, QStringView added, Q
     return {};
 }
 
-// All or nothing: the new content goes to a temporary file that replaces the
-// dictionary only when every byte reached the disk.
+StoreStatus changedElsewhere()
+{
+    StoreStatus status = fail(QStringLiteral("the dictionary was changed by another program since it was read, "
+                                             "so nothing was written"));
+    status.changedElsewhere = true;
+    return status;
+}
+
+// Run under the save lock, so that no other save comes between it and the write.
+StoreStatus checkUnchanged()
+{
+    QString error;
+    switch (MatchFile(DictPath, *Known, error)) {
+    case FileMatch::Same:
+        return {};
+    case FileMatch::Changed:
+        return changedElsewhere();
+    case FileMatch::Unreadable:
+        break;
+    }
+    return fail(QStringLiteral("it cannot be read to check that no other program changed it (%1), "
+                               "so nothing was written").arg(error));
+}
+
 StoreStatus writeFile(const QByteArray &bytes)
 {
-    QSaveFile file(DictPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // commit() can report success after its own final flush failed (a full
-    // disk), so flush and check here first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (const QString error = WriteFileAtomically(DictPath, bytes); !error.isEmpty())
+        return fail(error);
+    Known = FingerprintOf(bytes);
     return {};
 }
 
@@ -130,8 +151,16 @@ StoreStatus rewrite(qsizetype skip, qsizetype insertAt, QStringView added)
 {
     if (!UnreadReason.isEmpty())
         return fail(QStringLiteral("it could not be read (%1), so it is not written over").arg(UnreadReason));
+    if (!Known)
+        return fail(QStringLiteral("no dictionary has been read, so none is written"));
     QByteArray bytes;
     if (StoreStatus status = encodeTable(skip, insertAt, added, bytes); !status.ok)
+        return status;
+
+    QLockFile lock(SaveLockPath(DictPath));
+    if (const QString refused = TakeSaveLock(lock, DictPath); !refused.isEmpty())
+        return fail(refused);
+    if (StoreStatus status = checkUnchanged(); !status.ok)
         return status;
     return writeFile(bytes);
 }
@@ -147,6 +176,7 @@ StoreStatus ReadDictionaryFile(const QString &path)
 {
     DictPath = path;
     DictLines.clear();
+    Known.reset();
     StoreStatus status = readLines(path);
     UnreadReason = status.ok ? QString() : status.reason;
     return status;

@@ -16,7 +16,8 @@ struct StoreStatus
     bool ok = true;
     QString path;
     QString reason;
-    // The file on disk is no longer the one read, so nothing was written.
+    // The file on disk is no longer the one read (another program changed
+    // it), so nothing was written: read it again, then repeat the change.
     bool changedElsewhere = false;
 
     static StoreStatus failure(const QString &path, const QString &reason)
@@ -42,6 +43,12 @@ bool SortsBefore(QStringView a, QStringView b);
 /// The table position a new line with this head word goes to: after the
 /// leading run of lines whose head words sort before it.
 qsizetype InsertionPoint(QStringView word);
+
+// Every rewrite below holds the lock file beside DictPath while it works, and
+// writes only if the file still holds what this program last read or wrote
+// there; otherwise it fails with changedElsewhere. A rewrite goes to a
+// temporary file that replaces DictPath whole, so the file is always either
+// the old or the new one.
 
 /// Rewrites DictPath from DictLines without the line at position; a position
 /// that matches no line leaves none out. DictLines is unchanged.

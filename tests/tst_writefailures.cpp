@@ -94,10 +94,10 @@ void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
-    small.rlim_cur = 64;
+    small.rlim_cur = 1024; // room for the lock file, not for the dictionary
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const StoreStatus status = InsertEntry("b", QString(200, 'x'));
+    const StoreStatus status = InsertEntry("b", QString(4000, 'x'));
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

@@ -1,0 +1,56 @@
+#include "atomicwrite.h"
+
+#include "writefault.h"
+
+#include <QSaveFile>
+
+namespace {
+
+// Written in chunks, so that a disk that fills up part-way fails a later write.
+constexpr qsizetype ChunkSize = 64 * 1024;
+
+QString simulatedFault()
+{
+    return QStringLiteral("the disk refused the write (simulated by a test)");
+}
+
+// A write that the disk takes only in part sets no error of its own.
+QString writeError(const QSaveFile &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("the disk took only part of the data (it may be full)");
+    return file.errorString();
+}
+
+QString abandon(QSaveFile &file, const QString &reason)
+{
+    file.cancelWriting();
+    return reason;
+}
+
+} // namespace
+
+QString WriteFileAtomically(const QString &path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    for (qsizetype at = 0; at < bytes.size(); at += ChunkSize) {
+        const qsizetype length = qMin(ChunkSize, bytes.size() - at);
+        if (WriteStepFails())
+            return abandon(file, simulatedFault());
+        if (file.write(bytes.data() + at, length) != length)
+            return abandon(file, writeError(file));
+    }
+    // commit() can report success after its own final flush failed (a full
+    // disk), so flush and check here first.
+    if (WriteStepFails())
+        return abandon(file, simulatedFault());
+    if (!file.flush())
+        return abandon(file, writeError(file));
+    if (WriteStepFails())
+        return abandon(file, simulatedFault());
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

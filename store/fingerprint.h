@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+/// The dictionary file's bytes as the store last read or wrote them.
+struct FileFingerprint
+{
+    qint64 size = -1;
+    size_t digest = 0;
+};
+
+/// A fast 64-bit digest of bytes (not cryptographic).
+size_t DigestOf(QByteArrayView bytes);
+
+inline FileFingerprint FingerprintOf(QByteArrayView bytes)
+{
+    return {bytes.size(), DigestOf(bytes)};
+}
+
+enum class FileMatch { Same, Changed, Unreadable };
+
+/// Whether the file at path still holds the bytes of fingerprint. A different
+/// size settles it without a read; otherwise the file is read and digested.
+/// Its modification time plays no part: a touch is no change, and a program
+/// that puts the time back after changing bytes is still caught. On
+/// Unreadable, error says why.
+FileMatch MatchFile(const QString &path, const FileFingerprint &fingerprint, QString &error);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+/// The lock file beside the dictionary at dictPath that every save holds
+/// while it checks and writes the file.
+QString SaveLockPath(const QString &dictPath);
+
+/// Takes lock, made on SaveLockPath(dictPath), waiting about two seconds for
+/// another save to finish. A lock left by a killed process is cleared, with
+/// the temporary file its unfinished save may have left. Returns why the lock
+/// could not be had, or an empty string.
+QString TakeSaveLock(QLockFile &lock, const QString &dictPath);

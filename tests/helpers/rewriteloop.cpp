@@ -1,0 +1,39 @@
+// Rewrites a dictionary through the store without end, adding the entry
+// <word> and taking it out again in turn, so that the file is always either
+// the original or the original with that entry. Prints "ready" once the file
+// is read. Meant to be killed; stops by itself after half a minute so that it
+// never outlives a test that died.
+
+#include "dictionary.h"
+
+#include <QDeadlineTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: rewriteloop <dictionary> <word>\n");
+        return 2;
+    }
+    const QString word = QString::fromLocal8Bit(argv[2]);
+    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.reason));
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+
+    const QDeadlineTimer giveUp(30'000);
+    while (!giveUp.hasExpired()) {
+        const qsizetype at = DictLines.indexOf(word + QStringLiteral("\ttoggled"));
+        const StoreStatus change = at >= 0 ? RemoveEntry(at) : InsertEntry(word, QStringLiteral("toggled"));
+        if (!change.ok)
+            std::fprintf(stderr, "%s\n", qPrintable(change.reason));
+        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(read.reason));
+            return 1;
+        }
+    }
+    return 0;
+}
