@@ -226,6 +226,7 @@ void TestMainWindow::directionKeysSwitchAndKeepTheSearchText()
     QCOMPARE(meaning(), QString("air =\nwater"));
     QCOMPARE(w.txtCari->text(), QString("ca"));
     QCOMPARE(DictPath, dir->filePath("id-en.kvx"));
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
     verifyIdle();
 
     QTest::keyClick(w.txtCari, Qt::Key_F1);

@@ -13,6 +13,8 @@ private slots:
     void findsLikeAScanFromTheTop();
     void agreesWithAScanOnRandomWords();
     void appendAfterAFindIsSeen();
+    void assignedLinesAreFoundByTheirHeadWords_data();
+    void assignedLinesAreFoundByTheirHeadWords();
 };
 
 static qsizetype scanPrefix(const QStringList &items, QStringView prefix)
@@ -108,6 +110,34 @@ void TestWordItems::appendAfterAFindIsSeen()
     words.clear();
     QCOMPARE(words.findPrefix(u"b"), -1);
     QCOMPARE(words.count(), 0);
+}
+
+void TestWordItems::assignedLinesAreFoundByTheirHeadWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("prefixAt");
+    QTest::addColumn<int>("exactAt");
+
+    QTest::newRow("a one-letter head word is found whole") << "b" << 2 << 2;
+    QTest::newRow("a head word cut right after its first letter is found") << "A" << 1 << 1;
+    QTest::newRow("a meaning is never matched") << "x" << -1 << -1;
+    QTest::newRow("a head word is matched up to its TAB only") << "bb" << 3 << -1;
+    QTest::newRow("a line without a TAB is all head word") << "ccc" << 4 << -1;
+    QTest::newRow("an empty head word equals empty text") << "" << -1 << 0;
+}
+
+void TestWordItems::assignedLinesAreFoundByTheirHeadWords()
+{
+    QFETCH(QString, text);
+    QFETCH(int, prefixAt);
+    QFETCH(int, exactAt);
+    const QStringList lines = {"\txa", "a\tx", "b\tbb", "bbc\txx", "cccd"};
+    WordItems words;
+    words.assign(lines);
+
+    QCOMPARE(words.at(2), QStringView(u"b"));
+    QCOMPARE(words.findPrefix(text), prefixAt);
+    QCOMPARE(words.findExact(text), exactAt);
 }
 
 QTEST_GUILESS_MAIN(TestWordItems)

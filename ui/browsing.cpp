@@ -12,7 +12,7 @@ void frmMain::lstData_Click()
     const int position = lstData->selectedPosition();
     if (position < 0 || position >= DictLines.size())
         return;
-    txtData->setPlainText(DisplayText(DictLines[position]));
+    txtData->setPlainText(DisplayText(DictLines.at(position)));
 }
 
 void frmMain::txtCari_Change()

@@ -117,9 +117,13 @@ void frmMain::createMenus()
     // shortcuts still reach them.
     mnuEdit->menuAction()->setVisible(false);
     addActions({mnuTambah, mnuPerbaiki, mnuHapus});
+    connect(mnuTambah, &QAction::triggered, this, &frmMain::mnuTambah_Click);
+    connect(mnuPerbaiki, &QAction::triggered, this, &frmMain::mnuPerbaiki_Click);
+    connect(mnuHapus, &QAction::triggered, this, &frmMain::mnuHapus_Click);
 
     mnuTentang = menuBar()->addAction(QStringLiteral("About"));
     mnuTentang->setObjectName(QStringLiteral("mnuTentang"));
+    connect(mnuTentang, &QAction::triggered, this, &frmMain::mnuTentang_Click);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 
 void frmMain::Form_Load()
 {
@@ -35,20 +36,27 @@ void frmMain::chooseDirection(QAction *chosen, QAction *other, const QString &fi
 
 void frmMain::LoadDictionary(const QString &path)
 {
+    // Disabling the window takes the keyboard focus away; give it back after.
+    const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     setCursor(Qt::WaitCursor);
     lstData->hide();
 
-    const StoreStatus read = ReadDictionaryFile(path);
+    // The list shares the table's lines: it lets go of the old ones before
+    // the read, so the old table and the new one are never held together.
     lstData->clear();
-    for (const QString &line : std::as_const(DictLines))
-        lstData->append(HeadWord(line));
+    shownLines = {};
+    const StoreStatus read = ReadDictionaryFile(path);
+    lstData->assignHeadWords(DictLines);
+    rememberShownTable(path);
     // Fails on an empty list, which then keeps no selection.
     (void)lstData->setSelectedPosition(0);
 
     lstData->show();
     unsetCursor();
     setEnabled(true);
+    if (focused)
+        focused->setFocus();
 
     if (!read.ok) {
         QMessageBox::warning(this, QStringLiteral("Brenvik Dictionary"),

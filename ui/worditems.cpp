@@ -1,5 +1,7 @@
 #include "worditems.h"
 
+#include "dictionary.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,52 +20,66 @@ int keyOf(QStringView text)
     return keyByte(text, 0) << 8 | keyByte(text, 1);
 }
 
+// The key of a line's head word. Only its first two characters count, so only
+// they are searched for the TAB: the rest of the line is never touched.
+int keyOfLine(QStringView line)
+{
+    return keyOf(HeadWord(line.first(qMin(line.size(), qsizetype(2)))));
+}
+
 } // namespace
 
 void WordItems::clear()
 {
-    buffer.clear();
-    starts.clear();
+    // Lets go of the lines and the index, not only the items, so a reload
+    // never holds the old table beside the new one.
+    lines = QStringList();
+    bucketStart = std::vector<quint32>();
+    bucketPositions = std::vector<quint32>();
     indexed = false;
 }
 
 void WordItems::append(QStringView text)
 {
-    starts.push_back(buffer.size());
-    buffer.append(text);
+    lines.append(text.toString());
+    indexed = false;
+}
+
+void WordItems::assign(const QStringList &newLines)
+{
+    lines = newLines;
     indexed = false;
 }
 
 QStringView WordItems::at(qsizetype position) const
 {
-    const qsizetype start = starts[position];
-    const qsizetype end = position + 1 < count() ? starts[position + 1] : buffer.size();
-    return QStringView(buffer).sliced(start, end - start);
+    return HeadWord(lines[position]);
 }
 
-void WordItems::buildIndex() const
+void WordItems::index() const
 {
+    if (indexed)
+        return;
     // A counting sort of positions by key keeps each key's positions ascending.
     bucketStart.assign(KeyCount + 1, 0);
-    std::vector<int> keys(starts.size());
+    std::vector<int> keys(lines.size());
     for (qsizetype i = 0; i < count(); ++i) {
-        keys[i] = keyOf(at(i));
+        keys[i] = keyOfLine(lines[i]);
         ++bucketStart[keys[i] + 1];
     }
     for (int key = 0; key < KeyCount; ++key)
         bucketStart[key + 1] += bucketStart[key];
-    bucketPositions.resize(starts.size());
+    bucketPositions.resize(lines.size());
     std::vector<quint32> next(bucketStart.begin(), bucketStart.end() - 1);
     for (qsizetype i = 0; i < count(); ++i)
-        bucketPositions[next[keys[i]]++] = i;
+        bucketPositions[next[keys[i]]++] = quint32(i);
     indexed = true;
 }
 
 template<typename Matches>
 qsizetype WordItems::findFirst(QStringView text, Matches matches) const
 {
-    if (!indexed)
-        buildIndex();
+    index();
     // A one-character text can match items of any second character, so it
     // looks at the 256 keys that share its first byte.
     const int firstKey = keyOf(text.first(1)) & 0xFF00;

@@ -25,11 +25,22 @@ void WordListModel::append(QStringView text)
     words.append(text);
 }
 
+void WordListModel::assign(const QStringList &lines)
+{
+    beginResetModel();
+    words.assign(lines);
+    published = 0;
+    endResetModel();
+}
+
 void WordListModel::publish()
 {
     const int total = int(words.count());
     if (total == published)
         return;
+    // Indexed here, while the list is being filled, so the first keystroke
+    // after a load does not wait for it.
+    words.index();
     beginInsertRows({}, published, total - 1);
     published = total;
     endInsertRows();
@@ -59,6 +70,13 @@ void WordList::clear()
 void WordList::append(QStringView text)
 {
     listModel.append(text);
+}
+
+void WordList::assignHeadWords(const QStringList &lines)
+{
+    filling = true;
+    listModel.assign(lines);
+    filling = false;
 }
 
 int WordList::count()

@@ -17,6 +17,7 @@ public:
 
     void clear();
     void append(QStringView text);
+    void assign(const QStringList &lines);
     // Appends are announced in one batch, before anything reads the rows.
     void publish();
 
@@ -29,8 +30,8 @@ private:
 
 // The word list: an unsorted, single-selection list whose positions are table
 // positions. Every change of the selected position, by the user or by the
-// program, raises selectionEvent before the change returns; clear and append
-// raise none.
+// program, raises selectionEvent before the change returns; clear, append and
+// assignHeadWords raise none.
 class WordList : public QListView
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
 
     void clear();
     void append(QStringView text);
+    /// Replaces the items by the head words of lines (each line's text before
+    /// its first TAB), sharing the lines instead of copying them.
+    void assignHeadWords(const QStringList &lines);
     int count();
 
     int selectedPosition() const;

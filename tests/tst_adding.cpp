@@ -1,0 +1,173 @@
+#include "modal.h"
+#include "window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Adding an entry through the "Tambah Kata" dialog.
+class TestAdding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newWordIsWrittenInItsPlace_data();
+    void newWordIsWrittenInItsPlace();
+    void emptyWordOrMeaningIsRefused_data();
+    void emptyWordOrMeaningIsRefused();
+    void listedWordIsRefused_data();
+    void listedWordIsRefused();
+
+private:
+    QString path() const { return dictionaryIn(folder->path()); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<frmMain> window;
+    std::unique_ptr<QObject> scope;
+    QList<Message> messages;
+};
+
+void TestAdding::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    scope = std::make_unique<QObject>();
+    messages.clear();
+}
+
+void TestAdding::cleanup()
+{
+    scope.reset();
+    window.reset();
+    QVERIFY(entryDialogs().isEmpty());
+}
+
+void TestAdding::newWordIsWrittenInItsPlace_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QString>("meaningAfter");
+
+    const QByteArray ac = "apple\tapel\r\ncherry\tceri\r\n";
+    QTest::newRow("a new word goes lower-cased between its neighbours")
+        << ac << "BaNaNa" << "pisang" << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 1
+        << "banana =\npisang";
+    QTest::newRow("a word of blanks only is written")
+        << ac << "  " << "kosong" << QByteArray("  \tkosong\r\napple\tapel\r\ncherry\tceri\r\n") << 0 << "   =\nkosong";
+    QTest::newRow("a meaning of blanks only is written")
+        << ac << "zebra" << " " << QByteArray("apple\tapel\r\ncherry\tceri\r\nzebra\t \r\n") << 2 << "zebra =\n ";
+    QTest::newRow("a TAB in the meaning is kept")
+        << ac << "date" << "kurma\tbuah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndate\tkurma\tbuah\r\n") << 2
+        << "date =\nkurma =\nbuah";
+    QTest::newRow("letters of the file's code page beyond ASCII are written")
+        << ac << "CAFÉ" << "kafe €" << QByteArray("apple\tapel\r\ncaf\xE9\tkafe \x80\r\ncherry\tceri\r\n")
+        << 1 << "café =\nkafe €";
+    QTest::newRow("adding to an empty dictionary writes the only entry")
+        << QByteArray() << "Apple" << "apel" << QByteArray("apple\tapel\r\n") << 0 << "apple =\napel";
+}
+
+void TestAdding::newWordIsWrittenInItsPlace()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(int, selectedAfter);
+    QFETCH(QString, meaningAfter);
+    window = openWindow(folder->path(), file);
+
+    bool shown = false;
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        shown = true;
+        QCOMPARE(dialog->windowTitle(), "Tambah Kata");
+        dialog->txtKata->setText(word);
+        dialog->txtArti->setText(meaning);
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    window->mnuTambah->trigger();
+
+    QVERIFY(shown);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(entryDialogs().isEmpty());
+    QCOMPARE(readBytes(path()), fileAfter);
+    QCOMPARE(window->lstData->selectedPosition(), selectedAfter);
+    QCOMPARE(meaningShown(*window), meaningAfter);
+}
+
+void TestAdding::emptyWordOrMeaningIsRefused_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("an empty word") << "" << "pisang";
+    QTest::newRow("an empty meaning, with the word not yet lower-cased") << "BaNaNa" << "";
+    QTest::newRow("both empty") << "" << "";
+}
+
+void TestAdding::emptyWordOrMeaningIsRefused()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    const QByteArray file = "apple\tapel\r\ncherry\tceri\r\n";
+    window = openWindow(folder->path(), file);
+    QVERIFY(window->lstData->setSelectedPosition(1));
+
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        dialog->txtKata->setText(word);
+        dialog->txtArti->setText(meaning);
+        answerMessage(scope.get(), messages);
+        QTest::keyClick(dialog->txtKata, Qt::Key_Return);
+
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->txtKata->text(), word);
+        QCOMPARE(dialog->txtArti->text(), meaning);
+    });
+    window->mnuTambah->trigger();
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0], okMessage("Isikan Kata Dan Arti !", QMessageBox::NoIcon));
+    QCOMPARE(readBytes(path()), file);
+    QCOMPARE(listedWords(*window), QStringList({"apple", "cherry"}));
+    QCOMPARE(window->lstData->selectedPosition(), 1);
+}
+
+void TestAdding::listedWordIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("listed in lower case") << QByteArray("apple\tapel\r\nbanana\tpisang\r\n");
+    QTest::newRow("listed in upper case") << QByteArray("APPLE\tapel\r\nbanana\tpisang\r\n");
+    QTest::newRow("listed as typed") << QByteArray("Apple\tapel\r\nbanana\tpisang\r\n");
+}
+
+void TestAdding::listedWordIsRefused()
+{
+    QFETCH(QByteArray, file);
+    window = openWindow(folder->path(), file);
+    QVERIFY(window->lstData->setSelectedPosition(1));
+
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        dialog->txtKata->setText("Apple");
+        dialog->txtArti->setText("buah");
+        answerMessage(scope.get(), messages);
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->txtKata->text(), "apple");
+        QCOMPARE(dialog->txtArti->text(), "buah");
+        // Behind the dialog the list shows the entry that is already there.
+        QCOMPARE(window->lstData->selectedPosition(), 0);
+        QCOMPARE(meaningShown(*window), window->lstData->selectedText() + " =\napel");
+    });
+    window->mnuTambah->trigger();
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0], okMessage("Kata ini sudah ada !", QMessageBox::Warning));
+    QCOMPARE(readBytes(path()), file);
+}
+
+QTEST_MAIN(TestAdding)
+#include "tst_adding.moc"

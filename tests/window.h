@@ -1,0 +1,79 @@
+#pragma once
+
+#include "fixture.h"
+#include "frmedit.h"
+#include "frmmain.h"
+#include "wordlist.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+/// The English-Indonesian dictionary of a program folder.
+inline QString dictionaryIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("en-id.kvx"));
+}
+
+/// Opens and shows a main window on folder.
+inline std::unique_ptr<frmMain> openWindow(const QString &folder)
+{
+    auto window = std::make_unique<frmMain>(folder);
+    window->show();
+    return window;
+}
+
+/// Writes bytes as the English-Indonesian dictionary of folder and opens a
+/// main window on it.
+inline std::unique_ptr<frmMain> openWindow(const QString &folder, const QByteArray &bytes)
+{
+    writeBytes(dictionaryIn(folder), bytes);
+    return openWindow(folder);
+}
+
+/// The file's bytes, or what stands in its place.
+inline QByteArray describeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "<folder>";
+    if (!info.exists())
+        return "<missing>";
+    return readBytes(path);
+}
+
+/// The head words the list shows, top to bottom.
+inline QStringList listedWords(const frmMain &window)
+{
+    QStringList words;
+    const QAbstractItemModel *model = window.lstData->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        words.append(model->index(row, 0).data().toString());
+    return words;
+}
+
+inline QString meaningShown(const frmMain &window)
+{
+    return window.txtData->toPlainText();
+}
+
+/// Every entry dialog that exists, shown or not.
+inline QList<frmEdit *> entryDialogs()
+{
+    QList<frmEdit *> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<frmEdit *>(widget))
+            dialogs.append(dialog);
+    }
+    return dialogs;
+}
+
+/// Lets closed dialogs finish their deletion.
+inline void discardClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,126 @@
+#include "frmedit.h"
+
+#include "twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <limits>
+
+frmEdit::frmEdit(frmMain &mainWindow)
+    : QDialog(nullptr)
+    , mainWindow(mainWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    createControls();
+    // Like every caption change, this one lays out the face: here the About view.
+    setWindowTitle(QStringLiteral("About"));
+    // Esc ends the About view by hiding it, which WA_DeleteOnClose does not
+    // see; it must discard the dialog like a close.
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+}
+
+void frmEdit::createControls()
+{
+    txtKata = new QLineEdit(this);
+    txtKata->setObjectName(QStringLiteral("txtKata"));
+    txtArti = new QLineEdit(this);
+    txtArti->setObjectName(QStringLiteral("txtArti"));
+    // The default limit of 32767 would cut a long meaning on the way in.
+    for (QLineEdit *field : {txtKata, txtArti})
+        field->setMaxLength(std::numeric_limits<int>::max());
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    connect(btnOK, &QPushButton::clicked, this, &frmEdit::btnOK_Click);
+
+    Label1 = new QLabel(QStringLiteral("Kata"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(QStringLiteral("Arti"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(3000, 2880, 1215, 375));
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    Label3 = new QLabel(QStringLiteral("About"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(pixels(0), pixels(120));
+
+    Label4 = new QLabel(QStringLiteral("Brenvik Dictionary V1.0 "), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    // Fontconfig maps Times New Roman to a metric twin such as Liberation
+    // Serif; the hint keeps it a serif where no twin is installed.
+    QFont serif(QStringLiteral("Times New Roman"), 12);
+    serif.setStyleHint(QFont::Serif);
+    Label4->setFont(serif);
+    Label4->move(pixels(240), pixels(600));
+
+    Label5 = new QLabel(QStringLiteral("www.brenvik-dictionary.example"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->move(pixels(240), pixels(1080));
+
+    Label6 = new QLabel(QStringLiteral("Hak cipta (c) 2026 Brenvik Dictionary"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->move(pixels(240), pixels(1680));
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        label->adjustSize();
+
+    setTabOrder(txtKata, txtArti);
+    setTabOrder(txtArti, btnOK);
+    setTabOrder(btnOK, Command1);
+}
+
+void frmEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        showFace();
+    QDialog::changeEvent(event);
+}
+
+void frmEdit::showFace()
+{
+    const bool editing = windowTitle() == AddCaption || windowTitle() == EditCaption;
+    for (QWidget *control : std::initializer_list<QWidget *>{txtKata, txtArti, btnOK, Label1, Label2})
+        control->setVisible(editing);
+    for (QWidget *control : std::initializer_list<QWidget *>{Command1, Label3, Label4, Label5, Label6})
+        control->setVisible(!editing);
+    btnOK->setDefault(editing);
+    Command1->setDefault(!editing);
+    if (editing)
+        layOutEditing();
+    else
+        layOutAbout();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    if (editing)
+        txtKata->setFocus();
+}
+
+void frmEdit::layOutAbout()
+{
+    setFixedSize(pixels(4230), pixels(3345));
+}
+
+void frmEdit::layOutEditing()
+{
+    // The fields and OK keep their sizes and their places relative to each
+    // other; the labels move out from under the fields to stand beside them.
+    const int margin = pixels(120);
+    const int fieldLeft = margin + std::max(Label1->width(), Label2->width()) + margin;
+    txtKata->setGeometry(QRect(fieldLeft, pixels(240), pixels(2835), pixels(315)));
+    txtArti->setGeometry(QRect(fieldLeft, pixels(600), pixels(2835), pixels(675)));
+    btnOK->setGeometry(QRect(fieldLeft + pixels(360), pixels(1560), pixels(2535), pixels(375)));
+    Label1->move(margin, txtKata->y() + (txtKata->height() - Label1->height()) / 2);
+    Label2->move(margin, txtArti->y() + (txtArti->height() - Label2->height()) / 2);
+    setFixedSize(txtKata->geometry().right() + 1 + pixels(240), btnOK->geometry().bottom() + 1 + pixels(240));
+}

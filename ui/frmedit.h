@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmMain;
+
+// The one dialog: the About view, and the editor of one entry when its
+// caption is "Tambah Kata" or "Perbaiki Kata". The caption alone picks the
+// face, so a caption change re-lays the dialog out. It has no owner window
+// and is discarded on every close.
+class frmEdit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// mainWindow is the window whose dictionary OK changes; it is not the
+    /// dialog's parent.
+    explicit frmEdit(frmMain &mainWindow);
+
+    /// Checks the two fields and writes the entry: added under the caption
+    /// "Tambah Kata", replacing the selected entry under any other caption.
+    void btnOK_Click();
+
+    QLineEdit *txtKata;
+    QLineEdit *txtArti;
+    QPushButton *btnOK;
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *Command1;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createControls();
+    void showFace();
+    void layOutEditing();
+    void layOutAbout();
+    void addEntry();
+    void replaceEntry();
+
+    frmMain &mainWindow;
+};
+
+/// The captions that make the dialog an editor.
+inline const QString AddCaption = QStringLiteral("Tambah Kata");
+inline const QString EditCaption = QStringLiteral("Perbaiki Kata");
