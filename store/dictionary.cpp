@@ -27,29 +27,43 @@ StoreStatus fail(const QString &reason)
     return StoreStatus::failure(DictPath, reason);
 }
 
-// Cuts at every CR LF; a lone CR or LF stays in its line, empty pieces go.
-QStringList splitLines(QByteArrayView bytes)
+// Cuts lines at every CR LF as the file's blocks arrive; a lone CR or LF
+// stays in its line, and empty pieces go. Only the line being cut is held
+// besides the table, never the whole file.
+class LineCutter
 {
-    QStringList lines;
-    const char *const begin = bytes.data();
-    const char *const end = begin + bytes.size();
-    const char *lineStart = begin;
-    const char *searchFrom = begin;
-    while (searchFrom < end) {
-        const auto *lf = static_cast<const char *>(std::memchr(searchFrom, '\n', end - searchFrom));
-        if (!lf)
-            break;
-        searchFrom = lf + 1;
-        if (lf == lineStart || lf[-1] != '\r')
-            continue;
-        if (lf - 1 > lineStart)
-            lines.append(DecodeWindows1252(QByteArrayView(lineStart, lf - 1)));
-        lineStart = lf + 1;
+public:
+    void take(QByteArrayView block)
+    {
+        // A CR at the end of the last block may pair with an LF in this one.
+        qsizetype searchFrom = unended.size();
+        unended.append(block);
+        const char *const data = unended.constData();
+        qsizetype lineStart = 0;
+        while (const auto *lf = static_cast<const char *>(
+                   std::memchr(data + searchFrom, '\n', size_t(unended.size() - searchFrom)))) {
+            const qsizetype at = lf - data;
+            searchFrom = at + 1;
+            if (at == lineStart || data[at - 1] != '\r')
+                continue;
+            if (at - 1 > lineStart)
+                lines.append(DecodeWindows1252(QByteArrayView(data + lineStart, data + at - 1)));
+            lineStart = at + 1;
+        }
+        unended.remove(0, lineStart);
     }
-    if (lineStart < end)
-        lines.append(DecodeWindows1252(QByteArrayView(lineStart, end)));
-    return lines;
-}
+
+    QStringList finish()
+    {
+        if (!unended.isEmpty())
+            lines.append(DecodeWindows1252(unended));
+        return std::move(lines);
+    }
+
+private:
+    QByteArray unended;
+    QStringList lines;
+};
 
 StoreStatus readLines(const QString &path)
 {
@@ -62,11 +76,13 @@ StoreStatus readLines(const QString &path)
     }
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    LineCutter cutter;
+    const std::optional<FileFingerprint> read =
+        ReadFingerprinted(file, [&cutter](QByteArrayView block) { cutter.take(block); });
+    if (!read)
         return fail(file.errorString());
-    Known = FingerprintOf(bytes);
-    DictLines = splitLines(bytes);
+    Known = read;
+    DictLines = cutter.finish();
     return {};
 }
 
@@ -76,7 +92,7 @@ qsizetype insertionPoint(QStringView word, qsizetype skip)
 {
     qsizetype i = 0;
     for (; i < DictLines.size(); ++i) {
-        if (i != skip && !SortsBefore(HeadWord(DictLines[i]), word))
+        if (i != skip && !SortsBefore(HeadWord(DictLines.at(i)), word))
             break;
     }
     return i;
@@ -108,7 +124,7 @@ StoreStatus encodeTable(qsizetype skip, qsizetype insertAt, QStringView added, Q
             return unencodable(added);
         if (i == DictLines.size())
             break;
-        const QString &line = DictLines[i];
+        const QString &line = DictLines.at(i);
         if (i != skip && !line.isEmpty() && !appendLine(bytes, line))
             return unencodable(line);
     }

@@ -36,18 +36,6 @@ qint64 readBlock(QFile &file, std::vector<char> &block)
     return filled;
 }
 
-// Digests the open file from its start, in the blocks DigestOf takes for
-// bytes of the expected size.
-bool digestFile(QFile &file, qint64 expectedSize, size_t &digest)
-{
-    std::vector<char> block(size_t(qBound<qint64>(1, expectedSize, DigestBlock)));
-    digest = DigestSeed;
-    qint64 got;
-    while ((got = readBlock(file, block)) > 0)
-        digest = digestBlock(digest, block.data(), got);
-    return got == 0;
-}
-
 } // namespace
 
 size_t DigestOf(QByteArrayView bytes)
@@ -58,16 +46,33 @@ size_t DigestOf(QByteArrayView bytes)
     return digest;
 }
 
+std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::function<void(QByteArrayView)> &take)
+{
+    // Blocks of DigestBlock bytes from the file's start, as DigestOf takes them.
+    std::vector<char> block(size_t(qBound<qint64>(1, file.size(), DigestBlock)));
+    FileFingerprint fingerprint {0, DigestSeed};
+    qint64 got;
+    while ((got = readBlock(file, block)) > 0) {
+        fingerprint.digest = digestBlock(fingerprint.digest, block.data(), got);
+        fingerprint.size += got;
+        if (take)
+            take(QByteArrayView(block.data(), got));
+    }
+    if (got < 0)
+        return std::nullopt;
+    return fingerprint;
+}
+
 FileMatch MatchFile(const QString &path, const FileFingerprint &fingerprint, QString &error)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != fingerprint.size)
         return FileMatch::Changed;
     QFile file(path);
-    size_t digest = 0;
-    if (!file.open(QIODevice::ReadOnly) || !digestFile(file, fingerprint.size, digest)) {
+    const std::optional<FileFingerprint> found = file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
+    if (!found) {
         error = file.errorString();
         return FileMatch::Unreadable;
     }
-    return file.size() == fingerprint.size && digest == fingerprint.digest ? FileMatch::Same : FileMatch::Changed;
+    return found->size == fingerprint.size && found->digest == fingerprint.digest ? FileMatch::Same : FileMatch::Changed;
 }

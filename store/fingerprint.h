@@ -3,6 +3,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class QFile;
+
 /// The dictionary file's bytes as the store last read or wrote them.
 struct FileFingerprint
 {
@@ -17,6 +22,10 @@ inline FileFingerprint FingerprintOf(QByteArrayView bytes)
 {
     return {bytes.size(), DigestOf(bytes)};
 }
+
+/// Reads the open file from its start to its end in blocks, handing each to
+/// take, and gives its fingerprint; nullopt when a read fails.
+std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::function<void(QByteArrayView)> &take);
 
 enum class FileMatch { Same, Changed, Unreadable };
 

@@ -456,8 +456,13 @@ void TestMainWindow::largeDictionaryLoadsAndSearches()
 
     QCOMPARE(selected(), 98760);
     QCOMPARE(meaning(), QString("w098760 =\narti 98760"));
-    QTest::keyClick(w.txtCari, Qt::Key_Down);
-    QCOMPARE(w.lstData->selectedText(), QString("w098761"));
+    // A jump shows the found word at the top, the words after it below.
+    const auto rowRect = [&w](int row) { return w.lstData->visualRect(w.lstData->model()->index(row, 0)); };
+    QCOMPARE(rowRect(98760).top(), 0);
+    QTest::keyClick(w.txtCari, Qt::Key_Up);
+    QCOMPARE(w.lstData->selectedText(), QString("w098759"));
+    QVERIFY(w.lstData->viewport()->rect().contains(rowRect(98759)));
+    QCOMPARE(rowRect(98760).top(), rowRect(98759).bottom() + 1);
 }
 
 QTEST_MAIN(TestMainWindow)

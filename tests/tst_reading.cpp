@@ -17,6 +17,8 @@ private slots:
     void headWordAndDisplayText_data();
     void headWordAndDisplayText();
     void readsAFileOfAnySizeWhole();
+    void lineEndsAcrossReadBlocks_data();
+    void lineEndsAcrossReadBlocks();
 
 private:
     QTemporaryDir dir;
@@ -127,6 +129,34 @@ void TestReading::readsAFileOfAnySizeWhole()
 
     QVERIFY(RemoveEntry(0).ok);
     QCOMPARE(readBytes(path), bytes.mid(bytes.indexOf("\r\n") + 2));
+}
+
+void TestReading::lineEndsAcrossReadBlocks_data()
+{
+    QTest::addColumn<QByteArray>("atTheSeam");
+    QTest::addColumn<QStringList>("lines");
+
+    // The file is read in blocks of 1 MiB; these bytes straddle the first seam.
+    QTest::newRow("CR LF split between blocks") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("lone CR before the seam") << QByteArray("a\rb") << QStringList{"a\rb"};
+    QTest::newRow("blank line split between blocks") << QByteArray("a\r\n\r\nb") << QStringList{"a", "b"};
+}
+
+void TestReading::lineEndsAcrossReadBlocks()
+{
+    QFETCH(QByteArray, atTheSeam);
+    QFETCH(QStringList, lines);
+    const qsizetype seam = 1 << 20;
+    const qsizetype crAt = atTheSeam.indexOf('\r');
+    const QByteArray filler = QByteArray(seam - crAt - 2 - 1, 'x');
+    const QByteArray bytes = filler + "\r\n" + atTheSeam;
+    QCOMPARE(bytes.indexOf('\r', filler.size() + 2), seam - 1);
+    const QString path = dir.filePath("seam.kvx");
+    writeBytes(path, bytes);
+
+    QVERIFY(ReadDictionaryFile(path).ok);
+
+    QCOMPARE(DictLines, QStringList{QString(filler)} + lines);
 }
 
 QTEST_GUILESS_MAIN(TestReading)

@@ -100,8 +100,14 @@ bool WordList::setSelectedPosition(int position)
         return true;
     }
     const QModelIndex index = listModel.index(position);
+    // A step to a neighbour scrolls by a row; a jump, as a search makes, puts
+    // the entry at the top with the words that follow it in view. Measured
+    // before selecting, which scrolls the least it can on its own.
+    executeDelayedItemsLayout();
+    const QRect item = visualRect(index);
+    const bool nearView = item.intersects(viewport()->rect().adjusted(0, -item.height(), 0, item.height()));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
+    scrollTo(index, nearView ? EnsureVisible : PositionAtTop);
     return true;
 }
 
