@@ -100,14 +100,16 @@ bool WordList::setSelectedPosition(int position)
         return true;
     }
     const QModelIndex index = listModel.index(position);
-    // A step to a neighbour scrolls by a row; a jump, as a search makes, puts
-    // the entry at the top with the words that follow it in view. Measured
-    // before selecting, which scrolls the least it can on its own.
+    // A step to a neighbour scrolls by a row, and an entry in view stays
+    // where it is; a jump out of view, as a search makes, puts the entry at
+    // the top with the words that follow it. Measured before selecting, which
+    // scrolls the least it can on its own.
     executeDelayedItemsLayout();
-    const QRect item = visualRect(index);
-    const bool nearView = item.intersects(viewport()->rect().adjusted(0, -item.height(), 0, item.height()));
+    const int current = selectedPosition();
+    const bool step = current >= 0 && qAbs(position - current) == 1;
+    const bool inView = viewport()->rect().contains(visualRect(index));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index, nearView ? EnsureVisible : PositionAtTop);
+    scrollTo(index, step || inView ? EnsureVisible : PositionAtTop);
     return true;
 }
 
