@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTest>
 
@@ -20,4 +21,15 @@ inline QByteArray readBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable: ") + file.errorString().toUtf8() + '>';
     return file.readAll();
+}
+
+/// The file's bytes, or what stands in its place.
+inline QByteArray describeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "<folder>";
+    if (!info.exists())
+        return "<missing>";
+    return readBytes(path);
 }

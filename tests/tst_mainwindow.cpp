@@ -54,6 +54,7 @@ private slots:
     void otherKeysLeaveTheSelection_data();
     void otherKeysLeaveTheSelection();
     void clickingAnEntryShowsItsMeaning();
+    void anotherWindowsLoadLeavesThisOneItsMeanings();
     void largeDictionaryLoadsAndSearches();
 
 private:
@@ -440,6 +441,19 @@ void TestMainWindow::clickingAnEntryShowsItsMeaning()
 
     QCOMPARE(selected(), 3);
     QCOMPARE(meaning(), QString("Car =\nmobil"));
+}
+
+void TestMainWindow::anotherWindowsLoadLeavesThisOneItsMeanings()
+{
+    frmMain &w = open();
+    QTemporaryDir otherFolder;
+    writeBytes(otherFolder.filePath("en-id.kvx"), "other\tlain\r\nwords\tkata\r\n");
+    frmMain other(otherFolder.path());
+
+    QTest::keyClick(w.txtCari, Qt::Key_Down);
+
+    QCOMPARE(selected(), 1);
+    QCOMPARE(meaning(), QString("banana =\npisang"));
 }
 
 void TestMainWindow::largeDictionaryLoadsAndSearches()

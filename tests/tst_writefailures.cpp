@@ -49,16 +49,6 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile_data()
     QTest::newRow("the parent is now a regular file") << Fault::ParentIsARegularFile << "dict" << QByteArray("not a folder");
 }
 
-static QByteArray describe(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return "<folder>";
-    if (!info.exists())
-        return "<missing>";
-    return readBytes(path);
-}
-
 void TestWriteFailures::faultAfterTheReadKeepsTheFile()
 {
     QFETCH(Fault, fault);
@@ -83,7 +73,7 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile()
         QCOMPARE(status.path, path());
         QVERIFY(!status.reason.isEmpty());
     }
-    QCOMPARE(describe(dir->filePath(brokenPath)), brokenBytes);
+    QCOMPARE(describeFile(dir->filePath(brokenPath)), brokenBytes);
     QCOMPARE(DictLines, QStringList({"a\t1", "c\t3"}));
 }
 

@@ -35,17 +35,6 @@ inline std::unique_ptr<frmMain> openWindow(const QString &folder, const QByteArr
     return openWindow(folder);
 }
 
-/// The file's bytes, or what stands in its place.
-inline QByteArray describeFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return "<folder>";
-    if (!info.exists())
-        return "<missing>";
-    return readBytes(path);
-}
-
 /// The head words the list shows, top to bottom.
 inline QStringList listedWords(const frmMain &window)
 {

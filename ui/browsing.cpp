@@ -8,11 +8,13 @@
 
 void frmMain::lstData_Click()
 {
-    // With nothing selected the box keeps the meaning it showed last.
+    // With nothing selected the box keeps the meaning it showed last. The
+    // lines are the ones this window's list was filled from: another window's
+    // load replaces the store's table, not this list.
     const int position = lstData->selectedPosition();
-    if (position < 0 || position >= DictLines.size())
+    if (position < 0 || position >= shownLines.size())
         return;
-    txtData->setPlainText(DisplayText(DictLines.at(position)));
+    txtData->setPlainText(DisplayText(shownLines.at(position)));
 }
 
 void frmMain::txtCari_Change()
