@@ -40,8 +40,7 @@ static qsizetype scanExact(const QStringList &items, QStringView text)
 static WordItems itemsOf(const QStringList &list)
 {
     WordItems items;
-    for (const QString &text : list)
-        items.append(text);
+    items.assign(list);
     return items;
 }
 

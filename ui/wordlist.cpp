@@ -2,12 +2,12 @@
 
 int WordListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : published;
+    return parent.isValid() ? 0 : int(words.count());
 }
 
 QVariant WordListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published)
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= words.count())
         return {};
     return words.at(index.row()).toString();
 }
@@ -16,34 +16,25 @@ void WordListModel::clear()
 {
     beginResetModel();
     words.clear();
-    published = 0;
     endResetModel();
 }
 
 void WordListModel::append(QStringView text)
 {
+    const int row = int(words.count());
+    beginInsertRows({}, row, row);
     words.append(text);
+    endInsertRows();
 }
 
 void WordListModel::assign(const QStringList &lines)
 {
     beginResetModel();
     words.assign(lines);
-    published = 0;
-    endResetModel();
-}
-
-void WordListModel::publish()
-{
-    const int total = int(words.count());
-    if (total == published)
-        return;
-    // Indexed here, while the list is being filled, so the first keystroke
-    // after a load does not wait for it.
+    // Indexed while the list is being filled, so the first keystroke after a
+    // load does not wait for it.
     words.index();
-    beginInsertRows({}, published, total - 1);
-    published = total;
-    endInsertRows();
+    endResetModel();
 }
 
 WordList::WordList(QWidget *parent)
@@ -79,9 +70,8 @@ void WordList::assignHeadWords(const QStringList &lines)
     filling = false;
 }
 
-int WordList::count()
+int WordList::count() const
 {
-    listModel.publish();
     return listModel.rowCount();
 }
 
@@ -119,15 +109,13 @@ QString WordList::selectedText() const
     return position < 0 ? QString() : listModel.items().at(position).toString();
 }
 
-int WordList::prefixFind(QStringView prefix)
+int WordList::prefixFind(QStringView prefix) const
 {
-    listModel.publish();
     return int(listModel.items().findPrefix(prefix));
 }
 
-int WordList::exactFind(QStringView text)
+int WordList::exactFind(QStringView text) const
 {
-    listModel.publish();
     return int(listModel.items().findExact(text));
 }
 
@@ -135,11 +123,4 @@ bool WordList::selectByText(QStringView text)
 {
     const int position = exactFind(text);
     return position >= 0 && setSelectedPosition(position);
-}
-
-void WordList::setVisible(bool visible)
-{
-    if (visible)
-        listModel.publish();
-    QListView::setVisible(visible);
 }

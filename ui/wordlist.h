@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+// The word list's items, as its view reads them.
 class WordListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,14 +19,11 @@ public:
     void clear();
     void append(QStringView text);
     void assign(const QStringList &lines);
-    // Appends are announced in one batch, before anything reads the rows.
-    void publish();
 
     const WordItems &items() const { return words; }
 
 private:
     WordItems words;
-    int published = 0;
 };
 
 // The word list: an unsorted, single-selection list whose positions are table
@@ -44,7 +42,7 @@ public:
     /// Replaces the items by the head words of lines (each line's text before
     /// its first TAB), sharing the lines instead of copying them.
     void assignHeadWords(const QStringList &lines);
-    int count();
+    int count() const;
 
     int selectedPosition() const;
     /// Selects position (-1 clears the selection); false, changing nothing,
@@ -54,13 +52,11 @@ public:
 
     /// First position from the top whose text begins with prefix, ignoring
     /// case; -1 when none, and always -1 for "".
-    int prefixFind(QStringView prefix);
+    int prefixFind(QStringView prefix) const;
     /// First position from the top whose text equals text, ignoring case.
-    int exactFind(QStringView text);
+    int exactFind(QStringView text) const;
     /// Selects the first item equal to text, ignoring case; false when none.
     bool selectByText(QStringView text);
-
-    void setVisible(bool visible) override;
 
 signals:
     void selectionEvent();
