@@ -1,10 +1,10 @@
 #include "frmmain.h"
 
 #include "dictionary.h"
+#include "messages.h"
 #include "wordlist.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QPointer>
 
 void frmMain::Form_Load()
@@ -59,7 +59,7 @@ void frmMain::LoadDictionary(const QString &path)
         focused->setFocus();
 
     if (!read.ok) {
-        QMessageBox::warning(this, QStringLiteral("Brenvik Dictionary"),
-                             QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(read.path, read.reason));
+        ShowMessage(this, QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(read.path, read.reason),
+                    QMessageBox::Warning);
     }
 }
