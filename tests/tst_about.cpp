@@ -10,7 +10,7 @@
 #include <QTest>
 
 // The one entry dialog: its About view, its editing face and its lifecycle.
-class TestAbout : public QObject
+class TestAbout : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -34,18 +34,12 @@ private slots:
 private:
     frmEdit *openAbout();
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
     const QByteArray fixture = "apple\tapel\r\ncherry\tceri\r\n";
 };
 
 void TestAbout::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
     window = openWindow(folder->path(), fixture);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

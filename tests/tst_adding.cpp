@@ -6,7 +6,7 @@
 #include <QTest>
 
 // Adding an entry through the "Tambah Kata" dialog.
-class TestAdding : public QObject
+class TestAdding : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -24,23 +24,16 @@ private slots:
 private:
     QString path() const { return dictionaryIn(folder->path()); }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
 };
 
 void TestAdding::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
 }
 
 void TestAdding::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
     QVERIFY(entryDialogs().isEmpty());
 }
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 // Deleting the selected entry after the "Hapus Data" question.
-class TestDeleting : public QObject
+class TestDeleting : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -22,23 +22,16 @@ private:
     QString path() const { return dictionaryIn(folder->path()); }
     static Message prompt(const QString &word);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
 };
 
 void TestDeleting::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
 }
 
 void TestDeleting::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
 }
 
 Message TestDeleting::prompt(const QString &word)

@@ -6,7 +6,7 @@
 #include <QTest>
 
 // Editing the selected entry through the "Perbaiki Kata" dialog.
-class TestEditing : public QObject
+class TestEditing : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -22,23 +22,16 @@ private slots:
 private:
     QString path() const { return dictionaryIn(folder->path()); }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
 };
 
 void TestEditing::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
 }
 
 void TestEditing::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
     QVERIFY(entryDialogs().isEmpty());
 }
 

@@ -8,7 +8,7 @@
 // A change made to the file since this window read it, by another window of
 // the program or by another program, is not overwritten: the window says so
 // and reloads, and the change can be repeated on what the file holds now.
-class TestForeignChanges : public QObject
+class TestForeignChanges : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -29,11 +29,7 @@ private:
     void addOrEdit(QAction *command, const QString &word, const QString &meaning, int reports,
                    std::function<void(frmEdit *)> afterReports = {});
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
     std::unique_ptr<frmMain> otherWindow;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
     QString givenMeaning;
     const QByteArray fixture = "apple\tapel\r\ncherry\tceri\r\n";
 };
@@ -43,16 +39,13 @@ enum class Command { Delete, Add, Edit };
 
 void TestForeignChanges::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
     window = openWindow(folder->path(), fixture);
 }
 
 void TestForeignChanges::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
     otherWindow.reset();
     QVERIFY(entryDialogs().isEmpty());
 }

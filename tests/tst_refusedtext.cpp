@@ -7,7 +7,7 @@
 
 // Text that a dictionary line cannot hold is refused by OK before anything
 // is written, in the add dialog and in the edit dialog alike.
-class TestRefusedText : public QObject
+class TestRefusedText : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -19,23 +19,16 @@ private slots:
     void refusedWithTheOffendingCharacterNamed();
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
 };
 
 void TestRefusedText::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
 }
 
 void TestRefusedText::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
     QVERIFY(entryDialogs().isEmpty());
 }
 

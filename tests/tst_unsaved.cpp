@@ -12,7 +12,7 @@
 // A change the store cannot write is reported with the file and the reason,
 // and loses nothing: the file stays as it was, the list still shows it, and
 // the dialog keeps the typed texts. The faults hold for root as well.
-class TestUnsaved : public QObject
+class TestUnsaved : public QObject, private CommandFixture
 {
     Q_OBJECT
 
@@ -27,10 +27,6 @@ private:
     QString programFolder() const { return folder->filePath("program"); }
     QString path() const { return dictionaryIn(programFolder()); }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<QObject> scope;
-    QList<Message> messages;
 };
 
 enum class Command { Delete, Add, Edit };
@@ -42,16 +38,13 @@ static constexpr rlim_t SizeLimit = 128;
 
 void TestUnsaved::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    scope = std::make_unique<QObject>();
-    messages.clear();
+    begin();
     QVERIFY(QDir().mkpath(programFolder()));
 }
 
 void TestUnsaved::cleanup()
 {
-    scope.reset();
-    window.reset();
+    end();
     QVERIFY(entryDialogs().isEmpty());
 }
 

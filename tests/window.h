@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
+#include "modal.h"
 #include "wordlist.h"
 
 #include <QApplication>
@@ -66,3 +67,28 @@ inline void discardClosed()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// What the tests of the commands share: a folder for the dictionaries, the
+// main window on it, the scope of queued modal actions, and what the message
+// boxes they answered showed.
+struct CommandFixture
+{
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<frmMain> window;
+    std::unique_ptr<QObject> scope;
+    QList<Message> messages;
+
+    void begin()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        scope = std::make_unique<QObject>();
+        messages.clear();
+    }
+
+    // Queued actions go first, so that none runs on a window being destroyed.
+    void end()
+    {
+        scope.reset();
+        window.reset();
+    }
+};
