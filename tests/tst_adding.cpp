@@ -23,7 +23,6 @@ private slots:
 
 private:
     QString path() const { return dictionaryIn(folder->path()); }
-
 };
 
 void TestAdding::init()

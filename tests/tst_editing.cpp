@@ -21,7 +21,6 @@ private slots:
 
 private:
     QString path() const { return dictionaryIn(folder->path()); }
-
 };
 
 void TestEditing::init()

@@ -17,8 +17,6 @@ private slots:
 
     void refusedWithTheOffendingCharacterNamed_data();
     void refusedWithTheOffendingCharacterNamed();
-
-private:
 };
 
 void TestRefusedText::init()

@@ -26,7 +26,6 @@ private slots:
 private:
     QString programFolder() const { return folder->filePath("program"); }
     QString path() const { return dictionaryIn(programFolder()); }
-
 };
 
 enum class Command { Delete, Add, Edit };
