@@ -25,7 +25,7 @@ namespace {
 
 void check(const StoreStatus &status)
 {
-    if (!status.ok)
+    if (!status.ok())
         giveUp(QStringLiteral("%1: %2").arg(status.path, status.reason));
 }
 

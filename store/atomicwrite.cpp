@@ -22,19 +22,19 @@ QString writeError(const QSaveFile &file)
     return file.errorString();
 }
 
-QString abandon(QSaveFile &file, const QString &reason)
+StoreStatus abandon(QSaveFile &file, const QString &reason)
 {
     file.cancelWriting();
-    return reason;
+    return StoreStatus::failure(file.fileName(), reason);
 }
 
 } // namespace
 
-QString WriteFileAtomically(const QString &path, QByteArrayView bytes)
+StoreStatus WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return StoreStatus::failure(path, file.errorString());
     for (qsizetype at = 0; at < bytes.size(); at += ChunkSize) {
         const qsizetype length = qMin(ChunkSize, bytes.size() - at);
         if (WriteStepFails())
@@ -51,6 +51,6 @@ QString WriteFileAtomically(const QString &path, QByteArrayView bytes)
     if (WriteStepFails())
         return abandon(file, simulatedFault());
     if (!file.commit())
-        return file.errorString();
+        return StoreStatus::failure(path, file.errorString());
     return {};
 }

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QLockFile>
 
-#include <cstring>
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 
-QStringList DictLines;
+LineTable DictLines;
 QString DictPath;
 
 namespace {
@@ -22,48 +24,13 @@ QString UnreadReason;
 // DictPath as this program last read or wrote it; none before the first read.
 std::optional<FileFingerprint> Known;
 
+// Line positions are 32-bit offsets into the file's bytes.
+constexpr qint64 LargestFile = std::numeric_limits<quint32>::max() - 2;
+
 StoreStatus fail(const QString &reason)
 {
     return StoreStatus::failure(DictPath, reason);
 }
-
-// Cuts lines at every CR LF as the file's blocks arrive; a lone CR or LF
-// stays in its line, and empty pieces go. Only the line being cut is held
-// besides the table, never the whole file.
-class LineCutter
-{
-public:
-    void take(QByteArrayView block)
-    {
-        // A CR at the end of the last block may pair with an LF in this one.
-        qsizetype searchFrom = unended.size();
-        unended.append(block);
-        const char *const data = unended.constData();
-        qsizetype lineStart = 0;
-        while (const auto *lf = static_cast<const char *>(
-                   std::memchr(data + searchFrom, '\n', size_t(unended.size() - searchFrom)))) {
-            const qsizetype at = lf - data;
-            searchFrom = at + 1;
-            if (at == lineStart || data[at - 1] != '\r')
-                continue;
-            if (at - 1 > lineStart)
-                lines.append(DecodeWindows1252(QByteArrayView(data + lineStart, data + at - 1)));
-            lineStart = at + 1;
-        }
-        unended.remove(0, lineStart);
-    }
-
-    QStringList finish()
-    {
-        if (!unended.isEmpty())
-            lines.append(DecodeWindows1252(unended));
-        return std::move(lines);
-    }
-
-private:
-    QByteArray unended;
-    QStringList lines;
-};
 
 StoreStatus readLines(const QString &path)
 {
@@ -76,34 +43,16 @@ StoreStatus readLines(const QString &path)
     }
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    LineCutter cutter;
-    const std::optional<FileFingerprint> read =
-        ReadFingerprinted(file, [&cutter](QByteArrayView block) { cutter.take(block); });
-    if (!read)
+    if (file.size() > LargestFile)
+        return fail(QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold"));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
-    Known = read;
-    DictLines = cutter.finish();
+    if (bytes.size() > LargestFile)
+        return fail(QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold"));
+    Known = FingerprintOf(bytes);
+    DictLines = LineTable::fromFileBytes(std::move(bytes));
     return {};
-}
-
-// Index in DictLines before which a line with this head word goes, passing
-// over the line at skip.
-qsizetype insertionPoint(QStringView word, qsizetype skip)
-{
-    qsizetype i = 0;
-    for (; i < DictLines.size(); ++i) {
-        if (i != skip && !SortsBefore(HeadWord(DictLines.at(i)), word))
-            break;
-    }
-    return i;
-}
-
-bool appendLine(QByteArray &bytes, QStringView line)
-{
-    if (!AppendWindows1252(line, bytes))
-        return false;
-    bytes.append("\r\n");
-    return true;
 }
 
 StoreStatus unencodable(QStringView line)
@@ -114,29 +63,22 @@ StoreStatus unencodable(QStringView line)
                     .arg(QString::number(code, 16).toUpper(), 4, QLatin1Char('0')));
 }
 
-// The file's bytes: DictLines without the line at skip, with added placed
-// before the line at insertAt (no line is added when added is empty).
-StoreStatus encodeTable(qsizetype skip, qsizetype insertAt, QStringView added, QByteArray &bytes)
+// The file's bytes for word TAB meaning, without CR LF.
+StoreStatus encodeLine(const QString &word, const QString &meaning, QByteArray &line)
 {
-    bytes.reserve(bytes.size() + DictLines.size() * 64);
-    for (qsizetype i = 0; i <= DictLines.size(); ++i) {
-        if (i == insertAt && !added.isEmpty() && !appendLine(bytes, added))
-            return unencodable(added);
-        if (i == DictLines.size())
-            break;
-        const QString &line = DictLines.at(i);
-        if (i != skip && !line.isEmpty() && !appendLine(bytes, line))
-            return unencodable(line);
-    }
+    const QString text = word + QLatin1Char('\t') + meaning;
+    if (!AppendWindows1252(text, line))
+        return unencodable(text);
     return {};
 }
 
-StoreStatus changedElsewhere()
+StoreStatus mayWrite()
 {
-    StoreStatus status = fail(QStringLiteral("the dictionary was changed by another program since it was read, "
-                                             "so nothing was written"));
-    status.changedElsewhere = true;
-    return status;
+    if (!UnreadReason.isEmpty())
+        return fail(QStringLiteral("it could not be read (%1), so it is not written over").arg(UnreadReason));
+    if (!Known)
+        return fail(QStringLiteral("no dictionary has been read, so none is written"));
+    return {};
 }
 
 // Run under the save lock, so that no other save comes between it and the write.
@@ -147,7 +89,8 @@ StoreStatus checkUnchanged()
     case FileMatch::Same:
         return {};
     case FileMatch::Changed:
-        return changedElsewhere();
+        return StoreStatus::changed(DictPath, QStringLiteral("the dictionary was changed by another program since "
+                                                             "it was read, so nothing was written"));
     case FileMatch::Unreadable:
         break;
     }
@@ -155,35 +98,94 @@ StoreStatus checkUnchanged()
                                "so nothing was written").arg(error));
 }
 
-StoreStatus writeFile(const QByteArray &bytes)
+StoreStatus write(QByteArrayView bytes)
 {
-    if (const QString error = WriteFileAtomically(DictPath, bytes); !error.isEmpty())
-        return fail(error);
-    Known = FingerprintOf(bytes);
-    return {};
+    StoreStatus status = WriteFileAtomically(DictPath, bytes);
+    if (status.ok())
+        Known = FingerprintOf(bytes);
+    return status;
 }
 
-StoreStatus rewrite(qsizetype skip, qsizetype insertAt, QStringView added)
+// Runs change under the save lock once the file is known to hold what this
+// program last read or wrote.
+StoreStatus underLock(const std::function<StoreStatus()> &change)
 {
-    if (!UnreadReason.isEmpty())
-        return fail(QStringLiteral("it could not be read (%1), so it is not written over").arg(UnreadReason));
-    if (!Known)
-        return fail(QStringLiteral("no dictionary has been read, so none is written"));
-    QByteArray bytes;
-    if (StoreStatus status = encodeTable(skip, insertAt, added, bytes); !status.ok)
-        return status;
-
     QLockFile lock(SaveLockPath(DictPath));
-    if (const QString refused = TakeSaveLock(lock, DictPath); !refused.isEmpty())
-        return fail(refused);
-    if (StoreStatus status = checkUnchanged(); !status.ok)
+    if (StoreStatus status = TakeSaveLock(lock, DictPath); !status.ok())
         return status;
-    return writeFile(bytes);
+    if (StoreStatus status = checkUnchanged(); !status.ok())
+        return status;
+    return change();
 }
 
-QString newLine(const QString &word, const QString &meaning)
+// The line at removeAt goes, then line goes where insertAt says among what is
+// left. DictLines is changed in place and written whole, so the table is never
+// held twice; a failed write puts it back as it was.
+StoreStatus splice(qsizetype removeAt, const std::function<qsizetype()> &insertAt, const QByteArray &line)
 {
-    return word + QLatin1Char('\t') + meaning;
+    const bool removes = removeAt >= 0 && removeAt < DictLines.size();
+    const QByteArray removed = removes ? DictLines.lineBytes(removeAt).toByteArray() : QByteArray();
+    if (removes)
+        DictLines.splice(removeAt, -1, {});
+    const qsizetype written = line.isEmpty() ? -1 : qBound<qsizetype>(0, insertAt(), DictLines.size());
+    DictLines.splice(-1, written, line);
+
+    if (StoreStatus status = write(DictLines.bytes()); !status.ok()) {
+        DictLines.splice(written, removes ? removeAt : -1, removed);
+        return status;
+    }
+    // A CR LF inside the text made it several lines: read them as a read would.
+    if (line.contains("\r\n"))
+        DictLines = LineTable::fromFileBytes(DictLines.bytes().toByteArray());
+    return StoreStatus::done(written);
+}
+
+// Where each new line goes among the lines of table, as if they were put in
+// one after another: before the first old line that does not sort before it,
+// and among the other new lines there, in order (a later equal one first).
+// Such an old line starts a new highest head word, so only those are searched.
+QByteArray mergedBytes(const LineTable &table, QList<std::pair<QString, QByteArray>> &added)
+{
+    std::vector<qsizetype> records;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (records.empty() || CompareOrdinal(table.headWordBytes(i), table.headWordBytes(records.back())) > 0)
+            records.push_back(i);
+    }
+    struct Placed
+    {
+        qsizetype gap;
+        qsizetype order;
+    };
+    std::vector<Placed> placed;
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        const QString &word = added[i].first;
+        const auto record = std::partition_point(records.begin(), records.end(), [&](qsizetype position) {
+            return CompareOrdinal(table.headWordBytes(position), word) < 0;
+        });
+        placed.push_back({record == records.end() ? table.size() : *record, i});
+    }
+    std::sort(placed.begin(), placed.end(), [&added](const Placed &a, const Placed &b) {
+        if (a.gap != b.gap)
+            return a.gap < b.gap;
+        if (const int order = QStringView(added[a.order].first).compare(added[b.order].first); order != 0)
+            return order < 0;
+        return a.order > b.order;
+    });
+
+    QByteArray bytes;
+    qsizetype size = table.bytes().size();
+    for (const auto &[word, line] : added)
+        size += line.size() + 2;
+    bytes.reserve(size);
+    qsizetype copied = 0;
+    for (const Placed &place : placed) {
+        const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();
+        bytes.append(table.bytes().sliced(copied, upTo - copied));
+        copied = upTo;
+        bytes.append(added[place.order].second).append("\r\n");
+    }
+    bytes.append(table.bytes().sliced(copied));
+    return bytes;
 }
 
 } // namespace
@@ -191,10 +193,10 @@ QString newLine(const QString &word, const QString &meaning)
 StoreStatus ReadDictionaryFile(const QString &path)
 {
     DictPath = path;
-    DictLines.clear();
+    DictLines = {};
     Known.reset();
     StoreStatus status = readLines(path);
-    UnreadReason = status.ok ? QString() : status.reason;
+    UnreadReason = status.ok() ? QString() : status.reason;
     return status;
 }
 
@@ -215,25 +217,53 @@ bool SortsBefore(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseSensitive) < 0;
 }
 
-qsizetype InsertionPoint(QStringView word)
-{
-    return insertionPoint(word, -1);
-}
-
 StoreStatus RemoveEntry(qsizetype position)
 {
-    return rewrite(position, -1, {});
+    if (StoreStatus status = mayWrite(); !status.ok())
+        return status;
+    return underLock([position] { return splice(position, {}, {}); });
 }
 
 StoreStatus InsertEntry(const QString &word, const QString &meaning)
 {
-    return rewrite(-1, InsertionPoint(word), newLine(word, meaning));
+    return ReplaceEntry(-1, word, meaning);
 }
 
 StoreStatus ReplaceEntry(qsizetype position, const QString &word, const QString &meaning)
 {
-    const StoreStatus status = rewrite(position, insertionPoint(word, position), newLine(word, meaning));
-    if (status.ok && position >= 0 && position < DictLines.size())
-        DictLines.removeAt(position);
-    return status;
+    if (StoreStatus status = mayWrite(); !status.ok())
+        return status;
+    QByteArray line;
+    if (StoreStatus status = encodeLine(word, meaning, line); !status.ok())
+        return status;
+    return underLock([&] { return splice(position, [&word] { return DictLines.insertionPoint(word); }, line); });
+}
+
+StoreStatus SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line)
+{
+    if (StoreStatus status = mayWrite(); !status.ok())
+        return status;
+    return underLock([&] { return splice(removeAt, [insertAt] { return insertAt; }, line); });
+}
+
+StoreStatus InsertEntries(const QList<DictEntry> &entries)
+{
+    if (StoreStatus status = mayWrite(); !status.ok())
+        return status;
+    QList<std::pair<QString, QByteArray>> added;
+    added.reserve(entries.size());
+    for (const DictEntry &entry : entries) {
+        QByteArray line;
+        if (StoreStatus status = encodeLine(entry.word, entry.meaning, line); !status.ok())
+            return status;
+        added.append({entry.word, line});
+    }
+
+    return underLock([&added] {
+        QByteArray bytes = mergedBytes(DictLines, added);
+        if (StoreStatus status = write(bytes); !status.ok())
+            return status;
+        DictLines = LineTable::fromFileBytes(std::move(bytes));
+        return StoreStatus::done();
+    });
 }

@@ -1,30 +1,18 @@
 #pragma once
 
+#include "linetable.h"
+#include "storestatus.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
-// The open dictionary: the non-empty lines of the file last read, in file
-// order, and that file's path. Every read replaces both; every rewrite writes
-// DictPath. A table position is a word-list position.
-extern QStringList DictLines;
+// The open dictionary: the non-empty lines of the file last read or written,
+// in file order, and that file's path. Every read replaces both; every
+// rewrite writes DictPath and, when it succeeds, changes DictLines to match.
+// A table position is a word-list position.
+extern LineTable DictLines;
 extern QString DictPath;
-
-/// What a store operation met: ok, or the file concerned and the reason.
-struct StoreStatus
-{
-    bool ok = true;
-    QString path;
-    QString reason;
-    // The file on disk is no longer the one read (another program changed
-    // it), so nothing was written: read it again, then repeat the change.
-    bool changedElsewhere = false;
-
-    static StoreStatus failure(const QString &path, const QString &reason)
-    {
-        return {false, path, reason, false};
-    }
-};
 
 /// Reads the file at path into DictLines and makes it DictPath. A missing file
 /// is created empty. On failure DictLines is empty and, until a later read of
@@ -40,25 +28,37 @@ QString DisplayText(QStringView line);
 /// Ordinal order: by character code, a proper prefix first, no case folding.
 bool SortsBefore(QStringView a, QStringView b);
 
-/// The table position a new line with this head word goes to: after the
-/// leading run of lines whose head words sort before it.
-qsizetype InsertionPoint(QStringView word);
-
 // Every rewrite below holds the lock file beside DictPath while it works, and
 // writes only if the file still holds what this program last read or wrote
 // there; otherwise it fails with changedElsewhere. A rewrite goes to a
 // temporary file that replaces DictPath whole, so the file is always either
-// the old or the new one.
+// the old or the new one. On success DictLines is the table written and the
+// status gives the position of the line written (-1 when none); on failure
+// DictLines is unchanged.
 
-/// Rewrites DictPath from DictLines without the line at position; a position
-/// that matches no line leaves none out. DictLines is unchanged.
+/// Rewrites DictPath without the line at position; a position that matches no
+/// line leaves none out.
 [[nodiscard]] StoreStatus RemoveEntry(qsizetype position);
 
-/// Rewrites DictPath from DictLines with word TAB meaning at InsertionPoint(word).
-/// DictLines is unchanged.
+/// Rewrites DictPath with word TAB meaning after the leading run of lines
+/// whose head words sort before word.
 [[nodiscard]] StoreStatus InsertEntry(const QString &word, const QString &meaning);
 
 /// Rewrites DictPath once, without the line at position and with word TAB
-/// meaning at its ordered place among the others. On success DictLines holds
-/// the table without the removed line.
+/// meaning at its ordered place among the others.
 [[nodiscard]] StoreStatus ReplaceEntry(qsizetype position, const QString &word, const QString &meaning);
+
+/// Rewrites DictPath once, without the line at removeAt (none when -1) and
+/// with line, the bytes of a line as read, at insertAt of what is left (none
+/// when empty): puts back exactly a line a change took out.
+[[nodiscard]] StoreStatus SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line);
+
+struct DictEntry
+{
+    QString word;
+    QString meaning;
+};
+
+/// Rewrites DictPath once with every entry added where InsertEntry would put
+/// it, taken one after another.
+[[nodiscard]] StoreStatus InsertEntries(const QList<DictEntry> &entries);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storestatus.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -9,6 +11,6 @@ QString SaveLockPath(const QString &dictPath);
 
 /// Takes lock, made on SaveLockPath(dictPath), waiting about two seconds for
 /// another save to finish. A lock left by a killed process is cleared, with
-/// the temporary file its unfinished save may have left. Returns why the lock
-/// could not be had, or an empty string.
-QString TakeSaveLock(QLockFile &lock, const QString &dictPath);
+/// the temporary file its unfinished save may have left. Fails, saying why,
+/// when the lock cannot be had.
+StoreStatus TakeSaveLock(QLockFile &lock, const QString &dictPath);

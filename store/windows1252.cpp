@@ -26,6 +26,16 @@ constexpr std::array<char16_t, 256> makeDecodeTable()
 
 constexpr std::array<char16_t, 256> DecodeTable = makeDecodeTable();
 
+std::array<char16_t, 256> makeFoldTable()
+{
+    std::array<char16_t, 256> table {};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = QChar(DecodeTable[byte]).toCaseFolded().unicode();
+    return table;
+}
+
+const std::array<char16_t, 256> FoldTable = makeFoldTable();
+
 // The byte for a character, or -1 when Windows-1252 has none.
 int byteFor(char16_t c)
 {
@@ -39,6 +49,16 @@ int byteFor(char16_t c)
 }
 
 } // namespace
+
+char16_t Windows1252Char(char byte)
+{
+    return DecodeTable[static_cast<unsigned char>(byte)];
+}
+
+char16_t FoldedWindows1252Char(char byte)
+{
+    return FoldTable[static_cast<unsigned char>(byte)];
+}
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {

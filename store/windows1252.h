@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringView>
 
+/// The character a Windows-1252 byte stands for; every byte has one.
+char16_t Windows1252Char(char byte);
+
+/// The case-folded character a Windows-1252 byte stands for.
+char16_t FoldedWindows1252Char(char byte);
+
 /// Decodes Windows-1252 bytes; every byte value maps to one character.
 QString DecodeWindows1252(QByteArrayView bytes);
 

@@ -60,7 +60,7 @@ void TestChangedElsewhere::init()
 void TestChangedElsewhere::readWithFileTime(const QDateTime &time)
 {
     setModified(path, time);
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 }
 
 void TestChangedElsewhere::foreignEditRefusesEveryChange_data()
@@ -99,19 +99,19 @@ void TestChangedElsewhere::foreignEditRefusesEveryChange()
     QFETCH(QDateTime, readAt);
     QFETCH(Edit, edit);
     readWithFileTime(readAt);
-    const QStringList table = DictLines;
+    const QStringList table = DictLines.toStringList();
     edit(path);
     const QByteArray foreign = QFileInfo(path).isFile() ? readBytes(path) : "<not a file>";
     const QStringList files = filesBeside();
 
     for (const StoreStatus &status : {InsertEntry("b", "2"), RemoveEntry(0), ReplaceEntry(0, "b", "2")}) {
-        QVERIFY(!status.ok);
-        QVERIFY(status.changedElsewhere);
+        QVERIFY(!status.ok());
+        QVERIFY(status.changedElsewhere());
         QCOMPARE(status.path, path);
         QVERIFY2(status.reason.contains("changed by another program"), qPrintable(status.reason));
     }
     QCOMPARE(QFileInfo(path).isFile() ? readBytes(path) : "<not a file>", foreign);
-    QCOMPARE(DictLines, table);
+    QCOMPARE(DictLines.toStringList(), table);
     QCOMPARE(filesBeside(), files);
 }
 
@@ -145,13 +145,13 @@ void TestChangedElsewhere::sameBytesAreNoChange()
     readWithFileTime(readAt);
     edit(path);
 
-    QVERIFY(InsertEntry("b", "2").ok);
+    QVERIFY(InsertEntry("b", "2").ok());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 
     // And again, after the read that follows a change.
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     edit(path);
-    QVERIFY(RemoveEntry(1).ok);
+    QVERIFY(RemoveEntry(1).ok());
     QCOMPARE(readBytes(path), Original);
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -159,33 +159,34 @@ void TestChangedElsewhere::sameBytesAreNoChange()
 // What a window does with a refusal: read the file again and repeat.
 void TestChangedElsewhere::changeRepeatedAfterAReadKeepsBothEdits()
 {
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     writeBytes(path, "a\t1\r\nb\t2\r\nc\t3\r\n");
 
     const StoreStatus refused = InsertEntry("d", "4");
-    QVERIFY(refused.changedElsewhere);
-    QVERIFY(ReadDictionaryFile(path).ok);
-    QVERIFY(InsertEntry("d", "4").ok);
+    QVERIFY(refused.changedElsewhere());
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(InsertEntry("d", "4").ok());
 
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n"));
 }
 
 void TestChangedElsewhere::ownChangesInARowAreNotForeign()
 {
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 
-    // Without a read in between the second change is written from the same
-    // table, so it stands alone; it must not be taken for another program's.
-    QVERIFY(InsertEntry("b", "2").ok);
-    QVERIFY(InsertEntry("d", "4").ok);
-    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nc\t3\r\nd\t4\r\n"));
+    // Without a read in between the second change builds on the first, as
+    // the table follows what was written; it must not be taken for another
+    // program's.
+    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(InsertEntry("d", "4").ok());
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n"));
 
     // As the windows do it: change, read, change.
-    QVERIFY(ReadDictionaryFile(path).ok);
-    QVERIFY(ReplaceEntry(1, "b", "2").ok);
-    QVERIFY(ReadDictionaryFile(path).ok);
-    QVERIFY(RemoveEntry(0).ok);
-    QCOMPARE(readBytes(path), QByteArray("b\t2\r\nd\t4\r\n"));
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(ReplaceEntry(1, "b", "2").ok());
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(RemoveEntry(0).ok());
+    QCOMPARE(readBytes(path), QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n"));
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
 

@@ -57,7 +57,7 @@ void TestFaultSweep::cleanup()
 QByteArray TestFaultSweep::expectedAfter(const Change &change)
 {
     writeBytes(path, original);
-    if (!ReadDictionaryFile(path).ok || !change().ok)
+    if (!ReadDictionaryFile(path).ok() || !change().ok())
         return "<the change failed without a fault>";
     return readBytes(path);
 }
@@ -79,23 +79,23 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
     int failing = 1;
     for (; failing < 100; ++failing) {
         writeBytes(path, original);
-        QVERIFY(ReadDictionaryFile(path).ok);
+        QVERIFY(ReadDictionaryFile(path).ok());
         FailNthWriteStep(failing);
         const StoreStatus status = change();
         FailNthWriteStep(0);
 
         const QByteArray after = readBytes(path);
         QVERIFY2(after == original || after == changed, qPrintable(QString("step %1").arg(failing)));
-        QCOMPARE(!status.ok, after == original);
+        QCOMPARE(!status.ok(), after == original);
         QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
-        if (status.ok)
+        if (status.ok())
             break;
         QCOMPARE(status.path, path);
-        QVERIFY(!status.changedElsewhere);
+        QVERIFY(!status.changedElsewhere());
         QVERIFY(!status.reason.isEmpty());
 
         // The failed save must not make the next one look like another program's.
-        QVERIFY(change().ok);
+        QVERIFY(change().ok());
         QCOMPARE(readBytes(path), changed);
     }
     // Several chunks, then the flush and the commit.

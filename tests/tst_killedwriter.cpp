@@ -46,12 +46,12 @@ void TestKilledWriter::fileIsAlwaysOldOrNew()
         const QByteArray bytes = readBytes(path);
         QVERIFY2(bytes == without || bytes == with, qPrintable(where));
         foundWith += bytes == with;
-        QVERIFY2(ReadDictionaryFile(path).ok, qPrintable(where));
+        QVERIFY2(ReadDictionaryFile(path).ok(), qPrintable(where));
         QCOMPARE(DictLines.size(), bytes.count("\r\n"));
 
         // The next save clears whatever the killed one left behind.
         const StoreStatus save = RemoveEntry(-1);
-        QVERIFY2(save.ok, qPrintable(where + ": " + save.reason));
+        QVERIFY2(save.ok(), qPrintable(where + ": " + save.reason));
         QCOMPARE(readBytes(path), bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"en-id.kvx"});
     }

@@ -303,7 +303,7 @@ void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
     QCOMPARE(w.lstData->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
     verifyIdle();
-    QVERIFY(!InsertEntry("word", "arti").ok);
+    QVERIFY(!InsertEntry("word", "arti").ok());
     QVERIFY(QFileInfo(enIdPath()).isDir());
 }
 

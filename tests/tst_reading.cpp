@@ -58,8 +58,8 @@ void TestReading::readsNonEmptyLinesInFileOrder()
 
     const StoreStatus status = ReadDictionaryFile(path);
 
-    QVERIFY(status.ok);
-    QCOMPARE(DictLines, lines);
+    QVERIFY(status.ok());
+    QCOMPARE(DictLines.toStringList(), lines);
     QCOMPARE(DictPath, path);
     QCOMPARE(readBytes(path), bytes);
 }
@@ -67,9 +67,9 @@ void TestReading::readsNonEmptyLinesInFileOrder()
 void TestReading::missingFileIsCreatedEmpty()
 {
     const QString path = dir.filePath("missing.kvx");
-    DictLines = {"stale"};
+    DictLines = LineTable::fromFileBytes("stale\r\n");
 
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 
     QVERIFY(DictLines.isEmpty());
     QVERIFY(QFileInfo::exists(path));
@@ -80,11 +80,11 @@ void TestReading::unreadableFileReportsPathAndReason()
 {
     const QString path = dir.filePath("folder.kvx");
     QVERIFY(QDir(dir.path()).mkpath("folder.kvx"));
-    DictLines = {"stale"};
+    DictLines = LineTable::fromFileBytes("stale\r\n");
 
     const StoreStatus status = ReadDictionaryFile(path);
 
-    QVERIFY(!status.ok);
+    QVERIFY(!status.ok());
     QCOMPARE(status.path, path);
     QVERIFY(!status.reason.isEmpty());
     QVERIFY(DictLines.isEmpty());
@@ -123,11 +123,11 @@ void TestReading::readsAFileOfAnySizeWhole()
     const QString path = dir.filePath("big.kvx");
     writeBytes(path, bytes);
 
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     QCOMPARE(DictLines.size(), count);
-    QCOMPARE(DictLines.last(), QString("w119999\tm119999"));
+    QCOMPARE(DictLines.at(count - 1), QString("w119999\tm119999"));
 
-    QVERIFY(RemoveEntry(0).ok);
+    QVERIFY(RemoveEntry(0).ok());
     QCOMPARE(readBytes(path), bytes.mid(bytes.indexOf("\r\n") + 2));
 }
 
@@ -154,9 +154,9 @@ void TestReading::lineEndsAcrossReadBlocks()
     const QString path = dir.filePath("seam.kvx");
     writeBytes(path, bytes);
 
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 
-    QCOMPARE(DictLines, QStringList{QString(filler)} + lines);
+    QCOMPARE(DictLines.toStringList(), QStringList{QString(filler)} + lines);
 }
 
 QTEST_GUILESS_MAIN(TestReading)

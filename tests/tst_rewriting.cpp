@@ -36,7 +36,7 @@ void TestRewriting::init()
 void TestRewriting::load(const QByteArray &bytes)
 {
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 }
 
 void TestRewriting::removeEntry_data()
@@ -62,12 +62,13 @@ void TestRewriting::removeEntry()
     QFETCH(int, position);
     QFETCH(QByteArray, after);
     load(before);
-    const QStringList table = DictLines;
 
-    QVERIFY(RemoveEntry(position).ok);
+    const StoreStatus removed = RemoveEntry(position);
 
+    QVERIFY(removed.ok());
+    QCOMPARE(removed.position, -1);
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines, table);
+    QCOMPARE(DictLines.bytes(), after);
 }
 
 void TestRewriting::insertEntry_data()
@@ -108,12 +109,16 @@ void TestRewriting::insertEntry()
     QFETCH(QString, meaning);
     QFETCH(QByteArray, after);
     load(before);
-    const QStringList table = DictLines;
 
-    QVERIFY(InsertEntry(word, meaning).ok);
+    const StoreStatus inserted = InsertEntry(word, meaning);
 
+    QVERIFY(inserted.ok());
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines, table);
+    QVERIFY(DictLines.at(inserted.position).startsWith(word + '\t' + meaning.left(meaning.indexOf('\r'))));
+    // The table held after the change is the one a read of the file gives.
+    const QStringList held = DictLines.toStringList();
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QCOMPARE(held, DictLines.toStringList());
 }
 
 void TestRewriting::replaceEntry_data()
@@ -144,18 +149,15 @@ void TestRewriting::replaceEntry()
     QFETCH(QString, meaning);
     QFETCH(QByteArray, after);
     load(before);
-    QStringList withoutRemoved = DictLines;
-    if (position >= 0)
-        withoutRemoved.removeAt(position);
 
-    QVERIFY(ReplaceEntry(position, word, meaning).ok);
+    const StoreStatus replaced = ReplaceEntry(position, word, meaning);
 
+    QVERIFY(replaced.ok());
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines, withoutRemoved);
-    // The reloaded file holds the new line where the remaining table places it.
-    const qsizetype newPosition = InsertionPoint(word);
-    QVERIFY(ReadDictionaryFile(path).ok);
-    QCOMPARE(DictLines.value(newPosition), word + '\t' + meaning);
+    QCOMPARE(DictLines.bytes(), after);
+    // The reloaded file holds the new line where the store said it wrote it.
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QCOMPARE(DictLines.at(replaced.position), word + '\t' + meaning);
 }
 
 void TestRewriting::ordinalOrder_data()
@@ -187,7 +189,7 @@ void TestRewriting::keepsPermissionBits()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const QFileDevice::Permissions permissions = QFile::permissions(path);
 
-    QVERIFY(InsertEntry("b", "2").ok);
+    QVERIFY(InsertEntry("b", "2").ok());
 
     QCOMPARE(QFile::permissions(path), permissions);
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\n"));

@@ -51,7 +51,7 @@ void TestSaveLock::init()
     dir = std::make_unique<QTemporaryDir>();
     path = dir->filePath("en-id.kvx");
     writeBytes(path, Original);
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 }
 
 void TestSaveLock::lockHeldTooLongRefusesTheChange()
@@ -61,8 +61,8 @@ void TestSaveLock::lockHeldTooLongRefusesTheChange()
 
     const StoreStatus status = InsertEntry("b", "2");
 
-    QVERIFY(!status.ok);
-    QVERIFY(!status.changedElsewhere);
+    QVERIFY(!status.ok());
+    QVERIFY(!status.changedElsewhere());
     QCOMPARE(status.path, path);
     QVERIFY2(status.reason.contains("another program is saving"), qPrintable(status.reason));
     QVERIFY2(status.reason.contains(lockPath()), qPrintable(status.reason));
@@ -72,7 +72,7 @@ void TestSaveLock::lockHeldTooLongRefusesTheChange()
 
     // Nothing was lost: once the other save is done, the change goes through.
     holder.unlock();
-    QVERIFY(InsertEntry("b", "2").ok);
+    QVERIFY(InsertEntry("b", "2").ok());
     QCOMPARE(readBytes(path), WithB);
 }
 
@@ -88,7 +88,7 @@ void TestSaveLock::lockReleasedWhileWaitingIsTaken()
     const StoreStatus status = InsertEntry("b", "2");
     release.join();
 
-    QVERIFY2(status.ok, qPrintable(status.reason));
+    QVERIFY2(status.ok(), qPrintable(status.reason));
     QCOMPARE(readBytes(path), WithB);
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -108,7 +108,7 @@ void TestSaveLock::lockLeftBehindIsCleared()
 
     const StoreStatus status = RemoveEntry(0);
 
-    QVERIFY2(status.ok, qPrintable(status.reason));
+    QVERIFY2(status.ok(), qPrintable(status.reason));
     QCOMPARE(readBytes(path), QByteArray("c\t3\r\n"));
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -145,7 +145,7 @@ void TestSaveLock::leftoversOfAKilledSave()
     writeBytes(other, "left\r\n");
     setModified(other, killedSaveStarted.addSecs(secondsAfterTheKilledSaveStarted));
 
-    QVERIFY(InsertEntry("b", "2").ok);
+    QVERIFY(InsertEntry("b", "2").ok());
 
     QCOMPARE(QFile::exists(other), !removed);
     QVERIFY(!QFile::exists(lockPath()));
@@ -163,8 +163,8 @@ void TestSaveLock::folderWithoutWritePermissionRefusesTheChange()
     if (rootWritesAnyway)
         QSKIP("running as root: permissions do not stop the lock file");
 
-    QVERIFY(!status.ok);
-    QVERIFY(!status.changedElsewhere);
+    QVERIFY(!status.ok());
+    QVERIFY(!status.changedElsewhere());
     QVERIFY2(status.reason.contains(lockPath()), qPrintable(status.reason));
     QCOMPARE(readBytes(path), Original);
 }

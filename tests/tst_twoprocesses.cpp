@@ -32,7 +32,7 @@ void TestTwoProcesses::noSavedEntryIsLost()
     QVERIFY(helper.waitForReadyRead(10000));
     QCOMPARE(helper.readLine(), QByteArray("ready\n"));
 
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     helper.write("go\n");
     QVERIFY(helper.waitForBytesWritten(5000));
     QStringList saved {"m"};
@@ -40,7 +40,7 @@ void TestTwoProcesses::noSavedEntryIsLost()
     for (int i = 0; i < Count; ++i) {
         const QString word = "t" + QString::number(i).rightJustified(4, u'0');
         const StoreStatus status = AddRetrying(word, "added by the test", retries);
-        QVERIFY2(status.ok, qPrintable(status.reason));
+        QVERIFY2(status.ok(), qPrintable(status.reason));
         saved << word;
     }
 
@@ -54,9 +54,9 @@ void TestTwoProcesses::noSavedEntryIsLost()
     QCOMPARE(saved.size(), 2 * Count + 1);
     qInfo("repeated after a refusal: %d here, %s in the helper", retries, helperErrors.trimmed().constData());
 
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     QStringList heads;
-    for (const QString &line : std::as_const(DictLines))
+    for (const QString &line : DictLines.toStringList())
         heads << HeadWord(line).toString();
     std::sort(saved.begin(), saved.end());
     QCOMPARE(heads, saved);

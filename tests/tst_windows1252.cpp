@@ -30,10 +30,10 @@ void TestWindows1252::everyByteSurvivesReadAndRewrite()
     const QByteArray bytes = "a\t1\r\n" + line + "\r\n";
     const QString path = dir.filePath("all-bytes.kvx");
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
     QCOMPARE(DictLines.size(), 2);
 
-    QVERIFY(RemoveEntry(0).ok);
+    QVERIFY(RemoveEntry(0).ok());
 
     QCOMPARE(readBytes(path), line + "\r\n");
 }
@@ -77,11 +77,11 @@ void TestWindows1252::refusesCharactersWithoutAByte()
     const QString path = dir.filePath("refuse.kvx");
     const QByteArray bytes = "a\t1\r\n";
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok);
+    QVERIFY(ReadDictionaryFile(path).ok());
 
     const StoreStatus status = InsertEntry("b", meaning);
 
-    QVERIFY(!status.ok);
+    QVERIFY(!status.ok());
     QCOMPARE(status.path, path);
     QVERIFY2(status.reason.contains(code), qPrintable(status.reason));
     QCOMPARE(readBytes(path), bytes);

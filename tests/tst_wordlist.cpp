@@ -1,3 +1,4 @@
+#include "linetable.h"
 #include "wordlist.h"
 
 #include <QSignalSpy>
@@ -21,12 +22,14 @@ private slots:
 
 private:
     std::unique_ptr<WordList> list;
+    LineTable lines;
 };
 
 void TestWordList::init()
 {
     list = std::make_unique<WordList>();
-    list->assignHeadWords({"apple\tapel", "Banana\tpisang", "cat\tkucing"});
+    lines = LineTable::fromFileBytes("apple\tapel\r\nBanana\tpisang\r\ncat\tkucing\r\n");
+    list->showTable(&lines);
     list->show();
 }
 
@@ -81,10 +84,10 @@ void TestWordList::fillingRaisesNoEvent()
     QVERIFY(list->setSelectedPosition(1));
     QSignalSpy events(list.get(), &WordList::selectionEvent);
 
-    list->clear();
+    list->showTable(nullptr);
     QCOMPARE(list->selectedPosition(), -1);
-    list->append(u"dog");
-    list->assignHeadWords({"x\t1", "y\t2"});
+    const LineTable other = LineTable::fromFileBytes("x\t1\r\ny\t2\r\n");
+    list->showTable(&other);
 
     QCOMPARE(events.count(), 0);
     QCOMPARE(list->count(), 2);
@@ -102,10 +105,6 @@ void TestWordList::selectByTextIgnoresCase()
     QCOMPARE(list->selectedText(), QString("Banana"));
     QVERIFY(!list->selectByText(u"dog"));
     QCOMPARE(list->selectedPosition(), 1);
-
-    list->append(u"dog");
-    QVERIFY(list->selectByText(u"DOG"));
-    QCOMPARE(list->selectedPosition(), 3);
 }
 
 void TestWordList::hidingKeepsItemsAndSelection()

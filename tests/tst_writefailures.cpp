@@ -35,7 +35,7 @@ void TestWriteFailures::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(folder()));
     writeBytes(path(), original);
-    QVERIFY(ReadDictionaryFile(path()).ok);
+    QVERIFY(ReadDictionaryFile(path()).ok());
 }
 
 void TestWriteFailures::faultAfterTheReadKeepsTheFile_data()
@@ -69,12 +69,12 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile()
     }
 
     for (const StoreStatus &status : {InsertEntry("b", "2"), RemoveEntry(0), ReplaceEntry(0, "b", "2")}) {
-        QVERIFY(!status.ok);
+        QVERIFY(!status.ok());
         QCOMPARE(status.path, path());
         QVERIFY(!status.reason.isEmpty());
     }
     QCOMPARE(describeFile(dir->filePath(brokenPath)), brokenBytes);
-    QCOMPARE(DictLines, QStringList({"a\t1", "c\t3"}));
+    QCOMPARE(DictLines.toStringList(), QStringList({"a\t1", "c\t3"}));
 }
 
 void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
@@ -91,7 +91,7 @@ void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(!status.ok);
+    QVERIFY(!status.ok());
     QCOMPARE(status.path, path());
     QVERIFY(!status.reason.isEmpty());
     QCOMPARE(readBytes(path()), original);
@@ -103,18 +103,18 @@ void TestWriteFailures::fileThatCouldNotBeReadIsNeverWritten()
     const QString unreadable = dir->filePath("dict/id-en.kvx");
     QVERIFY(QDir().mkdir(unreadable));
     const StoreStatus read = ReadDictionaryFile(unreadable);
-    QVERIFY(!read.ok);
+    QVERIFY(!read.ok());
 
     const StoreStatus write = InsertEntry("b", "2");
 
-    QVERIFY(!write.ok);
+    QVERIFY(!write.ok());
     QCOMPARE(write.path, unreadable);
     QVERIFY2(write.reason.contains(read.reason), qPrintable(write.reason));
     QVERIFY(QFileInfo(unreadable).isDir());
 
     // A later good read lifts the refusal.
-    QVERIFY(ReadDictionaryFile(path()).ok);
-    QVERIFY(InsertEntry("b", "2").ok);
+    QVERIFY(ReadDictionaryFile(path()).ok());
+    QVERIFY(InsertEntry("b", "2").ok());
     QCOMPARE(readBytes(path()), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 }
 

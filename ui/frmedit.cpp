@@ -1,6 +1,9 @@
 #include "frmedit.h"
 
+#include "dictionarysession.h"
+#include "messages.h"
 #include "twips.h"
+#include "windows1252.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,9 +14,48 @@
 
 #include <limits>
 
-frmEdit::frmEdit(frmMain &mainWindow)
+namespace {
+
+// The character that starts at, by name or as itself, with its code.
+QString describeCharacter(QStringView at)
+{
+    const bool pair = at.size() > 1 && at[0].isHighSurrogate() && at[1].isLowSurrogate();
+    const char32_t code = pair ? QChar::surrogateToUcs4(at[0], at[1]) : at[0].unicode();
+    const QString number = QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+    switch (code) {
+    case U'\t':
+        return QStringLiteral("TAB (%1)").arg(number);
+    case U'\r':
+        return QStringLiteral("CR (%1)").arg(number);
+    case U'\n':
+        return QStringLiteral("LF (%1)").arg(number);
+    }
+    return QStringLiteral("'%1' (%2)").arg(at.first(pair ? 2 : 1), number);
+}
+
+// Why the field's text cannot go into a file line, or "" when it can. A
+// character the file's code page lacks would be lost; a line break would
+// split the line, and a TAB in the word would move part of it into the meaning.
+QString refusal(const QString &fieldName, const QString &text, QStringView forbidden)
+{
+    if (const qsizetype at = FindUnencodable(text); at >= 0) {
+        return QStringLiteral("Karakter %1 pada %2 tidak dapat disimpan di kamus !")
+            .arg(describeCharacter(QStringView(text).mid(at)), fieldName);
+    }
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (forbidden.contains(text[at])) {
+            return QStringLiteral("%1 tidak boleh berisi karakter %2 !")
+                .arg(fieldName, describeCharacter(QStringView(text).mid(at)));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+frmEdit::frmEdit(DictionarySession &session)
     : QDialog(nullptr)
-    , mainWindow(mainWindow)
+    , session(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -123,4 +165,89 @@ void frmEdit::layOutEditing()
     Label1->move(margin, txtKata->y() + (txtKata->height() - Label1->height()) / 2);
     Label2->move(margin, txtArti->y() + (txtArti->height() - Label2->height()) / 2);
     setFixedSize(txtKata->geometry().right() + 1 + pixels(240), btnOK->geometry().bottom() + 1 + pixels(240));
+}
+
+void frmEdit::showModally()
+{
+    // An open About view is this same window: without hiding it first the
+    // modal show would find it shown and leave the main window usable.
+    hide();
+    exec();
+}
+
+void frmEdit::showToAdd()
+{
+    setWindowTitle(AddCaption);
+    showModally();
+}
+
+void frmEdit::showToEdit(qsizetype position)
+{
+    // The whole meaning, further TABs included, so OK without a change
+    // writes the entry back as it was.
+    const QString line = session.lines().at(position);
+    const qsizetype tab = line.indexOf(u'\t');
+    editedPosition = position;
+    setWindowTitle(EditCaption);
+    txtKata->setText(tab < 0 ? line : line.first(tab));
+    txtArti->setText(tab < 0 ? QString() : line.mid(tab + 1));
+    showModally();
+}
+
+void frmEdit::btnOK_Click()
+{
+    if (txtArti->text().isEmpty() || txtKata->text().isEmpty()) {
+        ShowMessage(this, QStringLiteral("Isikan Kata Dan Arti !"), QMessageBox::NoIcon);
+        return;
+    }
+    txtKata->setText(txtKata->text().toLower());
+
+    QString refused = refusal(QStringLiteral("Kata"), txtKata->text(), u"\t\r\n");
+    if (refused.isEmpty())
+        refused = refusal(QStringLiteral("Arti"), txtArti->text(), u"\r\n");
+    if (!refused.isEmpty()) {
+        ShowMessage(this, refused, QMessageBox::Warning);
+        return;
+    }
+
+    if (windowTitle() == AddCaption)
+        addEntry();
+    else
+        replaceEntry();
+}
+
+void frmEdit::addEntry()
+{
+    const QString word = txtKata->text();
+    // On a miss this clears the selection; the meaning box keeps its text.
+    const qsizetype existing = session.lines().findExact(word);
+    session.select(existing);
+    if (existing >= 0) {
+        ShowMessage(this, QStringLiteral("Kata ini sudah ada !"), QMessageBox::Warning);
+        return;
+    }
+    const StoreStatus added = session.add(word, txtArti->text());
+    if (!added.ok()) {
+        // Stays open with the texts, to be tried again.
+        ReportUnsavedChange(this, added);
+        if (added.changedElsewhere())
+            session.reload();
+        return;
+    }
+    accept();
+}
+
+void frmEdit::replaceEntry()
+{
+    const StoreStatus replaced = session.replace(editedPosition, txtKata->text(), txtArti->text());
+    if (!replaced.ok()) {
+        ReportUnsavedChange(this, replaced);
+        // After a reload the edited position may name another entry.
+        if (replaced.changedElsewhere()) {
+            session.reload();
+            reject();
+        }
+        return;
+    }
+    accept();
 }

@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
+class DictionarySession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class frmMain;
 
 // The one dialog: the About view, and the editor of one entry when its
 // caption is "Tambah Kata" or "Perbaiki Kata". The caption alone picks the
@@ -16,12 +16,16 @@ class frmEdit : public QDialog
     Q_OBJECT
 
 public:
-    /// mainWindow is the window whose dictionary OK changes; it is not the
-    /// dialog's parent.
-    explicit frmEdit(frmMain &mainWindow);
+    /// session is the dictionary OK changes; the dialog has no parent window.
+    explicit frmEdit(DictionarySession &session);
+
+    /// Shows the editor for a new entry and waits until it is closed.
+    void showToAdd();
+    /// Shows the editor for the entry at position and waits until it is closed.
+    void showToEdit(qsizetype position);
 
     /// Checks the two fields and writes the entry: added under the caption
-    /// "Tambah Kata", replacing the selected entry under any other caption.
+    /// "Tambah Kata", replacing the edited entry under any other caption.
     void btnOK_Click();
 
     QLineEdit *txtKata;
@@ -43,10 +47,12 @@ private:
     void showFace();
     void layOutEditing();
     void layOutAbout();
+    void showModally();
     void addEntry();
     void replaceEntry();
 
-    frmMain &mainWindow;
+    DictionarySession &session;
+    qsizetype editedPosition = -1;
 };
 
 /// The captions that make the dialog an editor.

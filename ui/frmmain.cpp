@@ -1,8 +1,12 @@
 #include "frmmain.h"
 
+#include "frmedit.h"
+#include "messages.h"
 #include "twips.h"
 #include "wordlist.h"
 
+#include <QActionGroup>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,14 +15,18 @@
 #include <QScreen>
 #include <QStyle>
 
-frmMain::frmMain(const QString &programFolder, QWidget *parent)
+frmMain::frmMain(const QString &folder, QWidget *parent)
     : QMainWindow(parent)
-    , programFolder(programFolder)
+    , folder(folder)
 {
     setWindowTitle(QStringLiteral("Brenvik Dictionary V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     createControls();
     createMenus();
+    connect(&dictionary, &DictionarySession::changed, this, &frmMain::showChange);
+    connect(&dictionary, &DictionarySession::reloadRequested, this, [this] { LoadDictionary(dictionary.path()); });
+    connect(&dictionary, &DictionarySession::selectRequested, this,
+            [this](qsizetype position) { (void)lstData->setSelectedPosition(int(position)); });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(pixels(5010), pixels(4755) + menuHeight);
@@ -93,14 +101,21 @@ void frmMain::createMenus()
     mnuIdEn = mnuData->addAction(QStringLiteral("Indonesia - Inggris"));
     mnuIdEn->setObjectName(QStringLiteral("mnuIdEn"));
     mnuIdEn->setShortcut(QKeySequence(Qt::Key_F2));
+    // The checked direction stays checked when chosen again, and then
+    // nothing is loaded: only a newly checked one loads its dictionary.
+    directions = new QActionGroup(this);
     for (QAction *direction : {mnuEnId, mnuIdEn}) {
         direction->setCheckable(true);
-        // A checkable action flips its own mark before its handlers run; undo
-        // that first, since the direction commands read and set the marks.
-        connect(direction, &QAction::triggered, this, [direction] { direction->setChecked(!direction->isChecked()); });
+        directions->addAction(direction);
     }
-    connect(mnuEnId, &QAction::triggered, this, &frmMain::mnuEnId_Click);
-    connect(mnuIdEn, &QAction::triggered, this, &frmMain::mnuIdEn_Click);
+    connect(mnuEnId, &QAction::toggled, this, [this](bool checked) {
+        if (checked)
+            mnuEnId_Click();
+    });
+    connect(mnuIdEn, &QAction::toggled, this, [this](bool checked) {
+        if (checked)
+            mnuIdEn_Click();
+    });
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -136,4 +151,149 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Form_Load()
+{
+    mnuEnId->setChecked(true);
+}
+
+void frmMain::mnuEnId_Click()
+{
+    chooseDirection(QStringLiteral("en-id.kvx"), QStringLiteral("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+}
+
+void frmMain::mnuIdEn_Click()
+{
+    chooseDirection(QStringLiteral("id-en.kvx"), QStringLiteral("Brenvik Dictionary V1.0: Indonesia-Inggris"));
+}
+
+void frmMain::chooseDirection(const QString &fileName, const QString &caption)
+{
+    LoadDictionary(QDir(folder).filePath(fileName));
+    setWindowTitle(caption);
+}
+
+void frmMain::LoadDictionary(const QString &path)
+{
+    // Disabling the window takes the keyboard focus away; give it back after.
+    const QPointer<QWidget> focused = focusWidget();
+    setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    lstData->hide();
+
+    // The list lets go of the old table before the read.
+    lstData->showTable(nullptr);
+    const StoreStatus read = dictionary.open(path);
+    refill();
+
+    lstData->show();
+    unsetCursor();
+    setEnabled(true);
+    if (focused)
+        focused->setFocus();
+
+    if (!read.ok())
+        ShowMessage(this, QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(read.path, read.reason),
+                    QMessageBox::Warning);
+}
+
+void frmMain::refill()
+{
+    lstData->showTable(&dictionary.lines());
+    // Fails on an empty list, which then keeps no selection.
+    (void)lstData->setSelectedPosition(0);
+}
+
+void frmMain::showChange(qsizetype selectPosition)
+{
+    refill();
+    // Refused only when it names no entry; the first then stays selected.
+    (void)lstData->setSelectedPosition(int(selectPosition));
+}
+
+void frmMain::lstData_Click()
+{
+    // With nothing selected the box keeps the meaning it showed last.
+    const int position = lstData->selectedPosition();
+    if (position < 0 || position >= dictionary.lines().size())
+        return;
+    txtData->setPlainText(DisplayText(dictionary.lines().at(position)));
+}
+
+void frmMain::txtCari_Change()
+{
+    const int remembered = lstData->selectedPosition();
+    (void)lstData->setSelectedPosition(lstData->prefixFind(txtCari->text()));
+    // A miss leaves nothing selected: go back to where the list was.
+    if (lstData->selectedText().isEmpty())
+        (void)lstData->setSelectedPosition(remembered);
+}
+
+void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)
+{
+    // The modifiers are ignored: Shift+Down moves like Down. A refused move
+    // still consumes the key, so the search text never changes.
+    if (keyCode == Qt::Key_Up) {
+        (void)lstData->setSelectedPosition(lstData->selectedPosition() - 1);
+        keyCode = 0;
+    } else if (keyCode == Qt::Key_Down) {
+        (void)lstData->setSelectedPosition(lstData->selectedPosition() + 1);
+        keyCode = 0;
+    }
+}
+
+void frmMain::mnuHapus_Click()
+{
+    QMessageBox prompt(QMessageBox::Warning, QStringLiteral("Hapus Data"),
+                       QStringLiteral("Anda yakin ingin menghapus kata '") + lstData->selectedText() + QStringLiteral("' ?"),
+                       QMessageBox::Yes | QMessageBox::No, this);
+    prompt.setDefaultButton(QMessageBox::Yes);
+    if (prompt.exec() != QMessageBox::Yes)
+        return;
+
+    // With nothing selected this is -1: every entry is written back and none
+    // removed. Unless the file changed elsewhere, a failure leaves the list as
+    // it was, with the entry selected.
+    const StoreStatus removed = dictionary.remove(lstData->selectedPosition());
+    if (!removed.ok()) {
+        ReportUnsavedChange(this, removed);
+        if (removed.changedElsewhere())
+            dictionary.reload();
+    }
+}
+
+frmEdit *frmMain::editForm()
+{
+    // A hidden dialog was closed and only waits for its deletion; the next
+    // use starts afresh either way.
+    if (editDialog && editDialog->isHidden()) {
+        editDialog->deleteLater();
+        editDialog.clear();
+    }
+    if (!editDialog)
+        editDialog = new frmEdit(dictionary);
+    return editDialog;
+}
+
+void frmMain::mnuTambah_Click()
+{
+    editForm()->showToAdd();
+}
+
+void frmMain::mnuPerbaiki_Click()
+{
+    const int position = lstData->selectedPosition();
+    if (lstData->selectedText().isEmpty() || position >= dictionary.lines().size())
+        return;
+    editForm()->showToEdit(position);
+}
+
+void frmMain::mnuTentang_Click()
+{
+    // Shown again as it is when already open; the main window stays usable.
+    frmEdit *about = editForm();
+    about->show();
+    about->raise();
+    about->activateWindow();
 }

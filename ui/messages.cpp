@@ -1,7 +1,6 @@
 #include "messages.h"
 
-#include "dictionary.h"
-#include "frmmain.h"
+#include "storestatus.h"
 
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
@@ -9,16 +8,14 @@ void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     box.exec();
 }
 
-void ReportUnsavedChange(frmMain &window, QWidget *parent, const StoreStatus &status)
+void ReportUnsavedChange(QWidget *parent, const StoreStatus &status)
 {
-    if (status.changedElsewhere) {
+    if (status.changedElsewhere()) {
         ShowMessage(parent,
                     QStringLiteral("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n%1\n\n"
                                    "Kamus dimuat ulang; silakan ulangi perubahan Anda.")
                         .arg(status.path),
                     QMessageBox::Warning);
-        // Said first, so that a file that cannot be read now is reported after it.
-        window.LoadDictionary(status.path);
         return;
     }
     ShowMessage(parent,

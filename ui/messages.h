@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <QString>
 
-class frmMain;
 struct StoreStatus;
 
 /// Shows text under the program's title with an OK button only, and waits
@@ -11,6 +10,5 @@ struct StoreStatus;
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon);
 
 /// Tells the user that a change was not saved, naming the file and the
-/// reason. A file changed elsewhere is then reloaded into window, so the
-/// change can be repeated on what the file holds now.
-void ReportUnsavedChange(frmMain &window, QWidget *parent, const StoreStatus &status);
+/// reason; a file changed elsewhere is to be reloaded after this.
+void ReportUnsavedChange(QWidget *parent, const StoreStatus &status);

@@ -1,41 +1,6 @@
 #include "wordlist.h"
 
-int WordListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(words.count());
-}
-
-QVariant WordListModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= words.count())
-        return {};
-    return words.at(index.row()).toString();
-}
-
-void WordListModel::clear()
-{
-    beginResetModel();
-    words.clear();
-    endResetModel();
-}
-
-void WordListModel::append(QStringView text)
-{
-    const int row = int(words.count());
-    beginInsertRows({}, row, row);
-    words.append(text);
-    endInsertRows();
-}
-
-void WordListModel::assign(const QStringList &lines)
-{
-    beginResetModel();
-    words.assign(lines);
-    // Indexed while the list is being filled, so the first keystroke after a
-    // load does not wait for it.
-    words.index();
-    endResetModel();
-}
+#include "linetable.h"
 
 WordList::WordList(QWidget *parent)
     : QListView(parent)
@@ -51,22 +16,10 @@ WordList::WordList(QWidget *parent)
     });
 }
 
-void WordList::clear()
+void WordList::showTable(const LineTable *table)
 {
     filling = true;
-    listModel.clear();
-    filling = false;
-}
-
-void WordList::append(QStringView text)
-{
-    listModel.append(text);
-}
-
-void WordList::assignHeadWords(const QStringList &lines)
-{
-    filling = true;
-    listModel.assign(lines);
+    listModel.showTable(table);
     filling = false;
 }
 
@@ -106,17 +59,17 @@ bool WordList::setSelectedPosition(int position)
 QString WordList::selectedText() const
 {
     const int position = selectedPosition();
-    return position < 0 ? QString() : listModel.items().at(position).toString();
+    return position < 0 ? QString() : listModel.table()->headWord(position);
 }
 
 int WordList::prefixFind(QStringView prefix) const
 {
-    return int(listModel.items().findPrefix(prefix));
+    return listModel.table() ? int(listModel.table()->findPrefix(prefix)) : -1;
 }
 
 int WordList::exactFind(QStringView text) const
 {
-    return int(listModel.items().findExact(text));
+    return listModel.table() ? int(listModel.table()->findExact(text)) : -1;
 }
 
 bool WordList::selectByText(QStringView text)

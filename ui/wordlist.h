@@ -1,35 +1,15 @@
 #pragma once
 
-#include "worditems.h"
+#include "wordlistmodel.h"
 
-#include <QAbstractListModel>
 #include <QListView>
 
-// The word list's items, as its view reads them.
-class WordListModel : public QAbstractListModel
-{
-    Q_OBJECT
-
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-    void clear();
-    void append(QStringView text);
-    void assign(const QStringList &lines);
-
-    const WordItems &items() const { return words; }
-
-private:
-    WordItems words;
-};
+class LineTable;
 
 // The word list: an unsorted, single-selection list whose positions are table
 // positions. Every change of the selected position, by the user or by the
-// program, raises selectionEvent before the change returns; clear, append and
-// assignHeadWords raise none.
+// program, raises selectionEvent before the change returns; filling the list
+// raises none.
 class WordList : public QListView
 {
     Q_OBJECT
@@ -37,11 +17,9 @@ class WordList : public QListView
 public:
     explicit WordList(QWidget *parent = nullptr);
 
-    void clear();
-    void append(QStringView text);
-    /// Replaces the items by the head words of lines (each line's text before
-    /// its first TAB), sharing the lines instead of copying them.
-    void assignHeadWords(const QStringList &lines);
+    /// Shows the head words of table's lines, which must outlive their use
+    /// here, with nothing selected; nullptr empties the list.
+    void showTable(const LineTable *table);
     int count() const;
 
     int selectedPosition() const;

@@ -30,16 +30,16 @@ QString CheckRoundTrip(const QString &path, QByteArrayView input)
 {
     if (!writeInput(path, input))
         return QStringLiteral("the input could not be put at %1").arg(path);
-    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok)
+    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok())
         return QStringLiteral("the read failed: ") + read.reason;
-    const QStringList table = DictLines;
+    const QStringList table = DictLines.toStringList();
 
-    if (const StoreStatus rewrite = RemoveEntry(-1); !rewrite.ok)
+    if (const StoreStatus rewrite = RemoveEntry(-1); !rewrite.ok())
         return QStringLiteral("the rewrite without a change failed: ") + rewrite.reason;
     const QByteArray rewritten = readBack(path);
-    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok)
+    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok())
         return QStringLiteral("the read after the rewrite failed: ") + read.reason;
-    if (DictLines != table)
+    if (DictLines.toStringList() != table)
         return QStringLiteral("the rewritten file reads as another table");
     if (isWrittenForm(input) && rewritten != input)
         return QStringLiteral("the rewrite changed the bytes of a file without blank lines that ends in CR LF");

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     }
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     const int count = std::atoi(argv[3]);
-    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok) {
+    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(read.reason));
         return 1;
     }
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     int retries = 0;
     for (int i = 0; i < count; ++i) {
         const QString word = prefix + QString::number(i).rightJustified(4, u'0');
-        if (const StoreStatus status = AddRetrying(word, QStringLiteral("added by a helper"), retries); !status.ok) {
+        if (const StoreStatus status = AddRetrying(word, QStringLiteral("added by a helper"), retries); !status.ok()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(word), qPrintable(status.reason));
             return 1;
         }

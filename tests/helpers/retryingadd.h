@@ -12,9 +12,9 @@ inline StoreStatus AddRetrying(const QString &word, const QString &meaning, int 
     StoreStatus change;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         change = InsertEntry(word, meaning);
-        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok)
+        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok())
             return read;
-        if (change.ok)
+        if (change.ok())
             break;
         ++retries;
     }

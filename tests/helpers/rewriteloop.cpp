@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString word = QString::fromLocal8Bit(argv[2]);
-    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok) {
+    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(read.reason));
         return 1;
     }
@@ -26,11 +26,11 @@ int main(int argc, char *argv[])
 
     const QDeadlineTimer giveUp(30'000);
     while (!giveUp.hasExpired()) {
-        const qsizetype at = DictLines.indexOf(word + QStringLiteral("\ttoggled"));
+        const qsizetype at = DictLines.toStringList().indexOf(word + QStringLiteral("\ttoggled"));
         const StoreStatus change = at >= 0 ? RemoveEntry(at) : InsertEntry(word, QStringLiteral("toggled"));
-        if (!change.ok)
+        if (!change.ok())
             std::fprintf(stderr, "%s\n", qPrintable(change.reason));
-        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok) {
+        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(read.reason));
             return 1;
         }

@@ -1,0 +1,243 @@
+#include "linetable.h"
+
+#include "windows1252.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The text case-folded a character at a time, as the head words' bytes are.
+std::u16string folded(QStringView text)
+{
+    std::u16string result(size_t(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result[size_t(i)] = text[i].toCaseFolded().unicode();
+    return result;
+}
+
+bool equalFolded(QByteArrayView bytes, const std::u16string &text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (FoldedWindows1252Char(bytes[qsizetype(i)]) != text[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int CompareOrdinal(QByteArrayView a, QStringView b)
+{
+    // By UTF-16 code unit, so codes above U+00FF sort by their full code.
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (const int diff = int(Windows1252Char(a[i])) - int(b[i].unicode()))
+            return diff;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+int CompareOrdinal(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (const int diff = int(Windows1252Char(a[i])) - int(Windows1252Char(b[i])))
+            return diff;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+LineTable LineTable::fromFileBytes(QByteArray bytes)
+{
+    // A last line without CR LF is read like any other, and written with one.
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+        bytes.append("\r\n");
+    LineTable table;
+    std::vector<quint16> keys;
+    char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype kept = 0;
+    qsizetype lineStart = 0;
+    qsizetype searchFrom = 0;
+    while (const auto *lf = static_cast<const char *>(std::memchr(data + searchFrom, '\n', size_t(size - searchFrom)))) {
+        const qsizetype at = lf - data;
+        searchFrom = at + 1;
+        if (at == lineStart || data[at - 1] != '\r')
+            continue;
+        // The line and its CR LF move down over any empty lines before it.
+        const qsizetype length = at + 1 - lineStart;
+        if (length > 2) {
+            if (kept != lineStart)
+                std::memmove(data + kept, data + lineStart, size_t(length));
+            table.starts.append(quint32(kept));
+            keys.push_back(WordIndex::keyOfLine(QByteArrayView(data + kept, length - 2)));
+            kept += length;
+        }
+        lineStart = at + 1;
+    }
+    bytes.truncate(kept);
+    table.text = std::move(bytes);
+    table.index.build(keys);
+    return table;
+}
+
+qsizetype LineTable::lineEnd(qsizetype position) const
+{
+    const qsizetype next = position + 1 < size() ? starts[position + 1] : text.size();
+    return next - 2;
+}
+
+QByteArrayView LineTable::lineBytes(qsizetype position) const
+{
+    return QByteArrayView(text.constData() + starts[position], text.constData() + lineEnd(position));
+}
+
+QByteArrayView LineTable::headWordBytes(qsizetype position) const
+{
+    const QByteArrayView line = lineBytes(position);
+    const qsizetype tab = line.indexOf('\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
+QString LineTable::at(qsizetype position) const
+{
+    return DecodeWindows1252(lineBytes(position));
+}
+
+QString LineTable::headWord(qsizetype position) const
+{
+    return DecodeWindows1252(headWordBytes(position));
+}
+
+QStringList LineTable::toStringList() const
+{
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        lines.append(at(i));
+    return lines;
+}
+
+bool LineTable::sortsBeforeWord(qsizetype position, QStringView word) const
+{
+    return CompareOrdinal(headWordBytes(position), word) < 0;
+}
+
+bool LineTable::inOrder() const
+{
+    if (!ordered) {
+        ordered = true;
+        for (qsizetype i = 1; i < size() && *ordered; ++i)
+            ordered = CompareOrdinal(headWordBytes(i - 1), headWordBytes(i)) <= 0;
+    }
+    return *ordered;
+}
+
+bool LineTable::inOrderAround(qsizetype position) const
+{
+    const QByteArrayView word = headWordBytes(position);
+    return (position == 0 || CompareOrdinal(headWordBytes(position - 1), word) <= 0)
+        && (position + 1 == size() || CompareOrdinal(word, headWordBytes(position + 1)) <= 0);
+}
+
+qsizetype LineTable::insertionPoint(QStringView word) const
+{
+    if (inOrder()) {
+        // In order, the leading run of lines before the word is all of them
+        // that sort before it.
+        qsizetype low = 0;
+        qsizetype high = size();
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (sortsBeforeWord(middle, word))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    }
+    qsizetype i = 0;
+    while (i < size() && sortsBeforeWord(i, word))
+        ++i;
+    return i;
+}
+
+template<typename Matches>
+qsizetype LineTable::findFirst(QStringView text, Matches matches) const
+{
+    // A one-character text can match head words of any second character, so
+    // it looks at the 256 keys that share its first byte.
+    const int firstKey = WordIndex::keyOf(text.first(1)) & 0xFF00;
+    const int lastKey = text.size() == 1 ? firstKey | 0xFF : WordIndex::keyOf(text);
+    const int from = text.size() == 1 ? firstKey : lastKey;
+    qsizetype best = -1;
+    for (int key = from; key <= lastKey; ++key) {
+        for (const quint32 position : index.positionsOf(key)) {
+            if (best >= 0 && position > best)
+                break;
+            if (matches(headWordBytes(position))) {
+                best = position;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+qsizetype LineTable::findPrefix(QStringView prefix) const
+{
+    if (prefix.isEmpty())
+        return -1;
+    const std::u16string wanted = folded(prefix);
+    return findFirst(prefix, [&wanted](QByteArrayView word) {
+        return word.size() >= qsizetype(wanted.size()) && equalFolded(word, wanted);
+    });
+}
+
+qsizetype LineTable::findExact(QStringView text) const
+{
+    if (text.isEmpty()) {
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (headWordBytes(i).isEmpty())
+                return i;
+        }
+        return -1;
+    }
+    const std::u16string wanted = folded(text);
+    return findFirst(text, [&wanted](QByteArrayView word) {
+        return word.size() == qsizetype(wanted.size()) && equalFolded(word, wanted);
+    });
+}
+
+void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line)
+{
+    if (removeAt >= 0 && removeAt < size()) {
+        const quint16 key = WordIndex::keyOfLine(lineBytes(removeAt));
+        const quint32 begin = starts[removeAt];
+        const quint32 length = quint32(lineEnd(removeAt) + 2 - begin);
+        text.remove(begin, length);
+        starts.removeAt(removeAt);
+        for (auto at = starts.begin() + removeAt; at != starts.end(); ++at)
+            *at -= length;
+        index.removed(removeAt, key);
+        // Taking a line out of a table out of order may put it in order.
+        if (ordered == false)
+            ordered.reset();
+    }
+    if (line.isEmpty())
+        return;
+    insertAt = qBound<qsizetype>(0, insertAt, size());
+    const quint32 begin = insertAt < size() ? starts[insertAt] : quint32(text.size());
+    QByteArray ended;
+    ended.reserve(line.size() + 2);
+    ended.append(line).append("\r\n");
+    text.insert(begin, ended);
+    starts.insert(insertAt, begin);
+    for (auto at = starts.begin() + insertAt + 1; at != starts.end(); ++at)
+        *at += quint32(ended.size());
+    index.inserted(insertAt, WordIndex::keyOfLine(line));
+    if (ordered == true && !inOrderAround(insertAt))
+        ordered = false;
+}

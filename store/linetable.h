@@ -1,0 +1,78 @@
+#pragma once
+
+#include "wordindex.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+// The non-empty lines of a dictionary file, in file order, held as the bytes a
+// rewrite writes: every line followed by CR LF, no empty lines. A line is
+// decoded only when asked for. Copies share the bytes until one is changed.
+class LineTable
+{
+public:
+    /// Cuts a file's bytes at every CR LF; a lone CR or LF stays in its line,
+    /// empty lines go and the last line gains its CR LF. The bytes are reused
+    /// in place, so the table costs little more than the file.
+    static LineTable fromFileBytes(QByteArray bytes);
+
+    qsizetype size() const { return starts.size(); }
+    bool isEmpty() const { return starts.isEmpty(); }
+
+    /// The bytes of the line at position, without its CR LF.
+    QByteArrayView lineBytes(qsizetype position) const;
+    /// The bytes of the line's head word: before its first TAB, or all of it.
+    QByteArrayView headWordBytes(qsizetype position) const;
+    /// The decoded line.
+    QString at(qsizetype position) const;
+    /// The decoded head word.
+    QString headWord(qsizetype position) const;
+    QStringList toStringList() const;
+
+    /// Every line followed by CR LF: what a rewrite of the table writes.
+    QByteArrayView bytes() const { return text; }
+    /// Where each line starts in bytes().
+    std::span<const quint32> lineStarts() const { return {starts.constData(), size_t(starts.size())}; }
+
+    bool operator==(const LineTable &other) const { return text == other.text; }
+
+    /// The position a new line with this head word goes to: after the leading
+    /// run of lines whose head words sort before it, in ordinal order.
+    qsizetype insertionPoint(QStringView word) const;
+
+    /// First position whose head word begins with prefix, ignoring case; -1
+    /// when none, and always -1 for an empty prefix.
+    qsizetype findPrefix(QStringView prefix) const;
+    /// First position whose head word equals text, ignoring case; -1 when none.
+    qsizetype findExact(QStringView text) const;
+
+    /// Takes out the line at removeAt (none when -1), then puts line (bytes
+    /// without CR LF; none when empty) at insertAt of what is left.
+    void splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line);
+
+private:
+    qsizetype lineEnd(qsizetype position) const;
+    bool sortsBeforeWord(qsizetype position, QStringView word) const;
+    bool inOrderAround(qsizetype position) const;
+    bool inOrder() const;
+    template<typename Matches>
+    qsizetype findFirst(QStringView text, Matches matches) const;
+
+    QByteArray text;
+    QList<quint32> starts;
+    WordIndex index;
+    // Whether the head words are in ordinal order; unknown until first needed.
+    mutable std::optional<bool> ordered;
+};
+
+/// Ordinal order of a head word held as bytes against a typed one: by
+/// character code, a proper prefix first, no case folding. Negative, zero or
+/// positive as a is before, equal to or after b.
+int CompareOrdinal(QByteArrayView a, QStringView b);
+int CompareOrdinal(QByteArrayView a, QByteArrayView b);

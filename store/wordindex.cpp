@@ -1,0 +1,83 @@
+#include "wordindex.h"
+
+#include "windows1252.h"
+
+#include <algorithm>
+
+namespace {
+
+quint8 keyByte(char16_t folded)
+{
+    return quint8(folded);
+}
+
+} // namespace
+
+quint16 WordIndex::keyOfLine(QByteArrayView line)
+{
+    quint8 first = 0;
+    quint8 second = 0;
+    if (line.size() > 0 && line[0] != '\t') {
+        first = keyByte(FoldedWindows1252Char(line[0]));
+        if (line.size() > 1 && line[1] != '\t')
+            second = keyByte(FoldedWindows1252Char(line[1]));
+    }
+    return quint16(first << 8 | second);
+}
+
+quint16 WordIndex::keyOf(QStringView text)
+{
+    const quint8 first = text.size() > 0 ? keyByte(text[0].toCaseFolded().unicode()) : 0;
+    const quint8 second = text.size() > 1 ? keyByte(text[1].toCaseFolded().unicode()) : 0;
+    return quint16(first << 8 | second);
+}
+
+void WordIndex::build(std::span<const quint16> keys)
+{
+    // A counting sort of positions by key keeps each group ascending.
+    groupStart = QList<quint32>(KeyCount + 1, 0);
+    for (const quint16 key : keys)
+        ++groupStart[key + 1];
+    for (int key = 0; key < KeyCount; ++key)
+        groupStart[key + 1] += groupStart[key];
+    positions = QList<quint32>(qsizetype(keys.size()), 0);
+    QList<quint32> next(groupStart.cbegin(), groupStart.cend() - 1);
+    for (size_t i = 0; i < keys.size(); ++i)
+        positions[next[keys[i]]++] = quint32(i);
+}
+
+std::span<const quint32> WordIndex::positionsOf(int key) const
+{
+    if (groupStart.isEmpty())
+        return {};
+    return std::span<const quint32>(positions.constData() + groupStart[key],
+                                    positions.constData() + groupStart[key + 1]);
+}
+
+void WordIndex::inserted(qsizetype position, quint16 key)
+{
+    if (groupStart.isEmpty())
+        groupStart = QList<quint32>(KeyCount + 1, 0);
+    for (quint32 &at : positions) {
+        if (at >= position)
+            ++at;
+    }
+    const auto groupBegin = positions.begin() + groupStart[key];
+    const auto groupEnd = positions.begin() + groupStart[key + 1];
+    positions.insert(std::lower_bound(groupBegin, groupEnd, quint32(position)), quint32(position));
+    for (int later = key + 1; later <= KeyCount; ++later)
+        ++groupStart[later];
+}
+
+void WordIndex::removed(qsizetype position, quint16 key)
+{
+    const auto groupBegin = positions.begin() + groupStart[key];
+    const auto groupEnd = positions.begin() + groupStart[key + 1];
+    positions.erase(std::lower_bound(groupBegin, groupEnd, quint32(position)));
+    for (int later = key + 1; later <= KeyCount; ++later)
+        --groupStart[later];
+    for (quint32 &at : positions) {
+        if (at > position)
+            --at;
+    }
+}

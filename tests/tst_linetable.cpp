@@ -1,0 +1,224 @@
+#include "linetable.h"
+#include "windows1252.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+// The table's indexed finds and its insertion point must agree with a plain
+// scan from the top, after a read and after any change.
+class TestLineTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsLikeAScanFromTheTop_data();
+    void findsLikeAScanFromTheTop();
+    void agreesWithAScanOnRandomWords();
+    void linesAreFoundByTheirHeadWords_data();
+    void linesAreFoundByTheirHeadWords();
+    void splicedTableIsTheOneAReadGives();
+    void insertionPointIsTheLeadingRunBeforeTheWord_data();
+    void insertionPointIsTheLeadingRunBeforeTheWord();
+};
+
+static qsizetype scanPrefix(const QStringList &items, QStringView prefix)
+{
+    if (prefix.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].startsWith(prefix, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+static qsizetype scanExact(const QStringList &items, QStringView text)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+static QByteArray bytesOf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        if (!AppendWindows1252(line, bytes))
+            qFatal("a test line is not Windows-1252");
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Lines of one item each: the items are the head words.
+static LineTable itemsOf(const QStringList &items)
+{
+    QStringList lines;
+    for (const QString &item : items)
+        lines += item + "\tmeaning";
+    return LineTable::fromFileBytes(bytesOf(lines));
+}
+
+static qsizetype scanInsertionPoint(const QStringList &items, QStringView word)
+{
+    qsizetype i = 0;
+    while (i < items.size() && items[i].compare(word, Qt::CaseSensitive) < 0)
+        ++i;
+    return i;
+}
+
+void TestLineTable::findsLikeAScanFromTheTop_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("prefixAt");
+    QTest::addColumn<int>("exactAt");
+
+    const QStringList unordered = {"zebra", "Cat", "car", "ca", "cat", ""};
+    QTest::newRow("first match from the top, not the smallest") << unordered << "ca" << 1 << 3;
+    QTest::newRow("case is ignored") << unordered << "CAT" << 1 << 1;
+    QTest::newRow("one character looks past longer keys") << QStringList{"bb", "ab", "a"} << "A" << 1 << 2;
+    QTest::newRow("miss") << unordered << "dog" << -1 << -1;
+    QTest::newRow("empty text finds no prefix but an empty item") << unordered << "" << -1 << 5;
+    QTest::newRow("trailing space must be there") << QStringList{"cat", "cat s"} << "cat " << 1 << -1;
+    QTest::newRow("accented capitals fold")
+        << QStringList{"abc", QString::fromUtf8("\xC3\x89t\xC3\xA9")} << QString::fromUtf8("\xC3\xA9T") << 1 << -1;
+    QTest::newRow("Windows-1252 capitals above Latin-1 fold")
+        << QStringList{QString::fromUtf8("\xC5\xA0kola")} << QString::fromUtf8("\xC5\xA1K") << 0 << -1;
+    QTest::newRow("empty list") << QStringList() << "a" << -1 << -1;
+}
+
+void TestLineTable::findsLikeAScanFromTheTop()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, text);
+    QFETCH(int, prefixAt);
+    QFETCH(int, exactAt);
+    const LineTable words = itemsOf(items);
+
+    QCOMPARE(words.findPrefix(text), prefixAt);
+    QCOMPARE(words.findExact(text), exactAt);
+    QCOMPARE(scanPrefix(items, text), prefixAt);
+}
+
+void TestLineTable::agreesWithAScanOnRandomWords()
+{
+    QRandomGenerator random(7);
+    const QString letters = QString::fromUtf8("abcABC\xC3\xA9\xC3\x89 ");
+    auto randomWord = [&] {
+        QString word;
+        for (int n = random.bounded(0, 5); n > 0; --n)
+            word += letters[random.bounded(int(letters.size()))];
+        return word;
+    };
+    QStringList list;
+    for (int i = 0; i < 3000; ++i)
+        list += randomWord();
+    const LineTable words = itemsOf(list);
+
+    for (int i = 0; i < 2000; ++i) {
+        const QString text = randomWord();
+        QCOMPARE(words.findPrefix(text), scanPrefix(list, text));
+        QCOMPARE(words.findExact(text), scanExact(list, text));
+    }
+}
+
+
+void TestLineTable::linesAreFoundByTheirHeadWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("prefixAt");
+    QTest::addColumn<int>("exactAt");
+
+    QTest::newRow("a one-letter head word is found whole") << "b" << 2 << 2;
+    QTest::newRow("a head word cut right after its first letter is found") << "A" << 1 << 1;
+    QTest::newRow("a meaning is never matched") << "x" << -1 << -1;
+    QTest::newRow("a head word is matched up to its TAB only") << "bb" << 3 << -1;
+    QTest::newRow("a line without a TAB is all head word") << "ccc" << 4 << -1;
+    QTest::newRow("an empty head word equals empty text") << "" << -1 << 0;
+}
+
+void TestLineTable::linesAreFoundByTheirHeadWords()
+{
+    QFETCH(QString, text);
+    QFETCH(int, prefixAt);
+    QFETCH(int, exactAt);
+    const QStringList lines = {"\txa", "a\tx", "b\tbb", "bbc\txx", "cccd"};
+    const LineTable words = LineTable::fromFileBytes(bytesOf(lines));
+
+    QCOMPARE(words.headWord(2), QString("b"));
+    QCOMPARE(words.findPrefix(text), prefixAt);
+    QCOMPARE(words.findExact(text), exactAt);
+}
+
+// Random removals and insertions, each checked against the table a read of
+// the same bytes gives: lines, finds and the order the insertion point keeps.
+void TestLineTable::splicedTableIsTheOneAReadGives()
+{
+    QRandomGenerator random(11);
+    const QString letters = QString::fromUtf8("abAB\xC3\xA9\xC3\x89");
+    auto randomWord = [&] {
+        QString word;
+        for (int n = random.bounded(1, 4); n > 0; --n)
+            word += letters[random.bounded(int(letters.size()))];
+        return word;
+    };
+    QStringList items;
+    for (int i = 0; i < 50; ++i)
+        items += randomWord();
+    LineTable table = itemsOf(items);
+
+    for (int step = 0; step < 400; ++step) {
+        const qsizetype removeAt = random.bounded(3) == 0 ? -1 : random.bounded(int(table.size()) + 1) - 1;
+        QString word = randomWord();
+        const bool inOrder = random.bounded(2) == 0;
+        qsizetype insertAt = inOrder ? -2 : random.bounded(int(table.size()) + 1);
+        QByteArray line;
+        QVERIFY(AppendWindows1252(word + "\tm", line));
+        if (removeAt >= 0 && removeAt < table.size())
+            table.splice(removeAt, -1, {});
+        if (inOrder)
+            insertAt = table.insertionPoint(word);
+        table.splice(-1, insertAt, line);
+
+        const LineTable read = LineTable::fromFileBytes(table.bytes().toByteArray());
+        QCOMPARE(table.toStringList(), read.toStringList());
+        const QString probe = randomWord();
+        QCOMPARE(table.findPrefix(probe), read.findPrefix(probe));
+        QCOMPARE(table.findExact(probe), read.findExact(probe));
+        QCOMPARE(table.insertionPoint(probe), read.insertionPoint(probe));
+    }
+}
+
+void TestLineTable::insertionPointIsTheLeadingRunBeforeTheWord_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("word");
+
+    const QStringList ordered = {"a", "b", "b", "c", "ca", "d"};
+    QTest::newRow("in order: before the first equal") << ordered << "b";
+    QTest::newRow("in order: a proper prefix goes first") << ordered << "c";
+    QTest::newRow("in order: after every line") << ordered << "z";
+    QTest::newRow("in order: before every line") << ordered << "0";
+    QTest::newRow("out of order: the run ends at the first line not before")
+        << QStringList{"a", "m", "b", "c"} << "c";
+    QTest::newRow("out of order: a later smaller line does not count")
+        << QStringList{"z", "a", "b"} << "c";
+    QTest::newRow("capitals sort before small letters") << QStringList{"A", "B", "a"} << "C";
+    QTest::newRow("an accented letter sorts after plain ones") << QStringList{"e", QString::fromUtf8("\xC3\xA9")} << "f";
+    QTest::newRow("a Windows-1252 character above U+00FF sorts by its code")
+        << QStringList{"a", QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xE2\x82\xAC")} << QString::fromUtf8("\xC5\xA0");
+}
+
+void TestLineTable::insertionPointIsTheLeadingRunBeforeTheWord()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, word);
+
+    QCOMPARE(itemsOf(items).insertionPoint(word), scanInsertionPoint(items, word));
+}
+
+QTEST_GUILESS_MAIN(TestLineTable)
+#include "tst_linetable.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dictionary.h"
+
+#include <QObject>
+
+#include <functional>
+
+// What one window shows and changes: its dictionary file's table, kept in step
+// with every change the window makes. The store holds one table for the whole
+// program; before a change the session makes sure it is this window's.
+class DictionarySession : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~DictionarySession() override;
+
+    /// The lines the window shows.
+    const LineTable &lines() const { return shown; }
+    const QString &path() const { return shownPath; }
+
+    /// Reads path; on failure the table is empty.
+    StoreStatus open(const QString &path);
+
+    // Each change below, when it succeeds, raises changed with the position
+    // the window should select. A change refused because the file changed
+    // elsewhere leaves the table as it was: tell the user, then reload().
+
+    StoreStatus remove(qsizetype position);
+    /// Adds word TAB meaning in its ordered place.
+    StoreStatus add(const QString &word, const QString &meaning);
+    /// Replaces the line at position by word TAB meaning in its ordered place.
+    StoreStatus replace(qsizetype position, const QString &word, const QString &meaning);
+
+    /// Asks the window to read the file again.
+    void reload() { emit reloadRequested(); }
+    /// Asks the window to select position; -1 clears the selection.
+    void select(qsizetype position) { emit selectRequested(position); }
+
+signals:
+    void changed(qsizetype selectPosition);
+    void reloadRequested();
+    void selectRequested(qsizetype position);
+
+private:
+    StoreStatus claimStoreTable();
+    StoreStatus change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter);
+
+    LineTable shown;
+    QString shownPath;
+    // The session whose read or change last filled the store's table.
+    static const DictionarySession *tableReader;
+};
