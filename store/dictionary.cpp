@@ -81,23 +81,6 @@ StoreStatus mayWrite()
     return {};
 }
 
-// Run under the save lock, so that no other save comes between it and the write.
-StoreStatus checkUnchanged()
-{
-    QString error;
-    switch (MatchFile(DictPath, *Known, error)) {
-    case FileMatch::Same:
-        return {};
-    case FileMatch::Changed:
-        return StoreStatus::changed(DictPath, QStringLiteral("the dictionary was changed by another program since "
-                                                             "it was read, so nothing was written"));
-    case FileMatch::Unreadable:
-        break;
-    }
-    return fail(QStringLiteral("it cannot be read to check that no other program changed it (%1), "
-                               "so nothing was written").arg(error));
-}
-
 StoreStatus write(QByteArrayView bytes)
 {
     StoreStatus status = WriteFileAtomically(DictPath, bytes);
@@ -113,7 +96,8 @@ StoreStatus underLock(const std::function<StoreStatus()> &change)
     QLockFile lock(SaveLockPath(DictPath));
     if (StoreStatus status = TakeSaveLock(lock, DictPath); !status.ok())
         return status;
-    if (StoreStatus status = checkUnchanged(); !status.ok())
+    // Checked under the lock, so that no other save comes between it and the write.
+    if (StoreStatus status = MatchFile(DictPath, *Known); !status.ok())
         return status;
     return change();
 }

@@ -63,16 +63,22 @@ std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::functio
     return fingerprint;
 }
 
-FileMatch MatchFile(const QString &path, const FileFingerprint &fingerprint, QString &error)
+StoreStatus MatchFile(const QString &path, const FileFingerprint &fingerprint)
 {
+    const auto changed = [&path] {
+        return StoreStatus::changed(path, QStringLiteral("the dictionary was changed by another program since it "
+                                                         "was read, so nothing was written"));
+    };
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != fingerprint.size)
-        return FileMatch::Changed;
+        return changed();
     QFile file(path);
     const std::optional<FileFingerprint> found = file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
     if (!found) {
-        error = file.errorString();
-        return FileMatch::Unreadable;
+        return StoreStatus::failure(path, QStringLiteral("it cannot be read to check that no other program changed "
+                                                         "it (%1), so nothing was written").arg(file.errorString()));
     }
-    return found->size == fingerprint.size && found->digest == fingerprint.digest ? FileMatch::Same : FileMatch::Changed;
+    if (found->size != fingerprint.size || found->digest != fingerprint.digest)
+        return changed();
+    return {};
 }
