@@ -10,7 +10,7 @@
 #include <QTest>
 
 // The one entry dialog: its About view, its editing face and its lifecycle.
-class TestAbout : public QObject, private CommandFixture
+class TestAbout : public CommandFixture
 {
     Q_OBJECT
 
@@ -50,9 +50,7 @@ void TestAbout::cleanup()
     // The About view outlives its main window, so close what a test left open.
     for (frmEdit *dialog : entryDialogs())
         dialog->close();
-    window.reset();
-    discardClosed();
-    QVERIFY(entryDialogs().isEmpty());
+    end();
 }
 
 frmEdit *TestAbout::openAbout()
@@ -234,7 +232,7 @@ void TestAbout::escapeClosesTheEditorWithoutAChange()
     window->mnuPerbaiki->trigger();
 
     QVERIFY(entryDialogs().isEmpty());
-    QCOMPARE(readBytes(dictionaryIn(folder->path())), fixture);
+    QCOMPARE(readBytes(path()), fixture);
     QCOMPARE(window->lstData->selectedPosition(), 1);
 }
 
@@ -258,7 +256,7 @@ void TestAbout::closedEditorStartsAfreshWithEmptyFields()
 
     QCOMPARE(word, "");
     QCOMPARE(meaning, "");
-    QCOMPARE(readBytes(dictionaryIn(folder->path())), fixture);
+    QCOMPARE(readBytes(path()), fixture);
 }
 
 void TestAbout::aboutAfterAnAddShowsTheAboutViewAgain()
@@ -269,7 +267,7 @@ void TestAbout::aboutAfterAnAddShowsTheAboutViewAgain()
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
     });
     window->mnuTambah->trigger();
-    QCOMPARE(readBytes(dictionaryIn(folder->path())), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
+    QCOMPARE(readBytes(path()), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
 
     frmEdit *about = openAbout();
     QVERIFY(about);
@@ -305,7 +303,7 @@ void TestAbout::addWhileAboutIsOpenTurnsItIntoTheModalEditor()
     discardClosed();
     QVERIFY(!about);
     QVERIFY(entryDialogs().isEmpty());
-    QCOMPARE(readBytes(dictionaryIn(folder->path())), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
+    QCOMPARE(readBytes(path()), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
     QCOMPARE(window->lstData->selectedText(), "banana");
 }
 

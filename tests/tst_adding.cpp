@@ -6,14 +6,11 @@
 #include <QTest>
 
 // Adding an entry through the "Tambah Kata" dialog.
-class TestAdding : public QObject, private CommandFixture
+class TestAdding : public CommandFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void newWordIsWrittenInItsPlace_data();
     void newWordIsWrittenInItsPlace();
     void emptyWordOrMeaningIsRefused_data();
@@ -22,19 +19,7 @@ private slots:
     void listedWordIsRefused();
 
 private:
-    QString path() const { return dictionaryIn(folder->path()); }
 };
-
-void TestAdding::init()
-{
-    begin();
-}
-
-void TestAdding::cleanup()
-{
-    end();
-    QVERIFY(entryDialogs().isEmpty());
-}
 
 void TestAdding::newWordIsWrittenInItsPlace_data()
 {

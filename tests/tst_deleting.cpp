@@ -5,33 +5,19 @@
 #include <QTest>
 
 // Deleting the selected entry after the "Hapus Data" question.
-class TestDeleting : public QObject, private CommandFixture
+class TestDeleting : public CommandFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void yesDeletesAndSelectsTheEntryBefore_data();
     void yesDeletesAndSelectsTheEntryBefore();
     void noChangesNothing_data();
     void noChangesNothing();
 
 private:
-    QString path() const { return dictionaryIn(folder->path()); }
     static Message prompt(const QString &word);
 };
-
-void TestDeleting::init()
-{
-    begin();
-}
-
-void TestDeleting::cleanup()
-{
-    end();
-}
 
 Message TestDeleting::prompt(const QString &word)
 {

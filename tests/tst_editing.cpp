@@ -6,33 +6,18 @@
 #include <QTest>
 
 // Editing the selected entry through the "Perbaiki Kata" dialog.
-class TestEditing : public QObject, private CommandFixture
+class TestEditing : public CommandFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void okWritesTheEntryAndSelectsIt_data();
     void okWritesTheEntryAndSelectsIt();
     void nothingToEditOpensNoDialog_data();
     void nothingToEditOpensNoDialog();
 
 private:
-    QString path() const { return dictionaryIn(folder->path()); }
 };
-
-void TestEditing::init()
-{
-    begin();
-}
-
-void TestEditing::cleanup()
-{
-    end();
-    QVERIFY(entryDialogs().isEmpty());
-}
 
 void TestEditing::okWritesTheEntryAndSelectsIt_data()
 {

@@ -8,7 +8,7 @@
 // A change made to the file since this window read it, by another window of
 // the program or by another program, is not overwritten: the window says so
 // and reloads, and the change can be repeated on what the file holds now.
-class TestForeignChanges : public QObject, private CommandFixture
+class TestForeignChanges : public CommandFixture
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ private slots:
     void folderInPlaceOfTheFileIsReportedAndLosesNothing();
 
 private:
-    QString path() const { return dictionaryIn(folder->path()); }
     Message changedMessage() const;
     void deleteAt(int position, int reports);
     void addOrEdit(QAction *command, const QString &word, const QString &meaning, int reports,
@@ -45,9 +44,9 @@ void TestForeignChanges::init()
 
 void TestForeignChanges::cleanup()
 {
-    end();
+    scope.reset();
     otherWindow.reset();
-    QVERIFY(entryDialogs().isEmpty());
+    end();
 }
 
 Message TestForeignChanges::changedMessage() const

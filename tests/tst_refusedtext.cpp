@@ -7,28 +7,14 @@
 
 // Text that a dictionary line cannot hold is refused by OK before anything
 // is written, in the add dialog and in the edit dialog alike.
-class TestRefusedText : public QObject, private CommandFixture
+class TestRefusedText : public CommandFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void refusedWithTheOffendingCharacterNamed_data();
     void refusedWithTheOffendingCharacterNamed();
 };
-
-void TestRefusedText::init()
-{
-    begin();
-}
-
-void TestRefusedText::cleanup()
-{
-    end();
-    QVERIFY(entryDialogs().isEmpty());
-}
 
 void TestRefusedText::refusedWithTheOffendingCharacterNamed_data()
 {

@@ -12,7 +12,7 @@
 // A change the store cannot write is reported with the file and the reason,
 // and loses nothing: the file stays as it was, the list still shows it, and
 // the dialog keeps the typed texts. The faults hold for root as well.
-class TestUnsaved : public QObject, private CommandFixture
+class TestUnsaved : public CommandFixture
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
 
 private:
     QString programFolder() const { return folder->filePath("program"); }
-    QString path() const { return dictionaryIn(programFolder()); }
+    QString path() const override { return dictionaryIn(programFolder()); }
 };
 
 enum class Command { Delete, Add, Edit };
@@ -44,7 +44,6 @@ void TestUnsaved::init()
 void TestUnsaved::cleanup()
 {
     end();
-    QVERIFY(entryDialogs().isEmpty());
 }
 
 void TestUnsaved::failedChangeIsReportedAndLosesNothing_data()

@@ -70,13 +70,21 @@ inline void discardClosed()
 
 // What the tests of the commands share: a folder for the dictionaries, the
 // main window on it, the scope of queued modal actions, and what the message
-// boxes they answered showed.
-struct CommandFixture
+// boxes they answered showed. Each test starts afresh and must leave no entry
+// dialog behind; a test class with more to set up declares its own init()
+// and cleanup() and calls begin() and end() from them.
+class CommandFixture : public QObject
 {
+    Q_OBJECT
+
+protected:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QObject> scope;
     QList<Message> messages;
+
+    /// The English-Indonesian dictionary the window opens.
+    virtual QString path() const { return dictionaryIn(folder->path()); }
 
     void begin()
     {
@@ -90,5 +98,11 @@ struct CommandFixture
     {
         scope.reset();
         window.reset();
+        discardClosed();
+        QVERIFY(entryDialogs().isEmpty());
     }
+
+private slots:
+    void init() { begin(); }
+    void cleanup() { end(); }
 };
