@@ -195,12 +195,6 @@ QString DisplayText(QStringView line)
     return line.toString().replace(u'\t', QStringLiteral(" =\r\n"));
 }
 
-bool SortsBefore(QStringView a, QStringView b)
-{
-    // Compares UTF-16 code units, so codes above U+00FF sort by their full code.
-    return a.compare(b, Qt::CaseSensitive) < 0;
-}
-
 StoreStatus RemoveEntry(qsizetype position)
 {
     if (StoreStatus status = mayWrite(); !status.ok())

@@ -25,9 +25,6 @@ QStringView HeadWord(QStringView line);
 /// The line with every TAB turned into " =" and a line break.
 QString DisplayText(QStringView line);
 
-/// Ordinal order: by character code, a proper prefix first, no case folding.
-bool SortsBefore(QStringView a, QStringView b);
-
 // Every rewrite below holds the lock file beside DictPath while it works, and
 // writes only if the file still holds what this program last read or wrote
 // there; otherwise it fails with changedElsewhere. A rewrite goes to a

@@ -1,5 +1,6 @@
 #include "dictionary.h"
 #include "fixture.h"
+#include "windows1252.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,7 +181,9 @@ void TestRewriting::ordinalOrder()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, aBeforeB);
-    QCOMPARE(SortsBefore(a, b), aBeforeB);
+    QByteArray aBytes;
+    QVERIFY(AppendWindows1252(a, aBytes));
+    QCOMPARE(CompareOrdinal(aBytes, b) < 0, aBeforeB);
 }
 
 void TestRewriting::keepsPermissionBits()
