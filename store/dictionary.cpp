@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -163,22 +164,36 @@ StoreStatus writeFile(const QByteArray &bytes)
     return {};
 }
 
-StoreStatus rewrite(qsizetype skip, qsizetype insertAt, QStringView added)
+// Why DictPath must not be written now; ok when it may be.
+StoreStatus writeRefusal()
 {
     if (!UnreadReason.isEmpty())
         return fail(QStringLiteral("it could not be read (%1), so it is not written over").arg(UnreadReason));
     if (!Known)
         return fail(QStringLiteral("no dictionary has been read, so none is written"));
-    QByteArray bytes;
-    if (StoreStatus status = encodeTable(skip, insertAt, added, bytes); !status.ok)
-        return status;
+    return {};
+}
 
+// Writes the new bytes of DictPath under the save lock, if no other program
+// changed the file since it was read.
+StoreStatus save(const QByteArray &bytes)
+{
     QLockFile lock(SaveLockPath(DictPath));
     if (const QString refused = TakeSaveLock(lock, DictPath); !refused.isEmpty())
         return fail(refused);
     if (StoreStatus status = checkUnchanged(); !status.ok)
         return status;
     return writeFile(bytes);
+}
+
+StoreStatus rewrite(qsizetype skip, qsizetype insertAt, QStringView added)
+{
+    if (StoreStatus refused = writeRefusal(); !refused.ok)
+        return refused;
+    QByteArray bytes;
+    if (StoreStatus status = encodeTable(skip, insertAt, added, bytes); !status.ok)
+        return status;
+    return save(bytes);
 }
 
 QString newLine(const QString &word, const QString &meaning)
@@ -236,4 +251,34 @@ StoreStatus ReplaceEntry(qsizetype position, const QString &word, const QString 
     if (status.ok && position >= 0 && position < DictLines.size())
         DictLines.removeAt(position);
     return status;
+}
+
+StoreStatus InsertEntries(const QList<DictEntry> &entries)
+{
+    if (StoreStatus refused = writeRefusal(); !refused.ok)
+        return refused;
+    // A word goes before the first line whose head word does not sort before
+    // it; that is the first place where the greatest head word so far does
+    // not. Those greatest head words run in order, so the place is found by
+    // halving, and the word is the greatest so far at its own place.
+    QStringList table = DictLines;
+    QList<QStringView> greatest;
+    greatest.reserve(table.size() + entries.size());
+    for (const QString &line : std::as_const(DictLines)) {
+        const QStringView head = HeadWord(line);
+        greatest.append(greatest.isEmpty() || SortsBefore(greatest.last(), head) ? head : greatest.last());
+    }
+    for (const DictEntry &entry : entries) {
+        const auto place = std::lower_bound(greatest.begin(), greatest.end(), QStringView(entry.word), SortsBefore);
+        const qsizetype at = place - greatest.begin();
+        greatest.insert(at, QStringView(entry.word));
+        table.insert(at, newLine(entry.word, entry.meaning));
+    }
+    QByteArray bytes;
+    bytes.reserve(table.size() * 64);
+    for (const QString &line : std::as_const(table)) {
+        if (!line.isEmpty() && !appendLine(bytes, line))
+            return unencodable(line);
+    }
+    return save(bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -57,6 +58,17 @@ qsizetype InsertionPoint(QStringView word);
 /// Rewrites DictPath from DictLines with word TAB meaning at InsertionPoint(word).
 /// DictLines is unchanged.
 [[nodiscard]] StoreStatus InsertEntry(const QString &word, const QString &meaning);
+
+/// A line to add: its head word and meaning.
+struct DictEntry
+{
+    QString word;
+    QString meaning;
+};
+
+/// Rewrites DictPath once from DictLines with every entry added where
+/// InsertEntry would put it, taken one after another. DictLines unchanged.
+[[nodiscard]] StoreStatus InsertEntries(const QList<DictEntry> &entries);
 
 /// Rewrites DictPath once, without the line at position and with word TAB
 /// meaning at its ordered place among the others. On success DictLines holds
