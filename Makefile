@@ -45,17 +45,25 @@ bench: deps
 	cmake --build $(BENCH_BUILD) --parallel --target brenvik-bench
 	$(BENCH_BUILD)/bench/brenvik-bench
 
-# The store's fuzz target: a clang build of its own with libFuzzer,
-# AddressSanitizer and UndefinedBehaviorSanitizer, run for FUZZ_SECONDS. It
-# starts from the saved inputs in tests/fuzz/corpus and keeps what it finds in
-# build-fuzz/corpus; a failing input is saved in build-fuzz/.
+# The fuzz targets, each a clang build with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, run for FUZZ_SECONDS one after the other:
+# fuzz_store reads and rewrites dictionary files, fuzz_import reads dictd and
+# StarDict sources. Each starts from its saved inputs in tests/fuzz/ and keeps
+# what it finds in build-fuzz/; a failing input is saved in build-fuzz/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= fuzz_store fuzz_import
 .PHONY: fuzz
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON
-	cmake --build $(FUZZ_BUILD) --parallel --target fuzz_store
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_store -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
-		$(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	cmake --build $(FUZZ_BUILD) --parallel --target $(FUZZ_TARGETS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-import
+	for target in $(FUZZ_TARGETS); do \
+		case $$target in \
+		fuzz_store) corpus="$(FUZZ_BUILD)/corpus tests/fuzz/corpus" ;; \
+		fuzz_import) corpus="$(FUZZ_BUILD)/corpus-import tests/fuzz/corpus-import" ;; \
+		esac; \
+		$(FUZZ_BUILD)/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
+			$$corpus || exit 1; \
+	done

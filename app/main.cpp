@@ -1,6 +1,8 @@
 #include "frmmain.h"
+#include "importcommand.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -17,6 +19,10 @@ static bool displayAvailable()
 
 int main(int argc, char *argv[])
 {
+    if (IsImportCommand(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return RunImportCommand(QCoreApplication::arguments());
+    }
     if (!displayAvailable()) {
         std::fputs("brenvik-dictionary: a graphical display is needed (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;

@@ -16,6 +16,9 @@ private slots:
     void removeEntry();
     void insertEntry_data();
     void insertEntry();
+    void insertEntries_data();
+    void insertEntries();
+    void insertEntriesRefusesAChangedFile();
     void replaceEntry_data();
     void replaceEntry();
     void ordinalOrder_data();
@@ -120,6 +123,62 @@ void TestRewriting::insertEntry()
     const QStringList held = DictLines.toStringList();
     QVERIFY(ReadDictionaryFile(path).ok());
     QCOMPARE(held, DictLines.toStringList());
+}
+
+void TestRewriting::insertEntries_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("entries"); // word TAB meaning, in the order given
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into a sorted table each goes to its ordered place")
+        << QByteArray("b\t2\r\nd\t4\r\n") << QStringList {"e\t5", "a\t1", "c\t3"}
+        << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("equal head words: each new one goes directly before the earlier ones")
+        << QByteArray("b\told\r\n") << QStringList {"b\tfirst", "b\tsecond"}
+        << QByteArray("b\tsecond\r\nb\tfirst\r\nb\told\r\n");
+    QTest::newRow("unordered table: after the leading run, counting lines added before")
+        << QByteArray("b\t2\r\na\t1\r\nd\t4\r\nc\t3\r\n") << QStringList {"c\tx", "bb\ty", "e\tz", "a\tw"}
+        << QByteArray("a\tw\r\nb\t2\r\na\t1\r\nbb\ty\r\nc\tx\r\nd\t4\r\nc\t3\r\ne\tz\r\n");
+    QTest::newRow("awkward lines are kept: lone CR, capitals, no final CR LF")
+        << QByteArray("Zebra\tz\r\n\r\nmango\tm\rx\r\nCAT\tc") << QStringList {"apple\ta", "zoo\tz"}
+        << QByteArray("Zebra\tz\r\napple\ta\r\nmango\tm\rx\r\nCAT\tc\r\nzoo\tz\r\n");
+}
+
+void TestRewriting::insertEntries()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, after);
+    QList<DictEntry> added;
+    for (const QString &entry : entries)
+        added.append({entry.section('\t', 0, 0), entry.section('\t', 1)});
+    load(before);
+
+    QVERIFY(InsertEntries(added).ok());
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(DictLines.bytes(), after);
+    // The same as adding them one at a time.
+    load(before);
+    for (const DictEntry &entry : added) {
+        QVERIFY(InsertEntry(entry.word, entry.meaning).ok());
+        QVERIFY(ReadDictionaryFile(path).ok());
+    }
+    QCOMPARE(readBytes(path), after);
+}
+
+void TestRewriting::insertEntriesRefusesAChangedFile()
+{
+    load("a\t1\r\n");
+    writeBytes(path, "a\t1\r\nz\t26\r\n");
+
+    const StoreStatus status = InsertEntries({{"b", "2"}, {"c", "3"}});
+
+    QVERIFY(!status.ok());
+    QVERIFY(status.changedElsewhere());
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nz\t26\r\n"));
 }
 
 void TestRewriting::replaceEntry_data()

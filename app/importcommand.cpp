@@ -1,0 +1,148 @@
+#include "importcommand.h"
+
+#include "dictionary.h"
+#include "prepareimport.h"
+
+#include <QSet>
+
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Command
+{
+    QStringList sources;
+    QString into;
+    bool reverse = false;
+};
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "brenvik-dictionary: %s\n", qPrintable(text));
+}
+
+std::optional<Command> parse(const QStringList &arguments)
+{
+    Command command;
+    bool importSeen = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QStringLiteral("--import") && !importSeen)
+            importSeen = true;
+        else if (argument == QStringLiteral("--into") && command.into.isEmpty() && i + 1 < arguments.size())
+            command.into = arguments[++i];
+        else if (argument == QStringLiteral("--reverse"))
+            command.reverse = true;
+        else if (argument.startsWith(QStringLiteral("--")) || !importSeen)
+            return std::nullopt;
+        else
+            command.sources.append(argument);
+    }
+    if (command.sources.isEmpty() || command.into.isEmpty())
+        return std::nullopt;
+    return command;
+}
+
+// A bar on stderr, redrawn when the percentage changes.
+class ProgressBar
+{
+public:
+    bool show(qint64 done, qint64 total)
+    {
+        const int percent = total > 0 ? int(done * 100 / total) : 100;
+        if (percent != shown) {
+            shown = percent;
+            const int filled = percent * Width / 100;
+            std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
+                         QByteArray(Width - filled, '-').constData(), percent);
+            std::fflush(stderr);
+        }
+        return true;
+    }
+
+    void finish()
+    {
+        if (shown >= 0)
+            std::fputs("\n", stderr);
+    }
+
+private:
+    static constexpr int Width = 40;
+    int shown = -1;
+};
+
+QString storeError(const StoreStatus &status)
+{
+    return QStringLiteral("%1: %2").arg(status.path, status.reason);
+}
+
+} // namespace
+
+bool IsImportCommand(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--import") == 0)
+            return true;
+    }
+    return false;
+}
+
+int RunImportCommand(const QStringList &arguments)
+{
+    const std::optional<Command> command = parse(arguments);
+    if (!command) {
+        std::fputs("usage: brenvik-dictionary --import SOURCE... --into FILE [--reverse]\n"
+                   "  SOURCE: a dictd .index, a StarDict .ifo, a UTF-8 .tsv or a .kvx file\n"
+                   "  FILE: the .kvx dictionary the new head words are added to\n",
+                   stderr);
+        return 2;
+    }
+
+    ProgressBar bar;
+    ImportProgress progress;
+    if (isatty(fileno(stderr)))
+        progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
+    ImportOutcome outcome = PrepareImport(command->sources, command->reverse, progress);
+    bar.finish();
+    if (const auto *error = std::get_if<ImportError>(&outcome)) {
+        printError(QStringLiteral("%1: %2").arg(error->file, error->reason));
+        return 2;
+    }
+    if (!std::holds_alternative<PreparedImport>(outcome)) {
+        printError(QStringLiteral("the import was cancelled"));
+        return 2;
+    }
+    const PreparedImport &prepared = std::get<PreparedImport>(outcome);
+
+    if (const StoreStatus status = ReadDictionaryFile(command->into); !status.ok()) {
+        printError(storeError(status));
+        return 1;
+    }
+    QSet<QString> existing;
+    for (qsizetype i = 0; i < DictLines.size(); ++i)
+        existing.insert(HeadWord(DictLines.at(i)).toString().toLower());
+    QList<DictEntry> added;
+    qsizetype skipped = 0;
+    for (const ImportEntry &entry : prepared.entries) {
+        if (existing.contains(entry.word))
+            ++skipped;
+        else
+            added.append({entry.word, entry.meaning});
+    }
+    if (const StoreStatus status = InsertEntries(added); !status.ok()) {
+        printError(storeError(status));
+        return 1;
+    }
+    std::printf("added %lld, skipped %lld existing, %lld entries not representable in Windows-1252\n",
+                qlonglong(added.size()), qlonglong(skipped), qlonglong(prepared.unrepresentableEntries));
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "dictdsource.h"
+
+#include "entrycollector.h"
+#include "sourcefiles.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A number in the index's own base64 digits; false when it has another
+// character or is too large to be an offset.
+bool decodeNumber(QStringView digits, qint64 &value)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+    if (digits.isEmpty() || digits.size() > 10)
+        return false;
+    value = 0;
+    for (const QChar c : digits) {
+        const qsizetype digit = alphabet.indexOf(c);
+        if (digit < 0)
+            return false;
+        value = value * 64 + digit;
+    }
+    return true;
+}
+
+// The search key dictd makes of a head word: letters, digits and spaces,
+// lower-cased.
+QString searchKey(QStringView word)
+{
+    QString key;
+    for (const QChar c : word) {
+        if (c.isLetterOrNumber() || c.isSpace())
+            key.append(c.toLower());
+    }
+    return key.simplified();
+}
+
+// The head word a record starts with, before its pronunciation and part of
+// speech ("Adam's apple /ˈadəm/ <n>").
+QString headOf(QStringView firstLine)
+{
+    qsizetype end = firstLine.size();
+    for (const QStringView mark : {QStringView(u" /"), QStringView(u" <")}) {
+        const qsizetype at = firstLine.indexOf(mark);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return firstLine.first(end).toString().simplified();
+}
+
+// A translation line as the data writes it: wiki links left as their text,
+// a trailing sense number ("bank 2.") gone.
+QString plainTranslations(QString line)
+{
+    static const QRegularExpression link(QStringLiteral("\\[\\[(?:[^\\]|]*\\|)?([^\\]]*)\\]\\]"));
+    static const QRegularExpression senseNumber(QStringLiteral("\\s+\\d+\\.$"));
+    line.replace(link, QStringLiteral("\\1"));
+    line.remove(senseNumber);
+    return line;
+}
+
+struct Record
+{
+    QString word;
+    QStringList translations;
+    QStringList senses;
+};
+
+// A record's body: the first line, and each line numbered "1. ", name the
+// translations; a line of a sense number alone divides senses; every other
+// line is a sense.
+Record parseRecord(const QString &indexWord, const QString &text)
+{
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+(.*)$"));
+    static const QRegularExpression numberAlone(QStringLiteral("^\\d+\\.$"));
+    Record record {indexWord, {}, {}};
+    QStringList lines = TextLines(text);
+    if (!lines.isEmpty()) {
+        const QString head = headOf(lines.first());
+        if (!head.isEmpty() && searchKey(head) == searchKey(indexWord)) {
+            record.word = head;
+            lines.removeFirst();
+        }
+    }
+    bool translationNext = true;
+    for (const QString &line : std::as_const(lines)) {
+        if (numberAlone.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch match = numbered.match(line);
+        if (match.hasMatch() || translationNext) {
+            const QString translations = plainTranslations(match.hasMatch() ? match.captured(1) : line);
+            for (const QString &t : translations.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                if (!t.trimmed().isEmpty())
+                    record.translations.append(t.trimmed());
+            }
+            translationNext = false;
+        } else {
+            record.senses.append(line);
+        }
+    }
+    return record;
+}
+
+} // namespace
+
+SourceRead ReadDictd(const QString &indexPath, const ImportProgress &progress)
+{
+    SourceFileRead indexRead = ReadSourceFile(indexPath);
+    if (auto *error = std::get_if<ImportError>(&indexRead))
+        return *error;
+    QString base = indexPath;
+    base.chop(QStringLiteral(".index").size());
+    SourceFileRead dataRead = ReadSourcePart({base + QStringLiteral(".dict.dz"), base + QStringLiteral(".dict")});
+    if (auto *error = std::get_if<ImportError>(&dataRead))
+        return *error;
+    const QByteArray &index = std::get<SourceFile>(indexRead).bytes;
+    const SourceFile &data = std::get<SourceFile>(dataRead);
+
+    EntryCollector collector;
+    const QList<QByteArrayView> lines = SplitLines(index);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (n % 512 == 0 && progress && !progress(n, lines.size()))
+            return ImportCancelled {};
+        const QByteArrayView line = lines[n];
+        if (line.isEmpty())
+            continue;
+        const auto lineError = [&](const QString &what) {
+            return ImportError {indexPath, QStringLiteral("line %1 %2").arg(n + 1).arg(what)};
+        };
+        QString text;
+        if (!DecodeUtf8(line, text))
+            return lineError(QStringLiteral("is not UTF-8 text"));
+        const QStringList fields = text.split(u'\t');
+        if (fields.size() < 3 || fields.size() > 4)
+            return lineError(QStringLiteral("does not have a word, an offset and a length between TABs"));
+        qint64 offset = 0;
+        qint64 length = 0;
+        if (!decodeNumber(fields[1], offset) || !decodeNumber(fields[2], length))
+            return lineError(QStringLiteral("has an offset or length that is not a base64 number"));
+        if (offset > data.bytes.size() || length > data.bytes.size() - offset)
+            return lineError(QStringLiteral("points past the end of %1 (offset %2, length %3, but it holds %4 bytes)")
+                                 .arg(FileName(data.path))
+                                 .arg(offset)
+                                 .arg(length)
+                                 .arg(data.bytes.size()));
+        const QString &word = fields.size() == 4 ? fields[3] : fields[0];
+        // dictd keeps its own facts about the dictionary under these names.
+        if (word.startsWith(QStringLiteral("00database")) || word.startsWith(QStringLiteral("00-database")))
+            continue;
+        QString body;
+        if (!DecodeUtf8(QByteArrayView(data.bytes).sliced(offset, length), body))
+            return ImportError {data.path, QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
+                                               .arg(offset)
+                                               .arg(n + 1)
+                                               .arg(FileName(indexPath))};
+        const Record record = parseRecord(word, body);
+        collector.add(record.word, record.translations, record.senses);
+    }
+    return collector.take();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <variant>
+
+/// One line to add: both texts hold only characters Windows-1252 has, the
+/// word is lower-cased and neither has a TAB, CR or LF.
+struct ImportEntry
+{
+    QString word;
+    QString meaning;
+};
+
+/// The sources read and converted, nothing written yet.
+struct PreparedImport
+{
+    QList<ImportEntry> entries; // source order, one per head word (case ignored)
+    qsizetype duplicates = 0; // later entries whose head word came before
+    qsizetype unrepresentableEntries = 0; // head words Windows-1252 cannot hold, left out
+    qsizetype droppedCharacters = 0; // characters taken out of meanings
+};
+
+/// A source that cannot be read: the file and what is wrong with it.
+struct ImportError
+{
+    QString file;
+    QString reason;
+};
+
+/// The progress callback answered false.
+struct ImportCancelled
+{
+};
+
+using ImportOutcome = std::variant<PreparedImport, ImportError, ImportCancelled>;
+
+/// Called now and then with the work done out of the total; false cancels.
+using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
+
+/// Reads every source (a dictd .index, a StarDict .ifo, a UTF-8 .tsv or a
+/// .kvx) in the order given. With reverse, each translation becomes a head
+/// word whose meaning lists the source head words it came from.
+ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress = {});

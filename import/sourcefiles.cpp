@@ -1,0 +1,70 @@
+#include "sourcefiles.h"
+
+#include "gzipfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+SourceFileRead ReadSourceFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ImportError {path, QStringLiteral("the file is missing")};
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportError {path, file.errorString()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ImportError {path, file.errorString()};
+    return SourceFile {path, std::move(bytes)};
+}
+
+SourceFileRead ReadSourcePart(const QStringList &candidates)
+{
+    for (const QString &path : candidates) {
+        if (!QFileInfo::exists(path))
+            continue;
+        SourceFileRead read = ReadSourceFile(path);
+        if (std::holds_alternative<ImportError>(read) || !(path.endsWith(".gz") || path.endsWith(".dz")))
+            return read;
+        QString error;
+        std::optional<QByteArray> unpacked = Gunzip(std::get<SourceFile>(read).bytes, error);
+        if (!unpacked)
+            return ImportError {path, error};
+        return SourceFile {path, std::move(*unpacked)};
+    }
+    QStringList names;
+    for (const QString &path : candidates)
+        names.append(FileName(path));
+    return ImportError {candidates.value(0),
+                        QStringLiteral("the file is missing (looked for %1)").arg(names.join(QStringLiteral(" and ")))};
+}
+
+QString FileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QList<QByteArrayView> SplitLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool DecodeUtf8(QByteArrayView bytes, QString &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "prepareimport.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+/// A file of a source read whole: its bytes, or the error naming it.
+struct SourceFile
+{
+    QString path;
+    QByteArray bytes;
+};
+using SourceFileRead = std::variant<SourceFile, ImportError>;
+
+/// The whole file at path.
+SourceFileRead ReadSourceFile(const QString &path);
+
+/// The first of the candidate files that exists, unpacked when its name ends
+/// in .gz or .dz; an error naming what is missing when none exists.
+SourceFileRead ReadSourcePart(const QStringList &candidates);
+
+/// The file name for messages: the last part of the path only.
+QString FileName(const QString &path);
+
+/// The lines of bytes, each without its LF and a CR before it.
+QList<QByteArrayView> SplitLines(QByteArrayView bytes);
+
+/// Strict UTF-8; false when bytes are not UTF-8 text.
+bool DecodeUtf8(QByteArrayView bytes, QString &text);

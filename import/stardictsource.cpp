@@ -1,0 +1,284 @@
+#include "stardictsource.h"
+
+#include "entrycollector.h"
+#include "markup.h"
+#include "sourcefiles.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+struct Info
+{
+    qint64 wordCount = -1;
+    qint64 idxFileSize = -1;
+    qint64 synWordCount = -1;
+    int offsetBytes = 4;
+    QByteArray sameTypeSequence;
+};
+
+std::variant<Info, ImportError> readInfo(const QString &path)
+{
+    SourceFileRead read = ReadSourceFile(path);
+    if (auto *error = std::get_if<ImportError>(&read))
+        return *error;
+    QString text;
+    if (!DecodeUtf8(std::get<SourceFile>(read).bytes, text))
+        return ImportError {path, QStringLiteral("it is not UTF-8 text")};
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    if (lines.first() != QStringLiteral("StarDict's dict ifo file"))
+        return ImportError {path, QStringLiteral("line 1 is not the StarDict magic line \"StarDict's dict ifo file\"")};
+    QHash<QString, QString> keys;
+    for (const QString &line : std::as_const(lines).mid(1)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            keys.insert(line.first(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    const QString version = keys.value(QStringLiteral("version"));
+    if (version != QStringLiteral("2.4.2") && version != QStringLiteral("3.0.0"))
+        return ImportError {path, QStringLiteral("version \"%1\" is not 2.4.2 or 3.0.0").arg(version)};
+    Info info;
+    const auto number = [&](const QString &key, qint64 &value) {
+        bool ok = false;
+        value = keys.value(key).toLongLong(&ok);
+        return ok && value >= 0;
+    };
+    if (!number(QStringLiteral("wordcount"), info.wordCount))
+        return ImportError {path, QStringLiteral("wordcount is missing or not a number")};
+    if (!number(QStringLiteral("idxfilesize"), info.idxFileSize))
+        return ImportError {path, QStringLiteral("idxfilesize is missing or not a number")};
+    if (keys.contains(QStringLiteral("synwordcount")) && !number(QStringLiteral("synwordcount"), info.synWordCount))
+        return ImportError {path, QStringLiteral("synwordcount is not a number")};
+    const QString bits = keys.value(QStringLiteral("idxoffsetbits"), QStringLiteral("32"));
+    if (bits == QStringLiteral("64") && version == QStringLiteral("3.0.0"))
+        info.offsetBytes = 8;
+    else if (bits != QStringLiteral("32"))
+        return ImportError {path, QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits)};
+    info.sameTypeSequence = keys.value(QStringLiteral("sametypesequence")).toLatin1();
+    for (const char type : std::as_const(info.sameTypeSequence)) {
+        if (type == 0 || !QByteArrayView("mtgxhly").contains(type))
+            return ImportError {path, QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
+                                          .arg(QLatin1Char(type))};
+    }
+    return info;
+}
+
+quint64 bigEndian(const char *bytes, int count)
+{
+    quint64 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | uchar(bytes[i]);
+    return value;
+}
+
+struct Definition
+{
+    QStringList translations;
+    QStringList senses;
+};
+
+// The lines a field of this type shows; none for pronunciations, sounds,
+// pictures and the rest.
+QStringList fieldLines(char type, const QString &text)
+{
+    switch (type) {
+    case 'm':
+    case 'l':
+        return TextLines(text);
+    case 'g':
+    case 'h':
+        return TextLines(MarkupToText(text, Markup::Html));
+    case 'x':
+        return TextLines(MarkupToText(text, Markup::Xdxf));
+    default:
+        return {};
+    }
+}
+
+bool isStringType(char type)
+{
+    return type >= 'a' && type <= 'z';
+}
+
+bool isKnownType(char type)
+{
+    return type != 0 && QByteArrayView("mltgxykwhnrWPX").contains(type);
+}
+
+// The fields of one article: with a sametypesequence, the types come from
+// it and the last field runs to the end; otherwise each field starts with
+// its type. A string field ends at a NUL, any other starts with its size.
+std::optional<Definition> parseArticle(QByteArrayView article, const QByteArray &sequence, QString &error)
+{
+    QStringList lines;
+    qsizetype pos = 0;
+    for (qsizetype field = 0; sequence.isEmpty() ? pos < article.size() : field < sequence.size(); ++field) {
+        char type = 0;
+        if (sequence.isEmpty())
+            type = article[pos++];
+        else
+            type = sequence[field];
+        if (!isKnownType(type)) {
+            error = QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type));
+            return std::nullopt;
+        }
+        const bool last = !sequence.isEmpty() && field == sequence.size() - 1;
+        QByteArrayView content;
+        if (last) {
+            content = article.sliced(pos);
+            pos = article.size();
+        } else if (isStringType(type)) {
+            const qsizetype end = article.indexOf('\0', pos);
+            if (end < 0) {
+                error = QStringLiteral("field %1 has no NUL at its end").arg(field + 1);
+                return std::nullopt;
+            }
+            content = article.sliced(pos, end - pos);
+            pos = end + 1;
+        } else {
+            if (article.size() - pos < 4) {
+                error = QStringLiteral("field %1 is cut short before its size").arg(field + 1);
+                return std::nullopt;
+            }
+            const quint64 size = bigEndian(article.data() + pos, 4);
+            pos += 4;
+            if (size > quint64(article.size() - pos)) {
+                error = QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size);
+                return std::nullopt;
+            }
+            content = article.sliced(pos, qsizetype(size));
+            pos += qsizetype(size);
+        }
+        if (!isStringType(type))
+            continue;
+        QString text;
+        if (!DecodeUtf8(content, text)) {
+            error = QStringLiteral("field %1 is not UTF-8 text").arg(field + 1);
+            return std::nullopt;
+        }
+        lines.append(fieldLines(type, text));
+    }
+    Definition definition;
+    if (!lines.isEmpty())
+        definition.translations = SplitTranslations(lines.takeFirst());
+    definition.senses = lines;
+    return definition;
+}
+
+QString withSuffix(const QString &ifoPath, const char *suffix)
+{
+    QString base = ifoPath;
+    base.chop(4);
+    return base + QLatin1String(suffix);
+}
+
+} // namespace
+
+SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
+{
+    std::variant<Info, ImportError> infoRead = readInfo(ifoPath);
+    if (auto *error = std::get_if<ImportError>(&infoRead))
+        return *error;
+    const Info &info = std::get<Info>(infoRead);
+
+    SourceFileRead idxRead = ReadSourcePart({withSuffix(ifoPath, ".idx"), withSuffix(ifoPath, ".idx.gz")});
+    if (auto *error = std::get_if<ImportError>(&idxRead))
+        return *error;
+    SourceFileRead dictRead = ReadSourcePart({withSuffix(ifoPath, ".dict"), withSuffix(ifoPath, ".dict.dz")});
+    if (auto *error = std::get_if<ImportError>(&dictRead))
+        return *error;
+    const SourceFile &idx = std::get<SourceFile>(idxRead);
+    const SourceFile &dict = std::get<SourceFile>(dictRead);
+    if (idx.bytes.size() != info.idxFileSize)
+        return ImportError {idx.path, QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
+                                          .arg(idx.bytes.size())
+                                          .arg(info.idxFileSize)};
+
+    QList<QString> words;
+    QList<Definition> definitions;
+    const char *const bytes = idx.bytes.constData();
+    qsizetype pos = 0;
+    for (qint64 n = 0; n < info.wordCount; ++n) {
+        if (n % 512 == 0 && progress && !progress(n, info.wordCount))
+            return ImportCancelled {};
+        const auto entryError = [&](const QString &what) {
+            return ImportError {idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what)};
+        };
+        const qsizetype end = idx.bytes.indexOf('\0', pos);
+        if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
+            return entryError(QStringLiteral("is cut short (the .ifo says wordcount=%1)").arg(info.wordCount));
+        QString word;
+        if (!DecodeUtf8(QByteArrayView(bytes + pos, end - pos), word))
+            return entryError(QStringLiteral("has a word that is not UTF-8 text"));
+        const quint64 offset = bigEndian(bytes + end + 1, info.offsetBytes);
+        const quint64 size = bigEndian(bytes + end + 1 + info.offsetBytes, 4);
+        if (offset > quint64(dict.bytes.size()) || size > quint64(dict.bytes.size()) - offset)
+            return entryError(QStringLiteral("(\"%1\") points past the end of %2 (offset %3, size %4, but it holds %5 bytes)")
+                                  .arg(word, FileName(dict.path))
+                                  .arg(offset)
+                                  .arg(size)
+                                  .arg(dict.bytes.size()));
+        QString error;
+        std::optional<Definition> definition =
+            parseArticle(QByteArrayView(dict.bytes).sliced(qsizetype(offset), qsizetype(size)), info.sameTypeSequence, error);
+        if (!definition)
+            return ImportError {dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
+                                               .arg(n + 1)
+                                               .arg(word)
+                                               .arg(offset)
+                                               .arg(error)};
+        words.append(word);
+        definitions.append(std::move(*definition));
+        pos = end + 1 + info.offsetBytes + 4;
+    }
+    if (pos != idx.bytes.size())
+        return ImportError {idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
+                                          .arg(info.wordCount)
+                                          .arg(pos)};
+
+    EntryCollector collector;
+    for (qsizetype n = 0; n < words.size(); ++n)
+        collector.add(words[n], definitions[n].translations, definitions[n].senses);
+
+    const QString synPath = withSuffix(ifoPath, ".syn");
+    if (QFileInfo::exists(synPath)) {
+        SourceFileRead synRead = ReadSourceFile(synPath);
+        if (auto *error = std::get_if<ImportError>(&synRead))
+            return *error;
+        const QByteArray &syn = std::get<SourceFile>(synRead).bytes;
+        if (info.synWordCount < 0)
+            return ImportError {ifoPath, QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath))};
+        qsizetype at = 0;
+        for (qint64 n = 0; n < info.synWordCount; ++n) {
+            const qsizetype end = syn.indexOf('\0', at);
+            if (end < 0 || syn.size() - (end + 1) < 4)
+                return ImportError {synPath, QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
+                                                 .arg(n + 1)
+                                                 .arg(at)
+                                                 .arg(info.synWordCount)};
+            QString synonym;
+            if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
+                return ImportError {synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at)};
+            const quint64 target = bigEndian(syn.constData() + end + 1, 4);
+            if (target >= quint64(words.size()))
+                return ImportError {synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
+                                                 .arg(n + 1)
+                                                 .arg(synonym)
+                                                 .arg(target + 1)
+                                                 .arg(words.size())
+                                                 .arg(FileName(idx.path))};
+            collector.add(synonym, definitions[qsizetype(target)].translations, definitions[qsizetype(target)].senses);
+            at = end + 5;
+        }
+        if (at != syn.size())
+            return ImportError {synPath, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
+                                             .arg(info.synWordCount)
+                                             .arg(at)};
+    }
+    return collector.take();
+}

@@ -1,0 +1,34 @@
+#include "textsource.h"
+
+#include "entrycollector.h"
+#include "sourcefiles.h"
+#include "windows1252.h"
+#include "windows1252text.h"
+
+SourceRead ReadTextSource(const QString &path, TextEncoding encoding, const ImportProgress &progress)
+{
+    SourceFileRead read = ReadSourceFile(path);
+    if (auto *error = std::get_if<ImportError>(&read))
+        return *error;
+    const QByteArray &bytes = std::get<SourceFile>(read).bytes;
+    QList<SourceEntry> entries;
+    const QList<QByteArrayView> lines = SplitLines(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (n % 512 == 0 && progress && !progress(n, lines.size()))
+            return ImportCancelled {};
+        const QByteArrayView line = lines[n];
+        QString text;
+        if (encoding == TextEncoding::Windows1252)
+            text = DecodeWindows1252(line);
+        else if (!DecodeUtf8(line, text))
+            return ImportError {path, QStringLiteral("line %1 is not UTF-8 text").arg(n + 1)};
+        if (text.trimmed().isEmpty())
+            continue;
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0)
+            return ImportError {path, QStringLiteral("line %1 has no TAB between a word and its meaning").arg(n + 1)};
+        const QString meaning = TextLines(text.mid(tab + 1)).join(u' ');
+        entries.append({text.first(tab), meaning, SplitTranslations(meaning)});
+    }
+    return entries;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sourceentry.h"
+
+/// How the bytes of a text source are written.
+enum class TextEncoding
+{
+    Utf8, // a .tsv file
+    Windows1252, // a .kvx file, this program's own
+};
+
+/// A file of word TAB meaning lines; a line without a TAB is an error.
+SourceRead ReadTextSource(const QString &path, TextEncoding encoding, const ImportProgress &progress);

@@ -1,0 +1,112 @@
+// libFuzzer target: arbitrary bytes as the files of a dictd or StarDict
+// source, prepared for import. The first byte picks the kind and the files
+// that are packed; the rest is the files' bytes, divided by "\n--\n". A
+// prepared entry that could not be written as one line aborts, like a crash.
+
+#include "prepareimport.h"
+#include "windows1252text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString fuzzFolderTemplate()
+{
+    const QString shared = QStringLiteral("/dev/shm");
+    return (QFileInfo(shared).isWritable() ? shared : QDir::tempPath()) + QStringLiteral("/fuzz-import-XXXXXX");
+}
+
+// Valid gzip of the bytes, so that the readers behind the unpacking are
+// reached too.
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+void fail(const char *what, const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(text));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QTemporaryDir folder(fuzzFolderTemplate());
+    if (size == 0)
+        return 0;
+    const uchar mode = data[0];
+    const QByteArrayView rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    QList<QByteArray> files;
+    for (qsizetype from = 0;;) {
+        const qsizetype divider = rest.indexOf(QByteArrayView("\n--\n"), from);
+        files.append(rest.sliced(from, (divider < 0 ? rest.size() : divider) - from).toByteArray());
+        if (divider < 0)
+            break;
+        from = divider + 4;
+    }
+    while (files.size() < 4)
+        files.append(QByteArray());
+
+    QDir dir(folder.path());
+    for (const QString &name : dir.entryList(QDir::Files))
+        dir.remove(name);
+    const bool packed = mode & 2;
+    QString source;
+    if (mode & 1) {
+        source = dir.filePath(QStringLiteral("s.ifo"));
+        writeFile(source, files[0]);
+        writeFile(dir.filePath(packed ? "s.idx.gz" : "s.idx"), packed && (mode & 4) ? gzipped(files[1]) : files[1]);
+        writeFile(dir.filePath(packed ? "s.dict.dz" : "s.dict"), packed && (mode & 4) ? gzipped(files[2]) : files[2]);
+        if (!files[3].isEmpty())
+            writeFile(dir.filePath(QStringLiteral("s.syn")), files[3]);
+    } else {
+        source = dir.filePath(QStringLiteral("d.index"));
+        writeFile(source, files[0]);
+        writeFile(dir.filePath(packed ? "d.dict.dz" : "d.dict"), packed && (mode & 4) ? gzipped(files[1]) : files[1]);
+    }
+
+    const ImportOutcome outcome = PrepareImport({source}, mode & 8);
+    if (const auto *error = std::get_if<ImportError>(&outcome)) {
+        if (error->file.isEmpty() || error->reason.isEmpty())
+            fail("an error without its file or reason", error->file + error->reason);
+        return 0;
+    }
+    if (!std::holds_alternative<PreparedImport>(outcome))
+        fail("cancelled without being asked", source);
+    for (const ImportEntry &entry : std::get<PreparedImport>(outcome).entries) {
+        const QString line = entry.word + entry.meaning;
+        if (entry.word.isEmpty() || entry.word != entry.word.toLower() || entry.word != entry.word.simplified())
+            fail("a head word not lower-cased and trimmed", entry.word);
+        if (!IsWindows1252(line) || line.contains(u'\t') || line.contains(u'\r') || line.contains(u'\n'))
+            fail("an entry that is not one Windows-1252 line", entry.word + QStringLiteral(" = ") + entry.meaning);
+    }
+    return 0;
+}
