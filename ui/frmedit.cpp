@@ -1,5 +1,6 @@
 #include "frmedit.h"
 
+#include "palette.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -17,9 +18,7 @@ frmEdit::frmEdit(frmMain &mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    useBlackOnWhite(this);
     createControls();
     // Like every caption change, this one lays out the face: here the About view.
     setWindowTitle(QStringLiteral("About"));

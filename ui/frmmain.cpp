@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "palette.h"
 #include "twips.h"
 #include "wordlist.h"
 
@@ -33,9 +34,7 @@ void frmMain::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
+    useBlackOnWhite(client);
     setCentralWidget(client);
 
     // The picture is larger than the window and drawn from its top-left
@@ -55,7 +54,10 @@ void frmMain::createControls()
     txtCari->setObjectName(QStringLiteral("txtCari"));
     txtCari->setGeometry(twipsRect(120, 240, 4875, 315));
     txtCari->setToolTip(QStringLiteral("Cari Kata"));
-    txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; }"));
+    // A style sheet takes its colours from the desktop, not from the window:
+    // it names the window's own.
+    txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
+                                          " selection-background-color: navy; selection-color: white; }"));
     txtCari->installEventFilter(this);
     connect(txtCari, &QLineEdit::textChanged, this, &frmMain::txtCari_Change);
 
@@ -74,9 +76,6 @@ void frmMain::createControls()
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtData->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette base = txtData->palette();
-    base.setColor(QPalette::Base, Qt::white);
-    txtData->setPalette(base);
 
     setTabOrder(txtCari, txtData);
     setTabOrder(txtData, lstData);
