@@ -83,6 +83,10 @@ void frmMain::mnuPerbaiki_Click()
 
 void frmEdit::btnOK_Click()
 {
+    // A word with blanks around it would sort apart from its letters and
+    // never be found by typing it.
+    txtKata->setText(txtKata->text().trimmed());
+    txtArti->setText(txtArti->text().trimmed());
     if (txtArti->text().isEmpty() || txtKata->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Isikan Kata Dan Arti !"), QMessageBox::NoIcon);
         return;
