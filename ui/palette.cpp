@@ -11,10 +11,8 @@ void useBlackOnWhite(QWidget *widget)
         const QColor text = group == QPalette::Disabled ? QColor(0x6d, 0x6d, 0x6d) : QColor(Qt::black);
         palette.setColor(group, QPalette::Window, Qt::white);
         palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::AlternateBase, Qt::white);
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::PlaceholderText, QColor(0x6d, 0x6d, 0x6d));
         palette.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
