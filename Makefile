@@ -29,6 +29,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
 
+# Installing, the Linux way: `sudo make install`, under /usr/local unless
+# PREFIX says otherwise; `make package` builds the Debian package in $(BUILD)/.
+PREFIX ?= /usr/local
+.PHONY: install package
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cmake --build $(BUILD) --target package
+
 # The picture at the top of the README: the program in its own X server on the
 # shipped dictionaries, with a word searched.
 .PHONY: screenshot

@@ -1,8 +1,11 @@
+#include "dictionaryfolder.h"
 #include "frmmain.h"
 #include "importcommand.h"
+#include "messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -28,7 +31,22 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    frmMain window(QCoreApplication::applicationDirPath());
+    // The name places the user's data folder; the desktop file name lets
+    // docks group the window with its launcher.
+    QCoreApplication::setApplicationName(QStringLiteral("brenvik-dictionary"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const DictionaryFolder folder = chooseDictionaryFolder(
+        programFolder, userDataFolder(), QDir(programFolder).absoluteFilePath(QStringLiteral(STARTER_FOLDER)));
+    if (!folder.ok()) {
+        ShowMessage(nullptr,
+                    QStringLiteral("Folder kamus tidak dapat disiapkan:\n%1\n\n%2").arg(folder.failedPath, folder.reason),
+                    QMessageBox::Critical);
+        return EXIT_FAILURE;
+    }
+
+    frmMain window(folder.path);
     window.show();
     return app.exec();
 }

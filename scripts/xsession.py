@@ -65,13 +65,21 @@ def x_server(log, width=1024, height=768):
 
 
 @contextlib.contextmanager
-def running(executable, display, log):
+def running(executable, display, log, folder=None, variables=None):
     """Starts the program on display, on the xcb platform whatever the caller's
-    environment says (ctest runs everything else offscreen)."""
-    runtime = os.path.join(os.path.dirname(executable), ".runtime")
+    environment says (ctest runs everything else offscreen). It runs in folder,
+    by default the program's own, which also holds its runtime folder;
+    variables are set in its environment, and removed where None."""
+    folder = folder or os.path.dirname(executable)
+    runtime = os.path.join(folder, ".runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-    program = subprocess.Popen([executable], cwd=os.path.dirname(executable), env=environment,
+    for name, value in (variables or {}).items():
+        if value is None:
+            environment.pop(name, None)
+        else:
+            environment[name] = value
+    program = subprocess.Popen([executable], cwd=folder, env=environment,
                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     try:
         yield program
@@ -80,7 +88,8 @@ def running(executable, display, log):
 
 
 class Keyboard:
-    """The user at display: finds windows, gives them focus, presses keys.
+    """The user at display: finds windows and looks at them, gives them focus,
+    presses keys.
     With no window manager nothing hands out focus, so focus() must."""
 
     def __init__(self, display):
@@ -129,6 +138,34 @@ class Keyboard:
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
+
+    def pixels(self, window, x, y, width, height):
+        """The colours of a rectangle of the window as it is on the screen,
+        as "#RRGGBB" strings row by row."""
+        try:
+            done = subprocess.run(["import", "-display", self.display, "-window", window,
+                                   "-crop", f"{width}x{height}+{x}+{y}", "+repage", "txt:-"],
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+        except FileNotFoundError:
+            raise Failure("ImageMagick's import is not installed (scripts/install-deps installs it)") from None
+        except subprocess.TimeoutExpired:
+            raise Failure("import did not take the window's picture within 10 s") from None
+        if done.returncode != 0:
+            raise Failure(f"import could not take the window's picture: {done.stderr.strip()}")
+        # Lines read "x,y: (r,g,b)  #RRGGBB  srgb(r,g,b)" after a header.
+        return [line.split()[2][:7].upper() for line in done.stdout.splitlines() if not line.startswith("#")]
+
+    def property(self, window, name):
+        """xprop's account of the window's property: "NAME(TYPE) = ..." or
+        "NAME:  not found."."""
+        try:
+            done = subprocess.run(["xprop", "-display", self.display, "-id", window, name],
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+        except FileNotFoundError:
+            raise Failure("xprop is not installed (scripts/install-deps installs x11-utils)") from None
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xprop did not read {name} within 10 s") from None
+        return done.stdout
 
     def close(self, window):
         """Asks the window to close, as a title bar's close button does."""

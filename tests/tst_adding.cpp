@@ -15,6 +15,7 @@ private slots:
     void newWordIsWrittenInItsPlace();
     void emptyWordOrMeaningIsRefused_data();
     void emptyWordOrMeaningIsRefused();
+    void wordAddedWithBlanksIsFoundByTypingIt();
     void listedWordIsRefused_data();
     void listedWordIsRefused();
 
@@ -34,10 +35,12 @@ void TestAdding::newWordIsWrittenInItsPlace_data()
     QTest::newRow("a new word goes lower-cased between its neighbours")
         << ac << "BaNaNa" << "pisang" << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 1
         << "banana =\npisang";
-    QTest::newRow("a word of blanks only is written")
-        << ac << "  " << "kosong" << QByteArray("  \tkosong\r\napple\tapel\r\ncherry\tceri\r\n") << 0 << "   =\nkosong";
-    QTest::newRow("a meaning of blanks only is written")
-        << ac << "zebra" << " " << QByteArray("apple\tapel\r\ncherry\tceri\r\nzebra\t \r\n") << 2 << "zebra =\n ";
+    QTest::newRow("blanks around the word and the meaning are stripped and blanks inside kept")
+        << ac << "  Big  Apple \t" << "\t apel  besar " << QByteArray("apple\tapel\r\nbig  apple\tapel  besar\r\ncherry\tceri\r\n")
+        << 1 << "big  apple =\napel  besar";
+    QTest::newRow("a TAB or a line break around the word is stripped like a blank")
+        << ac << "\tdurian\r\n" << "buah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndurian\tbuah\r\n") << 2
+        << "durian =\nbuah";
     QTest::newRow("a TAB in the meaning is kept")
         << ac << "date" << "kurma\tbuah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndate\tkurma\tbuah\r\n") << 2
         << "date =\nkurma =\nbuah";
@@ -83,6 +86,8 @@ void TestAdding::emptyWordOrMeaningIsRefused_data()
     QTest::newRow("an empty word") << "" << "pisang";
     QTest::newRow("an empty meaning, with the word not yet lower-cased") << "BaNaNa" << "";
     QTest::newRow("both empty") << "" << "";
+    QTest::newRow("a word of blanks only") << "  " << "pisang";
+    QTest::newRow("a meaning of blanks and TABs only") << "banana" << " \t ";
 }
 
 void TestAdding::emptyWordOrMeaningIsRefused()
@@ -100,8 +105,8 @@ void TestAdding::emptyWordOrMeaningIsRefused()
         QTest::keyClick(dialog->txtKata, Qt::Key_Return);
 
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->txtKata->text(), word);
-        QCOMPARE(dialog->txtArti->text(), meaning);
+        QCOMPARE(dialog->txtKata->text(), word.trimmed());
+        QCOMPARE(dialog->txtArti->text(), meaning.trimmed());
     });
     window->mnuTambah->trigger();
 
@@ -110,6 +115,24 @@ void TestAdding::emptyWordOrMeaningIsRefused()
     QCOMPARE(readBytes(path()), file);
     QCOMPARE(listedWords(*window), QStringList({"apple", "cherry"}));
     QCOMPARE(window->lstData->selectedPosition(), 1);
+}
+
+void TestAdding::wordAddedWithBlanksIsFoundByTypingIt()
+{
+    window = openWindow(folder->path(), "apple\tapel\r\nzebra\tkuda belang\r\n");
+
+    whenModal<frmEdit>(scope.get(), [](frmEdit *dialog) {
+        dialog->txtKata->setText("  spaced  ");
+        dialog->txtArti->setText("berjarak");
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    window->mnuTambah->trigger();
+    QVERIFY(window->lstData->setSelectedPosition(0));
+    QTest::keyClicks(window->txtCari, "spaced");
+
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(window->lstData->selectedText(), "spaced");
+    QCOMPARE(meaningShown(*window), "spaced =\nberjarak");
 }
 
 void TestAdding::listedWordIsRefused_data()

@@ -45,6 +45,10 @@ void TestEditing::okWritesTheEntryAndSelectsIt_data()
     QTest::newRow("a line without a TAB is given with an empty meaning")
         << QByteArray("apple\r\nbanana\tpisang\r\n") << 0 << "apple" << "" << QString() << "apel"
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";
+    QTest::newRow("OK without a change strips the blanks around the word and the meaning")
+        << QByteArray(" apple \t apel  merah \r\nbanana\tpisang\r\n") << 0 << " apple " << " apel  merah "
+        << QString() << QString() << QByteArray("apple\tapel  merah\r\nbanana\tpisang\r\n") << 0
+        << "apple =\napel  merah";
     QTest::newRow("a new meaning replaces the old")
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 1 << "banana" << "pisang" << QString() << "pisang raja"
         << QByteArray("apple\tapel\r\nbanana\tpisang raja\r\n") << 1 << "banana =\npisang raja";

@@ -2,6 +2,7 @@
 
 #include "dictionarysession.h"
 #include "messages.h"
+#include "palette.h"
 #include "twips.h"
 #include "windows1252.h"
 
@@ -59,9 +60,7 @@ frmEdit::frmEdit(DictionarySession &session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    useBlackOnWhite(this);
     createControls();
     // Like every caption change, this one lays out the face: here the About view.
     setWindowTitle(QStringLiteral("About"));
@@ -196,6 +195,10 @@ void frmEdit::showToEdit(qsizetype position)
 
 void frmEdit::btnOK_Click()
 {
+    // A word with blanks around it would sort apart from its letters and
+    // never be found by typing it.
+    txtKata->setText(txtKata->text().trimmed());
+    txtArti->setText(txtArti->text().trimmed());
     if (txtArti->text().isEmpty() || txtKata->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Isikan Kata Dan Arti !"), QMessageBox::NoIcon);
         return;

@@ -2,6 +2,7 @@
 
 #include "frmedit.h"
 #include "messages.h"
+#include "palette.h"
 #include "twips.h"
 #include "wordlist.h"
 
@@ -41,9 +42,7 @@ void frmMain::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
+    useBlackOnWhite(client);
     setCentralWidget(client);
 
     // The picture is larger than the window and drawn from its top-left
@@ -63,7 +62,10 @@ void frmMain::createControls()
     txtCari->setObjectName(QStringLiteral("txtCari"));
     txtCari->setGeometry(twipsRect(120, 240, 4875, 315));
     txtCari->setToolTip(QStringLiteral("Cari Kata"));
-    txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; }"));
+    // A style sheet takes its colours from the desktop, not from the window:
+    // it names the window's own.
+    txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
+                                          " selection-background-color: navy; selection-color: white; }"));
     txtCari->installEventFilter(this);
     connect(txtCari, &QLineEdit::textChanged, this, &frmMain::txtCari_Change);
 
@@ -82,9 +84,6 @@ void frmMain::createControls()
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtData->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette base = txtData->palette();
-    base.setColor(QPalette::Base, Qt::white);
-    txtData->setPalette(base);
 
     setTabOrder(txtCari, txtData);
     setTabOrder(txtData, lstData);

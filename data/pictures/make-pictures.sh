@@ -26,15 +26,27 @@ $convert -size 1600x990 xc: \
     -strip -density 96 -units PixelsPerInch -interlace Plane -quality 86 \
     "$here/background.jpg"
 
-# Icon: an open book with "A" and "Z" on its pages on a blue tile. Drawn at
-# 8x and shrunk so the edges come out smooth at 32 px, then cut to a palette.
+# Icon: an open book with "A" and "Z" on its pages on a blue tile, the same
+# shapes as icons/org.brenvik.Dictionary.svg. Drawn at 256 px and shrunk for
+# each size the desktop's icon theme asks for; the window's own is 32 px,
+# cut to a palette.
+icons="$here/../icons/hicolor"
+master=$(mktemp --suffix=.png)
+trap 'rm -f "$master"' EXIT
 $convert -size 256x256 xc:none \
     -fill '#2c5aa0' -draw 'roundrectangle 6,6 249,249 44,44' \
     -fill '#173a6e' -draw "path 'M 128,214 L 24,198 L 24,70 L 128,82 L 232,70 L 232,198 Z'" \
     -fill '#ffffff' -stroke '#d5deea' -strokewidth 4 \
     -draw "path 'M 124,200 C 100,186 64,182 34,186 L 34,56 C 64,52 100,56 124,72 Z'" \
     -draw "path 'M 132,200 C 156,186 192,182 222,186 L 222,56 C 192,52 156,56 132,72 Z'" \
-    -stroke none -fill '#173a6e' -font "$font" -pointsize 104 \
-    -annotate +44+164 'A' -annotate +146+164 'Z' \
-    -filter Lanczos -resize 32x32 \
-    -strip -colors 256 "PNG8:$here/icon.png"
+    -stroke none -fill '#173a6e' \
+    -draw "path 'M 46,164 L 70,90 L 90,90 L 114,164 L 96,164 L 91,148 L 69,148 L 64,164 Z'" \
+    -draw "path 'M 148,90 L 208,90 L 208,104 L 170,150 L 210,150 L 210,164 L 146,164 L 146,150 L 184,104 L 148,104 Z'" \
+    -fill '#ffffff' -draw "path 'M 73,134 L 87,134 L 80,111 Z'" \
+    -strip "PNG32:$master"
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "$icons/${size}x${size}/apps"
+    $convert "$master" -filter Lanczos -resize "${size}x${size}" -strip \
+        "PNG32:$icons/${size}x${size}/apps/org.brenvik.Dictionary.png"
+done
+$convert "$master" -filter Lanczos -resize 32x32 -strip -colors 256 "PNG8:$here/icon.png"

@@ -63,6 +63,19 @@ def drive(user, program, folder):
     user.focus(window)
     passed(f'the window appears titled "{EN_ID}"')
 
+    # The strip between the word list (x 8 to 148) and the meaning box (from
+    # x 160), well below the menu bar: the picture shows there, pale but
+    # never the plain white of a window without it.
+    strip = user.pixels(window, 151, 90, 7, 200)
+    white = strip.count("#FFFFFF")
+    if not strip or white > len(strip) // 20:
+        raise Failure(f"the background picture is missing: {white} of {len(strip)} pixels between "
+                      "the word list and the meaning box are plain white")
+    icon = user.property(window, "_NET_WM_ICON")
+    if "_NET_WM_ICON(CARDINAL) =" not in icon:
+        raise Failure(f"the window has no icon: {icon.strip()}")
+    passed("the picture shows between the word list and the meaning box, and the window has an icon")
+
     user.key("F2")
     user.wait_for_title(window, ID_EN)
     user.key("F1")

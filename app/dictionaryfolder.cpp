@@ -1,0 +1,59 @@
+#include "dictionaryfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QStringList DictionaryFiles = {QStringLiteral("en-id.kvx"), QStringLiteral("id-en.kvx")};
+
+DictionaryFolder failure(const QString &path, const QString &reason)
+{
+    return {QString(), path, reason};
+}
+
+} // namespace
+
+DictionaryFolder chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
+                                        const QString &starterFolder)
+{
+    for (const QString &name : DictionaryFiles) {
+        if (QFileInfo::exists(QDir(programFolder).filePath(name)))
+            return {programFolder, QString(), QString()};
+    }
+
+    if (userFolder.isEmpty())
+        return failure(QString(), QStringLiteral("the system names no folder for the user's data"));
+    const QFileInfo folder(userFolder);
+    if (folder.exists() && !folder.isDir())
+        return failure(userFolder, QStringLiteral("a file stands where the folder should be"));
+    if (!QDir().mkpath(userFolder))
+        return failure(userFolder, QStringLiteral("the folder cannot be created"));
+
+    for (const QString &name : DictionaryFiles) {
+        const QString target = QDir(userFolder).filePath(name);
+        const QString starter = QDir(starterFolder).filePath(name);
+        if (QFileInfo::exists(target) || !QFileInfo::exists(starter))
+            continue;
+        // The copy goes to a temporary file renamed into place, so a failed
+        // one leaves no half file behind.
+        QFile source(starter);
+        if (!source.copy(target)) {
+            // Another copy of the program starting at the same moment may have
+            // made it first; a file already there is the user's.
+            if (QFileInfo::exists(target))
+                continue;
+            return failure(starter, source.errorString());
+        }
+        // The installed copy may be read-only; the user's own must not be.
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return {userFolder, QString(), QString()};
+}
+
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
