@@ -158,6 +158,8 @@ void TestMainWindow::menusAndShortcuts_data()
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
     QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
+    QTest::newRow("undo on Ctrl+Z, hidden") << "mnuUrungkan" << "Urungkan" << "Ctrl+Z" << false;
+    QTest::newRow("redo on Ctrl+Y, hidden") << "mnuUlangi" << "Ulangi" << "Ctrl+Y" << false;
     QTest::newRow("About on the bar itself") << "mnuTentang" << "About" << "" << true;
 }
 
@@ -192,6 +194,8 @@ void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox_data()
     QTest::newRow("Ctrl+T adds") << "mnuTambah" << int(Qt::Key_T);
     QTest::newRow("Ctrl+P edits") << "mnuPerbaiki" << int(Qt::Key_P);
     QTest::newRow("Ctrl+H deletes, though line edits take it for backspace") << "mnuHapus" << int(Qt::Key_H);
+    QTest::newRow("Ctrl+Z undoes a change, not the typing") << "mnuUrungkan" << int(Qt::Key_Z);
+    QTest::newRow("Ctrl+Y redoes a change, not the typing") << "mnuUlangi" << int(Qt::Key_Y);
 }
 
 void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox()

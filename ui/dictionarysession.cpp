@@ -13,6 +13,7 @@ StoreStatus DictionarySession::open(const QString &path)
     // Lets go of the old table first, so that it and the new one are never
     // held together.
     shown = {};
+    steps.clear();
     const StoreStatus read = ReadDictionaryFile(path);
     shown = DictLines;
     shownPath = path;
@@ -51,18 +52,79 @@ StoreStatus DictionarySession::change(const std::function<StoreStatus()> &storeC
     return status;
 }
 
+void DictionarySession::remember(const Splice &forward, const Splice &backward)
+{
+    steps.push(new ChangeStep(*this, forward, backward));
+}
+
 StoreStatus DictionarySession::remove(qsizetype position)
 {
+    // Nothing selected: every entry is written back and none removed.
+    const bool removes = position >= 0 && position < shown.size();
+    const QByteArray removed = removes ? shown.lineBytes(position).toByteArray() : QByteArray();
     // The entry before the removed one; the first when nothing was selected.
-    return change([position] { return RemoveEntry(position); }, position - 1);
+    const StoreStatus status = change([position] { return RemoveEntry(position); }, position - 1);
+    if (status.ok() && removes)
+        remember({position, -1, {}}, {-1, position, removed});
+    return status;
 }
 
 StoreStatus DictionarySession::add(const QString &word, const QString &meaning)
 {
-    return change([&] { return InsertEntry(word, meaning); }, -1);
+    const StoreStatus status = change([&] { return InsertEntry(word, meaning); }, -1);
+    if (status.ok()) {
+        const QByteArray added = shown.lineBytes(status.position).toByteArray();
+        remember({-1, status.position, added}, {status.position, -1, {}});
+    }
+    return status;
 }
 
 StoreStatus DictionarySession::replace(qsizetype position, const QString &word, const QString &meaning)
 {
-    return change([&] { return ReplaceEntry(position, word, meaning); }, -1);
+    const bool replaces = position >= 0 && position < shown.size();
+    const QByteArray old = replaces ? shown.lineBytes(position).toByteArray() : QByteArray();
+    const StoreStatus status = change([&] { return ReplaceEntry(position, word, meaning); }, -1);
+    if (status.ok()) {
+        const QByteArray written = shown.lineBytes(status.position).toByteArray();
+        if (replaces)
+            remember({position, status.position, written}, {status.position, position, old});
+        else
+            remember({-1, status.position, written}, {status.position, -1, {}});
+    }
+    return status;
+}
+
+void DictionarySession::applyStep(const Splice &splice)
+{
+    if (skippingStep)
+        return;
+    stepStatus = change([&splice] { return SpliceLine(splice.removeAt, splice.insertAt, splice.line); },
+                        splice.removeAt - 1);
+}
+
+StoreStatus DictionarySession::undo()
+{
+    if (!steps.canUndo())
+        return {};
+    steps.undo();
+    if (!stepStatus.ok()) {
+        // Nothing was written: the step stays to be undone.
+        skippingStep = true;
+        steps.redo();
+        skippingStep = false;
+    }
+    return stepStatus;
+}
+
+StoreStatus DictionarySession::redo()
+{
+    if (!steps.canRedo())
+        return {};
+    steps.redo();
+    if (!stepStatus.ok()) {
+        skippingStep = true;
+        steps.undo();
+        skippingStep = false;
+    }
+    return stepStatus;
 }

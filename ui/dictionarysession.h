@@ -1,8 +1,10 @@
 #pragma once
 
+#include "changestep.h"
 #include "dictionary.h"
 
 #include <QObject>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -21,7 +23,7 @@ public:
     const LineTable &lines() const { return shown; }
     const QString &path() const { return shownPath; }
 
-    /// Reads path; on failure the table is empty.
+    /// Reads path; on failure the table is empty. The history starts afresh.
     StoreStatus open(const QString &path);
 
     // Each change below, when it succeeds, raises changed with the position
@@ -33,6 +35,16 @@ public:
     StoreStatus add(const QString &word, const QString &meaning);
     /// Replaces the line at position by word TAB meaning in its ordered place.
     StoreStatus replace(qsizetype position, const QString &word, const QString &meaning);
+
+    // The changes above, latest first, can be taken back and made again until
+    // the next open. A step the store refuses stays where it was.
+
+    StoreStatus undo();
+    StoreStatus redo();
+    const QUndoStack &history() const { return steps; }
+
+    /// Rewrites the file by splice, as a step of the history does.
+    void applyStep(const Splice &splice);
 
     /// Asks the window to read the file again.
     void reload() { emit reloadRequested(); }
@@ -47,9 +59,15 @@ signals:
 private:
     StoreStatus claimStoreTable();
     StoreStatus change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter);
+    void remember(const Splice &forward, const Splice &backward);
 
     LineTable shown;
     QString shownPath;
+    QUndoStack steps;
+    // What the step undone or redone last met; while skippingStep a step
+    // only moves the history's index back.
+    StoreStatus stepStatus;
+    bool skippingStep = false;
     // The session whose read or change last filled the store's table.
     static const DictionarySession *tableReader;
 };

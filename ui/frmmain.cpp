@@ -127,13 +127,21 @@ void frmMain::createMenus()
     mnuHapus = mnuEdit->addAction(QStringLiteral("Hapus"));
     mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
     mnuHapus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuUrungkan = mnuEdit->addAction(QStringLiteral("Urungkan"));
+    mnuUrungkan->setObjectName(QStringLiteral("mnuUrungkan"));
+    mnuUrungkan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuUlangi = mnuEdit->addAction(QStringLiteral("Ulangi"));
+    mnuUlangi->setObjectName(QStringLiteral("mnuUlangi"));
+    mnuUlangi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     // The Edit menu is hidden; its commands stay on the window so their
     // shortcuts still reach them.
     mnuEdit->menuAction()->setVisible(false);
-    addActions({mnuTambah, mnuPerbaiki, mnuHapus});
+    addActions({mnuTambah, mnuPerbaiki, mnuHapus, mnuUrungkan, mnuUlangi});
     connect(mnuTambah, &QAction::triggered, this, &frmMain::mnuTambah_Click);
     connect(mnuPerbaiki, &QAction::triggered, this, &frmMain::mnuPerbaiki_Click);
     connect(mnuHapus, &QAction::triggered, this, &frmMain::mnuHapus_Click);
+    connect(mnuUrungkan, &QAction::triggered, this, &frmMain::mnuUrungkan_Click);
+    connect(mnuUlangi, &QAction::triggered, this, &frmMain::mnuUlangi_Click);
 
     mnuTentang = menuBar()->addAction(QStringLiteral("About"));
     mnuTentang->setObjectName(QStringLiteral("mnuTentang"));
@@ -142,6 +150,14 @@ void frmMain::createMenus()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == txtCari && event->type() == QEvent::ShortcutOverride) {
+        // The search box would take these for undoing its own typing.
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (pressed == mnuUrungkan->shortcut() || pressed == mnuUlangi->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == txtCari && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int keyCode = keyEvent->key();
@@ -254,12 +270,27 @@ void frmMain::mnuHapus_Click()
     // With nothing selected this is -1: every entry is written back and none
     // removed. Unless the file changed elsewhere, a failure leaves the list as
     // it was, with the entry selected.
-    const StoreStatus removed = dictionary.remove(lstData->selectedPosition());
-    if (!removed.ok()) {
-        ReportUnsavedChange(this, removed);
-        if (removed.changedElsewhere())
-            dictionary.reload();
-    }
+    if (const StoreStatus removed = dictionary.remove(lstData->selectedPosition()); !removed.ok())
+        reportUnsaved(removed);
+}
+
+void frmMain::mnuUrungkan_Click()
+{
+    if (const StoreStatus undone = dictionary.undo(); !undone.ok())
+        reportUnsaved(undone);
+}
+
+void frmMain::mnuUlangi_Click()
+{
+    if (const StoreStatus redone = dictionary.redo(); !redone.ok())
+        reportUnsaved(redone);
+}
+
+void frmMain::reportUnsaved(const StoreStatus &status)
+{
+    ReportUnsavedChange(this, status);
+    if (status.changedElsewhere())
+        dictionary.reload();
 }
 
 frmEdit *frmMain::editForm()

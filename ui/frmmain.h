@@ -43,6 +43,8 @@ public:
     QAction *mnuTambah;
     QAction *mnuPerbaiki;
     QAction *mnuHapus;
+    QAction *mnuUrungkan;
+    QAction *mnuUlangi;
     QAction *mnuTentang;
 
 protected:
@@ -66,7 +68,11 @@ private:
     void mnuHapus_Click();
     void mnuTambah_Click();
     void mnuPerbaiki_Click();
+    void mnuUrungkan_Click();
+    void mnuUlangi_Click();
     void mnuTentang_Click();
+    // Tells the user a change was not saved; a file changed elsewhere is reloaded.
+    void reportUnsaved(const StoreStatus &status);
     // The one entry dialog, created on first use; every close discards it.
     frmEdit *editForm();
 

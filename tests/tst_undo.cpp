@@ -1,0 +1,209 @@
+#include "modal.h"
+#include "window.h"
+#include "writefault.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+// Undo and redo of the window's own changes: each puts the file back exactly
+// as it was before or after that change, and is refused like any change when
+// the file changed elsewhere or cannot be written.
+class TestUndo : public CommandFixture
+{
+    Q_OBJECT
+
+private slots:
+    void undoAndRedoWalkEveryStepExactly_data();
+    void undoAndRedoWalkEveryStepExactly();
+    void undoSelectsTheRestoredEntry_data();
+    void undoSelectsTheRestoredEntry();
+    void undoIsRefusedAfterAChangeElsewhere();
+    void failedUndoKeepsItsStep();
+    void failedSaveLeavesNoStep();
+    void nothingToUndoDoesNothing();
+    void switchingDirectionClearsTheHistory();
+
+private:
+    void open(const QByteArray &file);
+    void change(const QString &step);
+    void undo() { QTest::keyClick(window->txtCari, Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { QTest::keyClick(window->txtCari, Qt::Key_Y, Qt::ControlModifier); }
+};
+
+// Shortcuts reach only the active window.
+void TestUndo::open(const QByteArray &file)
+{
+    window = openWindow(folder->path(), file);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+// "add word meaning", "edit position word meaning" or "delete position".
+void TestUndo::change(const QString &step)
+{
+    const QStringList parts = step.split(' ');
+    DictionarySession &session = window->session();
+    StoreStatus status;
+    if (parts[0] == "add")
+        status = session.add(parts[1], parts[2]);
+    else if (parts[0] == "edit")
+        status = session.replace(parts[1].toInt(), parts[2], parts[3]);
+    else
+        status = session.remove(parts[1].toInt());
+    QVERIFY2(status.ok(), qPrintable(status.reason));
+}
+
+void TestUndo::undoAndRedoWalkEveryStepExactly_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("steps");
+
+    const QByteArray sorted = "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n";
+    const QByteArray unsorted = "zebra\tzebra\r\napple\tapel\r\nmango\tmangga\r\n";
+    QTest::newRow("an added word") << sorted << QStringList {"add date kurma"};
+    QTest::newRow("an edit that moves the entry") << sorted << QStringList {"edit 0 zucchini labu"};
+    QTest::newRow("a delete from an unsorted file") << unsorted << QStringList {"delete 1"};
+    QTest::newRow("an edit in an unsorted file") << unsorted << QStringList {"edit 2 aardvark trenggiling"};
+    QTest::newRow("several steps deep") << sorted
+                                        << QStringList {"add date kurma", "delete 0", "edit 1 avocado alpukat",
+                                                        "add banana pisang-lagi", "delete 3"};
+    QTest::newRow("the last entry deleted") << QByteArray("only\tsatu\r\n") << QStringList {"delete 0"};
+    QTest::newRow("head words equal but for case") << QByteArray("Apple\tA\r\napple\ta\r\n")
+                                                   << QStringList {"edit 1 apple b", "delete 0"};
+}
+
+void TestUndo::undoAndRedoWalkEveryStepExactly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    open(file);
+    QList<QByteArray> states {file};
+    for (const QString &step : steps) {
+        change(step);
+        states.append(readBytes(path()));
+    }
+
+    for (qsizetype state = states.size() - 2; state >= 0; --state) {
+        undo();
+        QCOMPARE(readBytes(path()), states[state]);
+        QCOMPARE(window->session().lines().bytes(), states[state]);
+    }
+    undo();
+    QCOMPARE(readBytes(path()), file);
+    for (qsizetype state = 1; state < states.size(); ++state) {
+        redo();
+        QCOMPARE(readBytes(path()), states[state]);
+    }
+    redo();
+    QCOMPARE(readBytes(path()), states.last());
+    QCOMPARE(messages.size(), 0);
+}
+
+void TestUndo::undoSelectsTheRestoredEntry_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("selectedAfterUndo");
+    QTest::addColumn<QString>("meaningAfterUndo");
+
+    QTest::newRow("a deleted entry, back in its place") << "delete 1" << 1 << "m =\nmangga";
+    QTest::newRow("an edited entry, as it was") << "edit 2 aardvark trenggiling" << 2 << "apple =\napel";
+    QTest::newRow("an added entry gone, the one before it") << "add zucchini labu" << 2 << "apple =\napel";
+}
+
+void TestUndo::undoSelectsTheRestoredEntry()
+{
+    QFETCH(QString, step);
+    QFETCH(int, selectedAfterUndo);
+    QFETCH(QString, meaningAfterUndo);
+    open("zebra\tzebra\r\nm\tmangga\r\napple\tapel\r\n");
+    change(step);
+
+    undo();
+
+    QCOMPARE(window->lstData->selectedPosition(), selectedAfterUndo);
+    QCOMPARE(meaningShown(*window), meaningAfterUndo);
+}
+
+void TestUndo::undoIsRefusedAfterAChangeElsewhere()
+{
+    open("apple\tapel\r\n");
+    change("add banana pisang");
+    const QByteArray foreign = "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n";
+    writeBytes(path(), foreign);
+
+    answerMessage(scope.get(), messages);
+    undo();
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"), qPrintable(messages[0].text));
+    QCOMPARE(readBytes(path()), foreign);
+    // Reloaded, with a history that starts afresh.
+    QCOMPARE(listedWords(*window), (QStringList {"apple", "banana", "cherry"}));
+    QVERIFY(!window->session().history().canUndo());
+}
+
+void TestUndo::failedUndoKeepsItsStep()
+{
+    const QByteArray file = "apple\tapel\r\n";
+    open(file);
+    change("add banana pisang");
+    const QByteArray added = readBytes(path());
+
+    FailNthWriteStep(1);
+    answerMessage(scope.get(), messages);
+    undo();
+    FailNthWriteStep(0);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith("Kamus tidak dapat disimpan"), qPrintable(messages[0].text));
+    QCOMPARE(readBytes(path()), added);
+    QCOMPARE(listedWords(*window), (QStringList {"apple", "banana"}));
+    const StoreStatus again = window->session().undo();
+    QVERIFY2(again.ok(), qPrintable(again.reason));
+    QCOMPARE(readBytes(path()), file);
+}
+
+void TestUndo::failedSaveLeavesNoStep()
+{
+    const QByteArray file = "apple\tapel\r\n";
+    open(file);
+    change("add banana pisang");
+
+    FailNthWriteStep(1);
+    QVERIFY(!window->session().add("cherry", "ceri").ok());
+    FailNthWriteStep(0);
+    undo();
+
+    QCOMPARE(readBytes(path()), file);
+    QVERIFY(!window->session().history().canUndo());
+}
+
+void TestUndo::nothingToUndoDoesNothing()
+{
+    const QByteArray file = "apple\tapel\r\nbanana\tpisang\r\n";
+    open(file);
+    QVERIFY(window->lstData->setSelectedPosition(1));
+
+    undo();
+    redo();
+
+    QCOMPARE(readBytes(path()), file);
+    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(messages.size(), 0);
+}
+
+void TestUndo::switchingDirectionClearsTheHistory()
+{
+    open("apple\tapel\r\n");
+    change("add banana pisang");
+    const QByteArray added = readBytes(path());
+
+    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    undo();
+
+    QCOMPARE(readBytes(path()), added);
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
