@@ -93,6 +93,13 @@ def drive(user, program, folder):
     passed("a search, Ctrl+H and Yes delete exactly the entry found")
 
     user.focus(window)
+    user.key("ctrl+z")
+    wait_for_bytes(en_id, dictionary(APPLE, BOOK, BOOKCASE, CAFE, EURO, ZEBRA), "undoing the delete")
+    user.key("ctrl+y")
+    wait_for_bytes(en_id, dictionary(APPLE, BOOKCASE, CAFE, EURO, ZEBRA), "redoing the delete")
+    passed("Ctrl+Z puts the deleted entry back byte for byte, and Ctrl+Y deletes it again")
+
+    user.focus(window)
     user.key("ctrl+t")
     entry = user.wait_for_window("Tambah Kata")
     user.focus(entry)
