@@ -112,22 +112,27 @@ const char *findWord(const char *begin, const char *end, QByteArrayView word)
 } // namespace
 
 FoldedMeanings::FoldedMeanings(QByteArrayView text, std::span<const quint32> lineStarts)
-    : folded(text.size(), Blank)
+    : folded(text.size(), Qt::Uninitialized)
     , lineStarts(lineStarts)
 {
+    // One pass, since writing the new copy is most of the cost: everything
+    // before a line's meaning is blanked, the meaning folded.
     const std::array<char, 256> &table = foldTable();
     const char *in = text.data();
     char *out = folded.data();
+    qsizetype written = 0;
     for (std::size_t line = 0; line < lineStarts.size(); ++line) {
         const qsizetype start = lineStarts[line];
         const qsizetype next = line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
         const qsizetype end = std::max(start, next - 2);
         const void *tab = std::memchr(in + start, '\t', std::size_t(end - start));
-        if (!tab)
-            continue;
-        for (qsizetype i = static_cast<const char *>(tab) - in + 1; i < end; ++i)
+        const qsizetype meaning = tab ? static_cast<const char *>(tab) - in + 1 : end;
+        std::memset(out + written, Blank, std::size_t(meaning - written));
+        for (qsizetype i = meaning; i < end; ++i)
             out[i] = table[static_cast<unsigned char>(in[i])];
+        written = end;
     }
+    std::memset(out + written, Blank, std::size_t(text.size() - written));
 }
 
 MeaningSearch::MeaningSearch(const FoldedMeanings &meanings, QStringView query)
