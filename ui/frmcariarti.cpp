@@ -50,6 +50,9 @@ frmCariArti::frmCariArti(QByteArrayView text, std::span<const quint32> lineStart
     setAutoFillBackground(true);
     setPalette(blackOnWhite(palette()));
     createControls();
+    // Set here, the smallest size is no longer the layout's, which would
+    // change with the count's text at every keystroke.
+    setMinimumSize(pixels(4500), pixels(3000));
     resize(pixels(6000), pixels(5400));
 
     moreTimer.setInterval(0);
