@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -32,6 +34,29 @@ QPalette blackOnWhite(QPalette palette)
     palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
     return palette;
 }
+
+// Each row drawn as one line of text. The default drawing lays every row out
+// as a paragraph first, which made painting a screenful of results the
+// larger part of a keystroke.
+class PlainRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget *view = option.widget;
+        QStyle *style = view->style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, view);
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const bool selected = item.state.testFlag(QStyle::State_Selected);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          item.fontMetrics.elidedText(item.text, Qt::ElideRight, rect.width()));
+    }
+};
 
 bool isEnter(int key)
 {
@@ -70,6 +95,7 @@ void frmCariArti::createControls()
     lstHasil = new QListView(this);
     lstHasil->setObjectName(QStringLiteral("lstHasil"));
     lstHasil->setModel(hits);
+    lstHasil->setItemDelegate(new PlainRows(lstHasil));
     // Without uniform sizes the view would measure every row of a long result.
     lstHasil->setUniformItemSizes(true);
     lstHasil->setSelectionMode(QAbstractItemView::SingleSelection);
