@@ -35,13 +35,19 @@ QPalette blackOnWhite(QPalette palette)
     return palette;
 }
 
-// Each row drawn as one line of text. The default drawing lays every row out
-// as a paragraph first, which made painting a screenful of results the
-// larger part of a keystroke.
+// Each row drawn as one line of text, cut to the list's width. The default
+// drawing lays every row out as a paragraph first, which made painting a
+// screenful of results the larger part of a keystroke.
 class PlainRows : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // No wider than the list, so a long meaning never brings a horizontal scroll bar.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
