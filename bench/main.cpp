@@ -1,4 +1,5 @@
 #include "figures.h"
+#include "findfigures.h"
 #include "frmmain.h"
 #include "report.h"
 #include "synthetic.h"
@@ -14,7 +15,8 @@
 
 // The real window and store on synthetic dictionaries of two sizes; see
 // README.md, "Performance". `brenvik-bench --peak-memory FILE` is the child
-// run that measures one size's peak memory alone.
+// run that measures one size's peak memory alone; `brenvik-bench --find`
+// takes the find in meanings figures alone.
 namespace {
 
 int run(int argc, char *argv[])
@@ -26,6 +28,8 @@ int run(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--peak-memory"))
         return PeakMemoryChild(arguments[2]);
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("--find"))
+        return RunFindFigures();
 
     QTemporaryDir programFolder;
     if (!programFolder.isValid()) {

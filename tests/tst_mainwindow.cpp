@@ -155,6 +155,7 @@ void TestMainWindow::menusAndShortcuts_data()
 
     QTest::newRow("English to Indonesian on F1") << "mnuEnId" << "Inggris - Indonesia" << "F1" << true;
     QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
+    QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti" << "Cari dalam Arti..." << "Ctrl+F" << true;
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
     QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;

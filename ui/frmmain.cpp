@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "frmcariarti.h"
 #include "frmedit.h"
 #include "messages.h"
 #include "palette.h"
@@ -115,6 +116,11 @@ void frmMain::createMenus()
         if (checked)
             mnuIdEn_Click();
     });
+    mnuData->addSeparator();
+    mnuCariArti = mnuData->addAction(QStringLiteral("Cari dalam Arti..."));
+    mnuCariArti->setObjectName(QStringLiteral("mnuCariArti"));
+    mnuCariArti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(mnuCariArti, &QAction::triggered, this, &frmMain::mnuCariArti_Click);
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -225,6 +231,15 @@ void frmMain::showChange(qsizetype selectPosition)
     refill();
     // Refused only when it names no entry; the first then stays selected.
     (void)lstData->setSelectedPosition(int(selectPosition));
+}
+
+void frmMain::mnuCariArti_Click()
+{
+    // Modal, so the table it searches stays as it is while it is open.
+    const LineTable &lines = dictionary.lines();
+    frmCariArti finder(lines.bytes(), lines.lineStarts(), this);
+    if (finder.exec() == QDialog::Accepted)
+        (void)lstData->setSelectedPosition(finder.selectedPosition());
 }
 
 void frmMain::lstData_Click()

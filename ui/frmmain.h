@@ -39,6 +39,7 @@ public:
     QActionGroup *directions;
     QAction *mnuEnId;
     QAction *mnuIdEn;
+    QAction *mnuCariArti;
     QMenu *mnuEdit;
     QAction *mnuTambah;
     QAction *mnuPerbaiki;
@@ -61,6 +62,7 @@ private:
     void refill();
     void showChange(qsizetype selectPosition);
 
+    void mnuCariArti_Click();
     void lstData_Click();
     void txtCari_Change();
     void txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);

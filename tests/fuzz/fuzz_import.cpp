@@ -3,6 +3,7 @@
 // that are packed; the rest is the files' bytes, divided by "\n--\n". A
 // prepared entry that could not be written as one line aborts, like a crash.
 
+#include "../importfixture.h"
 #include "prepareimport.h"
 #include "windows1252text.h"
 
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -23,23 +22,6 @@ QString fuzzFolderTemplate()
 {
     const QString shared = QStringLiteral("/dev/shm");
     return (QFileInfo(shared).isWritable() ? shared : QDir::tempPath()) + QStringLiteral("/fuzz-import-XXXXXX");
-}
-
-// Valid gzip of the bytes, so that the readers behind the unpacking are
-// reached too.
-QByteArray gzipped(const QByteArray &data)
-{
-    z_stream stream {};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+// A table's text made ready for finding words in its meanings: letter case and
+// accents folded away, and each head word blanked, so that whatever a search
+// finds in it lies inside a meaning. Built once, then searched at every
+// keystroke.
+class FoldedMeanings
+{
+public:
+    /// text holds the table's lines, each followed by CR LF, and lineStarts
+    /// the offset of each; both must outlive this and stay unchanged.
+    FoldedMeanings(QByteArrayView text, std::span<const quint32> lineStarts);
+
+private:
+    friend class MeaningSearch;
+
+    QByteArray folded;
+    std::span<const quint32> lineStarts;
+};
+
+// One query's search through a FoldedMeanings, a piece at a time, in file
+// order. An entry matches when each word of the query (split at white space)
+// occurs in its meaning, the text after the line's first TAB; letter case and
+// accents are ignored.
+class MeaningSearch
+{
+public:
+    /// A blank query, or one with a character Windows-1252 has no byte for,
+    /// matches nothing. meanings must outlive the search.
+    MeaningSearch(const FoldedMeanings &meanings, QStringView query);
+
+    /// Appends the positions of further matching entries to found, going on
+    /// from where the last call stopped; stops after maxFound of them, after
+    /// about maxBytes of the text, or at its end.
+    void findMore(std::vector<quint32> &found, qsizetype maxFound, qsizetype maxBytes);
+
+    /// Whether the whole text has been searched.
+    bool finished() const { return position >= meanings->folded.size(); }
+
+private:
+    const FoldedMeanings *meanings;
+    // The folded words, the longest first: it is the one scanned for.
+    std::vector<QByteArray> words;
+    // Where the next piece starts: always the start of a line.
+    qsizetype position = 0;
+};
