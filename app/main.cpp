@@ -1,4 +1,5 @@
 #include "frmmain.h"
+#include "quitafterfirstpaint.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     frmMain window(QCoreApplication::applicationDirPath());
+    // The benchmark times the start-up this way: exec to first paint.
+    if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
+        new QuitAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }
