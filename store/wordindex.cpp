@@ -32,20 +32,6 @@ quint16 WordIndex::keyOf(QStringView text)
     return quint16(first << 8 | second);
 }
 
-void WordIndex::build(std::span<const quint16> keys)
-{
-    // A counting sort of positions by key keeps each group ascending.
-    groupStart = QList<quint32>(KeyCount + 1, 0);
-    for (const quint16 key : keys)
-        ++groupStart[key + 1];
-    for (int key = 0; key < KeyCount; ++key)
-        groupStart[key + 1] += groupStart[key];
-    positions = QList<quint32>(qsizetype(keys.size()), 0);
-    QList<quint32> next(groupStart.cbegin(), groupStart.cend() - 1);
-    for (size_t i = 0; i < keys.size(); ++i)
-        positions[next[keys[i]]++] = quint32(i);
-}
-
 std::span<const quint32> WordIndex::positionsOf(int key) const
 {
     if (groupStart.isEmpty())
