@@ -20,6 +20,15 @@ std::u16string folded(QStringView text)
     return result;
 }
 
+// Adds step, modulo 2^32, to every start from position from on. Over raw
+// memory, so that the loop is vectorised: the list's own end() checks for
+// sharing at every step.
+void shiftStarts(QList<quint32> &starts, qsizetype from, quint32 step)
+{
+    for (quint32 *at = starts.data() + from, *end = starts.data() + starts.size(); at != end; ++at)
+        *at += step;
+}
+
 bool equalFolded(QByteArrayView bytes, const std::u16string &text)
 {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -138,8 +147,12 @@ bool LineTable::inOrder() const
 {
     if (!ordered) {
         ordered = true;
-        for (qsizetype i = 1; i < size() && *ordered; ++i)
-            ordered = CompareOrdinal(headWordBytes(i - 1), headWordBytes(i)) <= 0;
+        QByteArrayView previous = isEmpty() ? QByteArrayView() : headWordBytes(0);
+        for (qsizetype i = 1; i < size() && *ordered; ++i) {
+            const QByteArrayView word = headWordBytes(i);
+            ordered = CompareOrdinal(previous, word) <= 0;
+            previous = word;
+        }
     }
     return *ordered;
 }
@@ -228,8 +241,7 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         const quint32 length = quint32(lineEnd(removeAt) + 2 - begin);
         text.remove(begin, length);
         starts.removeAt(removeAt);
-        for (auto at = starts.begin() + removeAt; at != starts.end(); ++at)
-            *at -= length;
+        shiftStarts(starts, removeAt, 0u - length);
         index.removed(removeAt, key);
         // Taking a line out of a table out of order may put it in order.
         if (ordered == false)
@@ -248,8 +260,7 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         text.reserve(text.size() + ended.size() + SpliceRoom);
     text.insert(begin, ended);
     starts.insert(insertAt, begin);
-    for (auto at = starts.begin() + insertAt + 1; at != starts.end(); ++at)
-        *at += quint32(ended.size());
+    shiftStarts(starts, insertAt + 1, quint32(ended.size()));
     index.inserted(insertAt, WordIndex::keyOfLine(line));
     if (ordered == true && !inOrderAround(insertAt))
         ordered = false;
