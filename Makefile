@@ -47,7 +47,8 @@ screenshot: build
 	python3 scripts/screenshot.py $(BUILD)/brenvik-dictionary data change docs/screenshot.png
 
 # The benchmark: a release build of its own, run once; it prints the figures
-# and the targets they are held to. Not part of `make test`.
+# and the targets they are held to, and fails when one is missed. It starts
+# the program under an Xvfb of its own. Not part of `make test`.
 BENCH_BUILD ?= build-bench
 .PHONY: bench
 

@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "importcommand.h"
 #include "messages.h"
+#include "quitafterfirstpaint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
     }
 
     frmMain window(folder.path);
+    // The benchmark times the start-up this way: exec to first paint.
+    if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
+        new QuitAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

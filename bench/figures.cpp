@@ -1,6 +1,7 @@
 #include "figures.h"
 
 #include "dictionary.h"
+#include "floors.h"
 #include "frmmain.h"
 #include "wordlist.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -71,37 +73,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
         giveUp(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
-void measureLoadAndRead(frmMain &window, const QString &path, const SyntheticDictionary &dictionary,
-                        int runs, SizeFigures &figures)
+void measureLoadAndFloors(frmMain &window, const QString &path, const SyntheticDictionary &dictionary,
+                          int runs, SizeFigures &figures)
 {
     // The first load warms the page cache and the allocator.
     loadAndPaint(window, path);
     if (window.lstData->count() != qsizetype(dictionary.headWords.size()))
         giveUp(QStringLiteral("%1 loaded %2 words, not %3")
                    .arg(path).arg(window.lstData->count()).arg(dictionary.headWords.size()));
-    // Taken in rounds, so both see the same state of the machine. The list
-    // shares the table's lines, so each block begins with an untimed run:
-    // after it every timed load and every timed read lets go of one old
-    // table, as a load in use does.
+    // Taken in rounds, so that the load and its floors see the same state of
+    // the machine.
     constexpr int Rounds = 5;
     for (int round = 0; round < Rounds; ++round) {
-        loadAndPaint(window, path);
         for (int run = 0; run < runs / Rounds; ++run) {
             QElapsedTimer timer;
             timer.start();
             loadAndPaint(window, path);
             figures.load.add(elapsedMs(timer));
         }
-        check(ReadDictionaryFile(path));
-        for (int run = 0; run < runs / Rounds; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            check(ReadDictionaryFile(path));
-            figures.floorRead.add(elapsedMs(timer));
-        }
+        for (int run = 0; run < runs / Rounds; ++run)
+            figures.floorRaw.add(FloorRaw(path));
+        for (int run = 0; run < runs / Rounds; ++run)
+            figures.floorSplit.add(FloorSplit(path));
     }
-    // The window and the store's table agree again.
-    loadAndPaint(window, path);
 }
 
 void pressKey(QLineEdit *box, QChar character)
@@ -111,19 +105,15 @@ void pressKey(QLineEdit *box, QChar character)
     QTest::sendKeyEvent(QTest::Click, box, key, QString(character), Qt::NoModifier);
 }
 
-// The keystroke, then the paint that shows it, timed apart: the paint is the
-// toolkit drawing what changed, as the event loop would, and costs much the
-// same at any dictionary size.
+// The keystroke with its search, selection and meaning, and the paint that
+// shows them, run as the event loop would.
 void timedKey(frmMain &window, QChar character, SizeFigures &figures)
 {
     QElapsedTimer timer;
     timer.start();
     pressKey(window.txtCari, character);
-    figures.key.add(elapsedMs(timer));
-
-    timer.start();
     QCoreApplication::processEvents();
-    figures.keyPaint.add(elapsedMs(timer));
+    figures.key.add(elapsedMs(timer));
 }
 
 // A letter that, typed after text, matches no head word; null when each does.
@@ -161,10 +151,21 @@ void measureKeys(frmMain &window, const SyntheticDictionary &dictionary, int wor
     window.txtCari->clear();
 }
 
+// One change as the user makes it: the window's session writes it, the list
+// refills and selects the entry; timed until the paint that shows it.
+double timedChange(frmMain &window, const std::function<StoreStatus(DictionarySession &)> &change)
+{
+    QElapsedTimer timer;
+    timer.start();
+    check(change(window.session()));
+    paintQueued(window);
+    return elapsedMs(timer);
+}
+
 // Each cycle adds a word, replaces it by another and removes that, so the
-// file ends as it began. Each change is timed as the user waits for it: the
-// rewrite, the reload, the selection, and the paint that shows them.
-void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, const QString &path, int cycles,
+// file ends as it began; then the write floor is taken three times, so the
+// changes and their floor see the same state of the machine.
+void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, const QString &floorPath, int cycles,
                     SizeFigures &figures)
 {
     const QStringList words = AbsentWords(dictionary, 2 * cycles);
@@ -172,47 +173,29 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
     for (int cycle = 0; cycle < cycles; ++cycle) {
         const QString &added = words[2 * cycle];
         const QString &replacement = words[2 * cycle + 1];
-        QElapsedTimer timer;
 
-        timer.start();
-        check(InsertEntry(added, meaning));
-        window.LoadDictionary(path);
-        const bool addedSelected = window.lstData->selectByText(added);
-        paintQueued(window);
-        figures.insert.add(elapsedMs(timer));
-        if (!addedSelected)
-            giveUp(QStringLiteral("the added word \"%1\" is not in the list").arg(added));
+        figures.insert.add(timedChange(window, [&](DictionarySession &session) {
+            return session.add(added, meaning);
+        }));
+        if (window.lstData->selectedText() != added)
+            giveUp(QStringLiteral("the added word \"%1\" is not selected").arg(added));
 
-        timer.start();
-        check(ReplaceEntry(window.lstData->selectedPosition(), replacement, meaning));
-        window.LoadDictionary(path);
-        const bool replacementSelected = window.lstData->selectByText(replacement);
-        paintQueued(window);
-        figures.replace.add(elapsedMs(timer));
-        if (!replacementSelected || window.lstData->exactFind(added) >= 0)
+        figures.replace.add(timedChange(window, [&](DictionarySession &session) {
+            return session.replace(window.lstData->selectedPosition(), replacement, meaning);
+        }));
+        if (window.lstData->selectedText() != replacement || window.lstData->exactFind(added) >= 0)
             giveUp(QStringLiteral("\"%1\" was not replaced by \"%2\"").arg(added, replacement));
 
-        timer.start();
-        const int position = window.lstData->selectedPosition();
-        check(RemoveEntry(position));
-        window.LoadDictionary(path);
-        (void)window.lstData->setSelectedPosition(qMin(position, window.lstData->count() - 1));
-        paintQueued(window);
-        figures.remove.add(elapsedMs(timer));
+        figures.remove.add(timedChange(window, [&](DictionarySession &session) {
+            return session.remove(window.lstData->selectedPosition());
+        }));
         if (window.lstData->exactFind(replacement) >= 0)
             giveUp(QStringLiteral("\"%1\" was not removed").arg(replacement));
-    }
-}
 
-void measureFloorWrite(const QByteArray &bytes, const QString &path, int runs, SizeFigures &figures)
-{
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        writeFile(path, bytes);
-        figures.floorWrite.add(elapsedMs(timer));
+        for (int run = 0; run < 3; ++run)
+            figures.floorWrite.add(FloorWrite(floorPath, dictionary.bytes));
     }
-    QFile::remove(path);
+    QFile::remove(floorPath);
 }
 
 qint64 peakResidentKiB()
@@ -227,9 +210,9 @@ qint64 peakResidentKiB()
     return -1;
 }
 
-// A fresh process, so the figures are this size's alone and not the largest
-// the benchmark has seen: the peak after the first load, and after a second.
-void measurePeakMemory(const QString &path, SizeFigures &figures)
+// A fresh process, so the figures are this file's alone and not the largest
+// the benchmark has seen: the peaks in MB after the load and after a change.
+std::pair<double, double> childPeakMemory(const QString &path)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -237,14 +220,13 @@ void measurePeakMemory(const QString &path, SizeFigures &figures)
     if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         giveUp(QStringLiteral("the peak memory run on %1 failed").arg(path));
     const QList<QByteArray> kib = child.readAllStandardOutput().simplified().split(' ');
-    bool firstOk = false;
-    bool secondOk = false;
-    const double first = kib.value(0).toDouble(&firstOk);
-    const double second = kib.value(1).toDouble(&secondOk);
-    if (!firstOk || !secondOk || first <= 0)
+    bool loadOk = false;
+    bool changeOk = false;
+    const double load = kib.value(0).toDouble(&loadOk);
+    const double change = kib.value(1).toDouble(&changeOk);
+    if (!loadOk || !changeOk || load <= 0)
         giveUp(QStringLiteral("the peak memory run on %1 printed no figures").arg(path));
-    figures.peakMemory.add(first * 1024 / 1e6);
-    figures.peakMemoryReload.add(second * 1024 / 1e6);
+    return {load * 1024 / 1e6, change * 1024 / 1e6};
 }
 
 } // namespace
@@ -257,15 +239,26 @@ SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, 
     figures.fileBytes = dictionary.bytes.size();
     writeFile(path, dictionary.bytes);
 
-    measureLoadAndRead(window, path, dictionary, repeats.loads, figures);
+    measureLoadAndFloors(window, path, dictionary, repeats.loads, figures);
     measureKeys(window, dictionary, repeats.keyWords, figures);
-    measureChanges(window, dictionary, path, repeats.changeCycles, figures);
-    measureFloorWrite(dictionary.bytes, path + QStringLiteral(".floor"), repeats.writes, figures);
+    measureChanges(window, dictionary, path + QStringLiteral(".floor"), repeats.changeCycles, figures);
+    for (int run = 0; run < repeats.peakMemoryRuns; ++run) {
+        const auto [load, change] = childPeakMemory(path);
+        figures.peakMemory.add(load);
+        figures.peakMemoryChange.add(change);
+    }
     if (QFile file(path); !file.open(QIODevice::ReadOnly) || file.readAll() != dictionary.bytes)
-        giveUp(QStringLiteral("the change cycles did not leave %1 as it was").arg(path));
-    for (int run = 0; run < repeats.peakMemoryRuns; ++run)
-        measurePeakMemory(path, figures);
+        giveUp(QStringLiteral("the changes did not leave %1 as it was").arg(path));
     return figures;
+}
+
+Samples MeasureEmptyPeakMemory(const QString &path, int runs)
+{
+    writeFile(path, {});
+    Samples peaks;
+    for (int run = 0; run < runs; ++run)
+        peaks.add(childPeakMemory(path).first);
+    return peaks;
 }
 
 int PeakMemoryChild(const QString &path)
@@ -276,10 +269,16 @@ int PeakMemoryChild(const QString &path)
     frmMain window(programFolder.path());
     window.show();
     loadAndPaint(window, path);
-    if (DictLines.isEmpty())
-        return EXIT_FAILURE;
     const qint64 afterLoad = peakResidentKiB();
-    loadAndPaint(window, path);
-    std::printf("%lld %lld\n", static_cast<long long>(afterLoad), static_cast<long long>(peakResidentKiB()));
+
+    // No synthetic head word holds a digit.
+    check(window.session().add(QStringLiteral("bench0word"), QStringLiteral("a meaning written by the benchmark")));
+    paintQueued(window);
+    const qint64 afterChange = peakResidentKiB();
+    if (window.lstData->selectedText() != QStringLiteral("bench0word"))
+        giveUp(QStringLiteral("the word added to %1 is not selected").arg(path));
+    check(window.session().remove(window.lstData->selectedPosition()));
+
+    std::printf("%lld %lld\n", static_cast<long long>(afterLoad), static_cast<long long>(afterChange));
     return EXIT_SUCCESS;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "benchfailure.h"
 #include "samples.h"
 #include "synthetic.h"
 
@@ -10,11 +11,11 @@ class frmMain;
 // How often each figure is taken at one dictionary size.
 struct Repeats
 {
-    // Timed loads, and as many timed store reads; a multiple of five.
+    // Timed loads, and as many of each read floor; a multiple of five.
     int loads;
     int keyWords;
+    // Each cycle is an insert, a replace and a remove, and three write floors.
     int changeCycles;
-    int writes;
     int peakMemoryRuns;
 };
 
@@ -24,24 +25,16 @@ struct SizeFigures
     qsizetype entries = 0;
     qsizetype fileBytes = 0;
     Samples load;
-    Samples floorRead;
+    Samples floorRaw;
+    Samples floorSplit;
     Samples key;
-    Samples keyPaint;
     qsizetype keyMisses = 0;
     Samples insert;
     Samples remove;
     Samples replace;
     Samples floorWrite;
     Samples peakMemory;
-    // The peak once the same file is loaded a second time; no target.
-    Samples peakMemoryReload;
-};
-
-/// Why the figures were given up: the window or the store did not do what is
-/// measured, so its times would mean nothing.
-struct BenchFailure
-{
-    QString reason;
+    Samples peakMemoryChange;
 };
 
 /// Takes every figure for dictionary, written to path, in window; the
@@ -50,7 +43,11 @@ struct BenchFailure
 SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, const QString &path,
                         const Repeats &repeats);
 
+/// The peak resident memory in MB of fresh copies of this program on an empty
+/// dictionary at path, one a run.
+Samples MeasureEmptyPeakMemory(const QString &path, int runs);
+
 /// In a fresh process: opens the window on path and prints the peak resident
-/// memory in kB after the load, then after loading path again. Returns the
-/// exit code; throws BenchFailure.
+/// memory in kB after the load, then after one change (which a second change
+/// undoes). Returns the exit code; throws BenchFailure.
 int PeakMemoryChild(const QString &path);

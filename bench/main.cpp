@@ -2,7 +2,9 @@
 #include "findfigures.h"
 #include "frmmain.h"
 #include "report.h"
+#include "startup.h"
 #include "synthetic.h"
+#include "xserver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +15,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The real window and store on synthetic dictionaries of two sizes; see
-// README.md, "Performance". `brenvik-bench --peak-memory FILE` is the child
-// run that measures one size's peak memory alone; `brenvik-bench --find`
-// takes the find in meanings figures alone.
+// The real program, window and store on synthetic dictionaries of two sizes,
+// held to the physical floors of the same run; see README.md, "Performance".
+// `brenvik-bench --peak-memory FILE` is the child run that measures one
+// file's peak memory alone. Exits non-zero when a target is missed.
 namespace {
+
+constexpr int PeakMemoryRuns = 5;
+constexpr int StartupRuns = 15;
+
+void progress(const char *what, long long entries, const QElapsedTimer &timer)
+{
+    std::fprintf(stderr, "brenvik-bench: %s %lld entries took %.1f s\n", what, entries, double(timer.elapsed()) / 1000);
+}
 
 int run(int argc, char *argv[])
 {
@@ -36,6 +46,7 @@ int run(int argc, char *argv[])
         std::fprintf(stderr, "brenvik-bench: no temporary folder: %s\n", qPrintable(programFolder.errorString()));
         return EXIT_FAILURE;
     }
+    const QDir folder(programFolder.path());
     frmMain window(programFolder.path());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -45,23 +56,32 @@ int run(int argc, char *argv[])
 
     // Fewer repeats at the large size keep the whole run within minutes.
     const std::vector<std::pair<qsizetype, Repeats>> plan = {
-        {32767, {.loads = 200, .keyWords = 1000, .changeCycles = 34, .writes = 101, .peakMemoryRuns = 5}},
-        {1000000, {.loads = 30, .keyWords = 1000, .changeCycles = 15, .writes = 31, .peakMemoryRuns = 5}},
+        {32767, {.loads = 200, .keyWords = 1000, .changeCycles = 34, .peakMemoryRuns = PeakMemoryRuns}},
+        {1000000, {.loads = 30, .keyWords = 1000, .changeCycles = 15, .peakMemoryRuns = PeakMemoryRuns}},
     };
-    std::vector<SizeFigures> sizes;
+    BenchFigures figures;
     for (const auto &[entries, repeats] : plan) {
         QElapsedTimer timer;
         timer.start();
         std::fprintf(stderr, "brenvik-bench: %lld entries...\n", static_cast<long long>(entries));
         const SyntheticDictionary dictionary = GenerateDictionary(entries);
-        const QString path = QDir(programFolder.path()).filePath(QStringLiteral("synthetic-%1.kvx").arg(entries));
-        sizes.push_back(MeasureSize(window, dictionary, path, repeats));
-        std::fprintf(stderr, "brenvik-bench: %lld entries took %.1f s\n", static_cast<long long>(entries),
-                     double(timer.elapsed()) / 1000);
+        const QString path = folder.filePath(QStringLiteral("synthetic-%1.kvx").arg(entries));
+        figures.sizes.push_back(MeasureSize(window, dictionary, path, repeats));
+        progress("the window at", entries, timer);
+
+        if (entries != plan.back().first)
+            continue;
+        // The window lets go of the large table before the program is started.
+        window.LoadDictionary(folder.filePath(QStringLiteral("empty.kvx")));
+        timer.start();
+        const XServer server;
+        figures.startup = MeasureStartup(server, programFolder.path(), dictionary.bytes, StartupRuns);
+        progress("start-up with", entries, timer);
     }
-    PrintFigures(sizes);
-    PrintTargets(sizes);
-    return EXIT_SUCCESS;
+    figures.peakMemoryEmpty = MeasureEmptyPeakMemory(folder.filePath(QStringLiteral("empty.kvx")), PeakMemoryRuns);
+
+    PrintFigures(figures);
+    return PrintTargets(figures) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace

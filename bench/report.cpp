@@ -17,15 +17,13 @@ std::vector<Row> rowsOf(const SizeFigures &figures)
 {
     return {
         {"load", &figures.load, "ms"},
-        {"floor_read", &figures.floorRead, "ms"},
+        {"floor_raw", &figures.floorRaw, "ms"},
+        {"floor_split", &figures.floorSplit, "ms"},
         {"key", &figures.key, "ms"},
-        {"key_paint", &figures.keyPaint, "ms"},
         {"change_insert", &figures.insert, "ms"},
         {"change_remove", &figures.remove, "ms"},
         {"change_replace", &figures.replace, "ms"},
         {"floor_write", &figures.floorWrite, "ms"},
-        {"rss", &figures.peakMemory, "MB"},
-        {"rss_reload", &figures.peakMemoryReload, "MB"},
     };
 }
 
@@ -34,73 +32,96 @@ double fileMB(const SizeFigures &figures)
     return double(figures.fileBytes) / 1e6;
 }
 
-void printTarget(const QString &what, bool met, const QString &figures)
+void printRow(const char *name, const Samples &samples, const char *unit)
 {
-    std::printf("%-4s  %-52s %s\n", met ? "PASS" : "MISS", qPrintable(what), qPrintable(figures));
+    std::printf("  %-15s %10.3f %10.3f %10.3f  %-4s %6zu\n", name, samples.median(), samples.p99(), samples.max(),
+                unit, samples.values.size());
 }
 
-QString ms(double value)
+void printLines(const QString &name, const Samples &samples, const char *unit)
 {
-    return QString::number(value, 'f', 3) + QStringLiteral(" ms");
+    std::printf("%s_median %.3f %s\n", qPrintable(name), samples.median(), unit);
+    std::printf("%s_p99 %.3f %s\n", qPrintable(name), samples.p99(), unit);
 }
+
+// One target: PASS or MISS, what it says, and the figure against its limit.
+class Targets
+{
+public:
+    void check(const QString &what, double figure, double limit, const char *unit)
+    {
+        const bool met = figure <= limit;
+        allMet = allMet && met;
+        std::printf("%-4s  %-62s %10.3f %s <= %.3f %s\n", met ? "PASS" : "MISS", qPrintable(what), figure, unit,
+                    limit, unit);
+    }
+    bool allMet = true;
+};
 
 } // namespace
 
-void PrintFigures(const std::vector<SizeFigures> &sizes)
+void PrintFigures(const BenchFigures &all)
 {
-    for (const SizeFigures &figures : sizes) {
+    for (const SizeFigures &figures : all.sizes) {
         std::printf("\n%lld entries, file %.1f MB, %lld of the keys are misses\n",
                     static_cast<long long>(figures.entries), fileMB(figures),
                     static_cast<long long>(figures.keyMisses));
         std::printf("  %-15s %10s %10s %10s  %-4s %6s\n", "figure", "median", "p99", "max", "unit", "runs");
         for (const Row &row : rowsOf(figures))
-            std::printf("  %-15s %10.3f %10.3f %10.3f  %-4s %6zu\n", row.name, row.samples->median(),
-                        row.samples->p99(), row.samples->max(), row.unit, row.samples->values.size());
+            printRow(row.name, *row.samples, row.unit);
+        printRow("rss", figures.peakMemory, "MB");
+        printRow("rss_change", figures.peakMemoryChange, "MB");
     }
+    std::printf("\nstart-up and an empty dictionary\n");
+    printRow("startup", all.startup.full, "ms");
+    printRow("startup_empty", all.startup.empty, "ms");
+    printRow("rss_empty", all.peakMemoryEmpty, "MB");
+
     std::printf("\n");
-    for (const SizeFigures &figures : sizes) {
+    for (const SizeFigures &figures : all.sizes) {
         const long long entries = figures.entries;
         std::printf("file_%lld %.3f MB\n", entries, fileMB(figures));
-        for (const Row &row : rowsOf(figures)) {
-            std::printf("%s_%lld_median %.3f %s\n", row.name, entries, row.samples->median(), row.unit);
-            std::printf("%s_%lld_p99 %.3f %s\n", row.name, entries, row.samples->p99(), row.unit);
-        }
+        for (const Row &row : rowsOf(figures))
+            printLines(QStringLiteral("%1_%2").arg(QLatin1String(row.name)).arg(entries), *row.samples, row.unit);
+        std::printf("rss_%lld %.1f MB\n", entries, figures.peakMemory.median());
+        std::printf("rss_change_%lld %.1f MB\n", entries, figures.peakMemoryChange.median());
     }
+    printLines(QStringLiteral("startup_%1").arg(all.sizes.back().entries), all.startup.full, "ms");
+    printLines(QStringLiteral("startup_empty"), all.startup.empty, "ms");
+    std::printf("rss_empty %.1f MB\n", all.peakMemoryEmpty.median());
 }
 
-void PrintTargets(const std::vector<SizeFigures> &sizes)
+bool PrintTargets(const BenchFigures &all)
 {
     std::printf("\nTargets (medians unless p99 is named):\n");
-    for (const SizeFigures &figures : sizes) {
-        const long long entries = figures.entries;
-        const double load = figures.load.median();
-        const double read = figures.floorRead.median();
+    Targets targets;
+    for (const SizeFigures &figures : all.sizes) {
+        const QString at = QString::number(figures.entries);
+        const double split = figures.floorSplit.median();
         const double write = figures.floorWrite.median();
+        // The small dictionary's write is short enough for its fixed costs to count.
+        const double changeFactor = figures.entries < 1000000 ? 3 : 2;
 
-        const double loadLimit = entries <= 32767 ? 50 : 1000;
-        printTarget(QStringLiteral("load at %1 <= 3 x floor_read").arg(entries), load <= 3 * read,
-                    ms(load) + QStringLiteral(" vs ") + ms(3 * read));
-        printTarget(QStringLiteral("load at %1 under %2 ms").arg(entries).arg(loadLimit), load < loadLimit, ms(load));
-
-        if (entries <= 32767) {
-            printTarget(QStringLiteral("key p99 at %1 <= 1 ms").arg(entries), figures.key.p99() <= 1,
-                        ms(figures.key.p99()));
-            continue;
-        }
-        printTarget(QStringLiteral("key p99 at %1 <= 16 ms").arg(entries), figures.key.p99() <= 16,
-                    ms(figures.key.p99()));
-        printTarget(QStringLiteral("key median at %1 <= 1 ms").arg(entries), figures.key.median() <= 1,
-                    ms(figures.key.median()));
-        const double changeLimit = 3 * (write + read);
+        targets.check(QStringLiteral("load at %1 <= 3 x floor_split").arg(at), figures.load.median(), 3 * split, "ms");
         for (const auto &[name, samples] : {std::pair{"insert", &figures.insert},
                                             std::pair{"remove", &figures.remove},
                                             std::pair{"replace", &figures.replace}}) {
-            printTarget(QStringLiteral("change_%1 at %2 <= 3 x (floor_write + floor_read)").arg(name).arg(entries),
-                        samples->median() <= changeLimit, ms(samples->median()) + QStringLiteral(" vs ") + ms(changeLimit));
+            targets.check(QStringLiteral("change_%1 at %2 <= %3 x floor_write").arg(QLatin1String(name), at).arg(changeFactor),
+                          samples->median(), changeFactor * write, "ms");
         }
-        const double memoryLimit = 4 * fileMB(figures) + 40;
-        printTarget(QStringLiteral("rss at %1 <= 4 x file + 40 MB").arg(entries),
-                    figures.peakMemory.median() <= memoryLimit,
-                    QStringLiteral("%1 MB vs %2 MB").arg(figures.peakMemory.median(), 0, 'f', 1).arg(memoryLimit, 0, 'f', 1));
+        targets.check(QStringLiteral("key p99 at %1, with its paint, <= 4 ms").arg(at), figures.key.p99(), 4, "ms");
     }
+
+    const SizeFigures &largest = all.sizes.back();
+    const QString at = QString::number(largest.entries);
+    const double file = fileMB(largest);
+    const double empty = all.peakMemoryEmpty.median();
+    targets.check(QStringLiteral("startup at %1 - startup_empty <= 3 x floor_split").arg(at),
+                  all.startup.full.median() - all.startup.empty.median(), 3 * largest.floorSplit.median(), "ms");
+    targets.check(QStringLiteral("rss at %1 - rss_empty <= 1.3 x file").arg(at), largest.peakMemory.median() - empty,
+                  1.3 * file, "MB");
+    targets.check(QStringLiteral("rss_change at %1 - rss_empty <= 1.5 x file").arg(at),
+                  largest.peakMemoryChange.median() - empty, 1.5 * file, "MB");
+    std::printf(targets.allMet ? "\nEvery target passed.\n" : "\nSome targets were missed.\n");
+    return targets.allMet;
 }

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "figures.h"
+#include "startup.h"
 
 #include <vector>
 
-/// The figures as a table for people, then one `name value unit` line each.
-void PrintFigures(const std::vector<SizeFigures> &sizes);
+// Everything one run measured.
+struct BenchFigures
+{
+    std::vector<SizeFigures> sizes;
+    // With the largest dictionary, and with an empty one.
+    StartupFigures startup;
+    Samples peakMemoryEmpty;
+};
 
-/// PASS or MISS for each target the figures are held to.
-void PrintTargets(const std::vector<SizeFigures> &sizes);
+/// The figures as a table for people, then one `name value unit` line each.
+void PrintFigures(const BenchFigures &figures);
+
+/// PASS or MISS for each target the figures are held to; true when all pass.
+bool PrintTargets(const BenchFigures &figures);

@@ -45,7 +45,16 @@ StoreStatus readLines(const QString &path)
         return fail(file.errorString());
     if (file.size() > LargestFile)
         return fail(QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold"));
-    QByteArray bytes = file.readAll();
+    // Straight into one block of the file's size: readAll would grow its
+    // block step by step. Whatever the file gained meanwhile follows.
+    const qint64 expected = file.size();
+    QByteArray bytes(expected, Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), expected);
+    if (got < 0)
+        return fail(file.errorString());
+    bytes.truncate(got);
+    if (got == expected)
+        bytes.append(file.readAll());
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (bytes.size() > LargestFile)

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
+
+// Room kept at the end of the text when a splice grows it, so that the next
+// few inserts fit without growing it again.
+constexpr qsizetype SpliceRoom = 64 * 1024;
 
 // The text case-folded a character at a time, as the head words' bytes are.
 std::u16string folded(QStringView text)
@@ -15,6 +18,15 @@ std::u16string folded(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         result[size_t(i)] = text[i].toCaseFolded().unicode();
     return result;
+}
+
+// Adds step, modulo 2^32, to every start from position from on. Over raw
+// memory, so that the loop is vectorised: the list's own end() checks for
+// sharing at every step.
+void shiftStarts(QList<quint32> &starts, qsizetype from, quint32 step)
+{
+    for (quint32 *at = starts.data() + from, *end = starts.data() + starts.size(); at != end; ++at)
+        *at += step;
 }
 
 bool equalFolded(QByteArrayView bytes, const std::u16string &text)
@@ -41,11 +53,12 @@ int CompareOrdinal(QByteArrayView a, QStringView b)
 
 int CompareOrdinal(QByteArrayView a, QByteArrayView b)
 {
+    // Each byte stands for one character of its own, so the first different
+    // byte holds the first different character.
     const qsizetype common = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (const int diff = int(Windows1252Char(a[i])) - int(Windows1252Char(b[i])))
-            return diff;
-    }
+    const auto [atA, atB] = std::mismatch(a.begin(), a.begin() + common, b.begin());
+    if (atA != a.begin() + common)
+        return int(Windows1252Char(*atA)) - int(Windows1252Char(*atB));
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
@@ -55,7 +68,6 @@ LineTable LineTable::fromFileBytes(QByteArray bytes)
     if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
         bytes.append("\r\n");
     LineTable table;
-    std::vector<quint16> keys;
     char *const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype kept = 0;
@@ -72,14 +84,20 @@ LineTable LineTable::fromFileBytes(QByteArray bytes)
             if (kept != lineStart)
                 std::memmove(data + kept, data + lineStart, size_t(length));
             table.starts.append(quint32(kept));
-            keys.push_back(WordIndex::keyOfLine(QByteArrayView(data + kept, length - 2)));
+            table.index.count(WordIndex::keyOfLine(QByteArrayView(data + kept, length - 2)));
             kept += length;
         }
         lineStart = at + 1;
     }
     bytes.truncate(kept);
     table.text = std::move(bytes);
-    table.index.build(keys);
+    const char *const text = table.text.constData();
+    const quint32 *const starts = table.starts.constData();
+    const qsizetype lineCount = table.size();
+    table.index.place(lineCount, [text, starts, lineCount, kept](qsizetype position) {
+        const qsizetype end = (position + 1 < lineCount ? starts[position + 1] : kept) - 2;
+        return WordIndex::keyOfLine(QByteArrayView(text + starts[position], text + end));
+    });
     return table;
 }
 
@@ -129,8 +147,12 @@ bool LineTable::inOrder() const
 {
     if (!ordered) {
         ordered = true;
-        for (qsizetype i = 1; i < size() && *ordered; ++i)
-            ordered = CompareOrdinal(headWordBytes(i - 1), headWordBytes(i)) <= 0;
+        QByteArrayView previous = isEmpty() ? QByteArrayView() : headWordBytes(0);
+        for (qsizetype i = 1; i < size() && *ordered; ++i) {
+            const QByteArrayView word = headWordBytes(i);
+            ordered = CompareOrdinal(previous, word) <= 0;
+            previous = word;
+        }
     }
     return *ordered;
 }
@@ -219,8 +241,7 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         const quint32 length = quint32(lineEnd(removeAt) + 2 - begin);
         text.remove(begin, length);
         starts.removeAt(removeAt);
-        for (auto at = starts.begin() + removeAt; at != starts.end(); ++at)
-            *at -= length;
+        shiftStarts(starts, removeAt, 0u - length);
         index.removed(removeAt, key);
         // Taking a line out of a table out of order may put it in order.
         if (ordered == false)
@@ -233,10 +254,13 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
     QByteArray ended;
     ended.reserve(line.size() + 2);
     ended.append(line).append("\r\n");
+    // Without room at its end the insert would copy the whole text into a
+    // new block; growing the block in place first (realloc) copies nothing.
+    if (text.capacity() - text.size() < ended.size())
+        text.reserve(text.size() + ended.size() + SpliceRoom);
     text.insert(begin, ended);
     starts.insert(insertAt, begin);
-    for (auto at = starts.begin() + insertAt + 1; at != starts.end(); ++at)
-        *at += quint32(ended.size());
+    shiftStarts(starts, insertAt + 1, quint32(ended.size()));
     index.inserted(insertAt, WordIndex::keyOfLine(line));
     if (ordered == true && !inOrderAround(insertAt))
         ordered = false;

@@ -32,20 +32,6 @@ quint16 WordIndex::keyOf(QStringView text)
     return quint16(first << 8 | second);
 }
 
-void WordIndex::build(std::span<const quint16> keys)
-{
-    // A counting sort of positions by key keeps each group ascending.
-    groupStart = QList<quint32>(KeyCount + 1, 0);
-    for (const quint16 key : keys)
-        ++groupStart[key + 1];
-    for (int key = 0; key < KeyCount; ++key)
-        groupStart[key + 1] += groupStart[key];
-    positions = QList<quint32>(qsizetype(keys.size()), 0);
-    QList<quint32> next(groupStart.cbegin(), groupStart.cend() - 1);
-    for (size_t i = 0; i < keys.size(); ++i)
-        positions[next[keys[i]]++] = quint32(i);
-}
-
 std::span<const quint32> WordIndex::positionsOf(int key) const
 {
     if (groupStart.isEmpty())
@@ -58,26 +44,25 @@ void WordIndex::inserted(qsizetype position, quint16 key)
 {
     if (groupStart.isEmpty())
         groupStart = QList<quint32>(KeyCount + 1, 0);
-    for (quint32 &at : positions) {
-        if (at >= position)
-            ++at;
-    }
+    // Over raw memory and without branches, so that the loops are vectorised.
+    const quint32 inserted = quint32(position);
+    for (quint32 *at = positions.data(), *end = at + positions.size(); at != end; ++at)
+        *at += *at >= inserted;
     const auto groupBegin = positions.begin() + groupStart[key];
     const auto groupEnd = positions.begin() + groupStart[key + 1];
-    positions.insert(std::lower_bound(groupBegin, groupEnd, quint32(position)), quint32(position));
-    for (int later = key + 1; later <= KeyCount; ++later)
-        ++groupStart[later];
+    positions.insert(std::lower_bound(groupBegin, groupEnd, inserted), inserted);
+    for (quint32 *later = groupStart.data() + key + 1, *end = groupStart.data() + KeyCount + 1; later != end; ++later)
+        ++*later;
 }
 
 void WordIndex::removed(qsizetype position, quint16 key)
 {
+    const quint32 removed = quint32(position);
     const auto groupBegin = positions.begin() + groupStart[key];
     const auto groupEnd = positions.begin() + groupStart[key + 1];
-    positions.erase(std::lower_bound(groupBegin, groupEnd, quint32(position)));
-    for (int later = key + 1; later <= KeyCount; ++later)
-        --groupStart[later];
-    for (quint32 &at : positions) {
-        if (at > position)
-            --at;
-    }
+    positions.erase(std::lower_bound(groupBegin, groupEnd, removed));
+    for (quint32 *later = groupStart.data() + key + 1, *end = groupStart.data() + KeyCount + 1; later != end; ++later)
+        --*later;
+    for (quint32 *at = positions.data(), *end = at + positions.size(); at != end; ++at)
+        *at -= *at > removed;
 }

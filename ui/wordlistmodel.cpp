@@ -2,6 +2,13 @@
 
 #include "linetable.h"
 
+QModelIndex WordListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column != 0 || parent.isValid() || !lines || row >= lines->size())
+        return {};
+    return createIndex(row, column);
+}
+
 int WordListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !lines ? 0 : int(lines->size());

@@ -13,6 +13,9 @@ class WordListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    /// The view asks for every row's index on each layout, so this skips the
+    /// base class's virtual round trips.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 

@@ -1,0 +1,135 @@
+#include "floors.h"
+
+#include "benchfailure.h"
+#include "samples.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void systemFailure(const QString &path, const char *step)
+{
+    throw BenchFailure{QStringLiteral("%1: %2: %3").arg(path, QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)))};
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return fd; }
+    int release() { return std::exchange(fd, -1); }
+
+private:
+    int fd;
+};
+
+struct Buffer
+{
+    std::unique_ptr<char, decltype(&std::free)> data{nullptr, &std::free};
+    size_t size = 0;
+};
+
+Buffer readWhole(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        systemFailure(path, "open");
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        systemFailure(path, "fstat");
+    Buffer buffer;
+    buffer.size = size_t(info.st_size);
+    buffer.data.reset(static_cast<char *>(std::malloc(buffer.size + 1)));
+    if (!buffer.data)
+        systemFailure(path, "malloc");
+    for (size_t done = 0; done < buffer.size;) {
+        const ssize_t got = ::read(file.get(), buffer.data.get() + done, buffer.size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            systemFailure(path, "read");
+        done += size_t(got);
+    }
+    return buffer;
+}
+
+} // namespace
+
+double FloorRaw(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Buffer buffer = readWhole(path);
+    return elapsedMs(timer);
+}
+
+double FloorSplit(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Buffer buffer = readWhole(path);
+    std::vector<std::uint32_t> starts;
+    const char *const data = buffer.data.get();
+    std::uint32_t lineStart = 0;
+    for (const char *from = data, *end = data + buffer.size;
+         const auto *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+         from = lf + 1) {
+        if (lf > data && lf[-1] == '\r') {
+            starts.push_back(lineStart);
+            lineStart = std::uint32_t(lf + 1 - data);
+        }
+    }
+    const double ms = elapsedMs(timer);
+    if (starts.empty() && buffer.size > 0)
+        throw BenchFailure{QStringLiteral("%1: no CR LF found").arg(path)};
+    return ms;
+}
+
+double FloorWrite(const QString &path, QByteArrayView bytes)
+{
+    const QString temporary = path + QStringLiteral(".floor");
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const QByteArray name = QFile::encodeName(path);
+    QElapsedTimer timer;
+    timer.start();
+    Descriptor file(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.get() < 0)
+        systemFailure(temporary, "open");
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(file.get(), bytes.data() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            systemFailure(temporary, "write");
+        done += put;
+    }
+    if (::fdatasync(file.get()) != 0)
+        systemFailure(temporary, "fdatasync");
+    if (::close(file.release()) != 0)
+        systemFailure(temporary, "close");
+    if (::rename(temporaryName.constData(), name.constData()) != 0)
+        systemFailure(temporary, "rename");
+    return elapsedMs(timer);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "samples.h"
+
+#include <QByteArray>
+#include <QString>
+
+class XServer;
+
+// The start-up figure: the real program, exec'd in a program folder of its
+// own that holds a dictionary as en-id.kvx, on the benchmark's X server, from
+// exec to its exit right after the first paint of its window.
+struct StartupFigures
+{
+    Samples full;
+    Samples empty;
+};
+
+/// Times runs starts with dictionary and as many with an empty one, taken in
+/// turns, inside workFolder. Throws BenchFailure.
+StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary,
+                              int runs);
