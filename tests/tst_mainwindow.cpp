@@ -155,6 +155,7 @@ void TestMainWindow::menusAndShortcuts_data()
 
     QTest::newRow("English to Indonesian on F1") << "mnuEnId" << "Inggris - Indonesia" << "F1" << true;
     QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
+    QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor" << "Impor Kamus..." << "Ctrl+I" << true;
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
     QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
@@ -192,6 +193,7 @@ void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox_data()
     QTest::newRow("Ctrl+T adds") << "mnuTambah" << int(Qt::Key_T);
     QTest::newRow("Ctrl+P edits") << "mnuPerbaiki" << int(Qt::Key_P);
     QTest::newRow("Ctrl+H deletes, though line edits take it for backspace") << "mnuHapus" << int(Qt::Key_H);
+    QTest::newRow("Ctrl+I imports") << "mnuImpor" << int(Qt::Key_I);
 }
 
 void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox()

@@ -66,3 +66,13 @@ StoreStatus DictionarySession::replace(qsizetype position, const QString &word, 
 {
     return change([&] { return ReplaceEntry(position, word, meaning); }, -1);
 }
+
+StoreStatus DictionarySession::importEntries(const PreparedImport &prepared, NewEntries &added)
+{
+    return change(
+        [&] {
+            added = SelectNewEntries(prepared, DictLines);
+            return InsertEntries(added.entries);
+        },
+        0);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary.h"
+#include "newentries.h"
 
 #include <QObject>
 
@@ -33,6 +34,10 @@ public:
     StoreStatus add(const QString &word, const QString &meaning);
     /// Replaces the line at position by word TAB meaning in its ordered place.
     StoreStatus replace(qsizetype position, const QString &word, const QString &meaning);
+    /// Adds, in one write, the prepared entries whose head words the table
+    /// lacks (letter case ignored), then selects the first entry; added says
+    /// what was written and left out.
+    StoreStatus importEntries(const PreparedImport &prepared, NewEntries &added);
 
     /// Asks the window to read the file again.
     void reload() { emit reloadRequested(); }

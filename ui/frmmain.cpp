@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "frmedit.h"
+#include "importdialogs.h"
 #include "messages.h"
 #include "palette.h"
 #include "twips.h"
@@ -115,6 +116,11 @@ void frmMain::createMenus()
         if (checked)
             mnuIdEn_Click();
     });
+    mnuData->addSeparator();
+    mnuImpor = mnuData->addAction(QStringLiteral("Impor Kamus..."));
+    mnuImpor->setObjectName(QStringLiteral("mnuImpor"));
+    mnuImpor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(mnuImpor, &QAction::triggered, this, &frmMain::mnuImpor_Click);
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -171,6 +177,32 @@ void frmMain::chooseDirection(const QString &fileName, const QString &caption)
 {
     LoadDictionary(QDir(folder).filePath(fileName));
     setWindowTitle(caption);
+}
+
+void frmMain::mnuImpor_Click()
+{
+    const QString source = ChooseImportSource(this);
+    if (source.isEmpty())
+        return;
+    const ImportOutcome outcome = PrepareImportShowingProgress(this, source);
+    if (const auto *error = std::get_if<ImportError>(&outcome)) {
+        ReportFailedImport(this, *error);
+        return;
+    }
+    // Cancelled while reading: nothing was written.
+    const auto *prepared = std::get_if<PreparedImport>(&outcome);
+    if (!prepared)
+        return;
+
+    NewEntries added;
+    const StoreStatus imported = dictionary.importEntries(*prepared, added);
+    if (!imported.ok()) {
+        ReportUnsavedChange(this, imported);
+        if (imported.changedElsewhere())
+            dictionary.reload();
+        return;
+    }
+    ShowMessage(this, ImportSummary(added), QMessageBox::Information);
 }
 
 void frmMain::LoadDictionary(const QString &path)

@@ -39,6 +39,7 @@ public:
     QActionGroup *directions;
     QAction *mnuEnId;
     QAction *mnuIdEn;
+    QAction *mnuImpor;
     QMenu *mnuEdit;
     QAction *mnuTambah;
     QAction *mnuPerbaiki;
@@ -56,6 +57,7 @@ private:
     void mnuEnId_Click();
     void mnuIdEn_Click();
     void chooseDirection(const QString &fileName, const QString &caption);
+    void mnuImpor_Click();
     void refill();
     void showChange(qsizetype selectPosition);
 
