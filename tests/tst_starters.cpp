@@ -158,7 +158,7 @@ void TestStarters::learnersFirstHundredWordsArePresent()
         if (table.findExact(word) < 0)
             missing.append(word);
     }
-    QCOMPARE(missing, QStringList());
+    QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestStarters)
