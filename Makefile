@@ -41,10 +41,10 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # The picture at the top of the README: the program in its own X server on the
-# shipped dictionaries, with a word searched.
+# starter dictionaries, with a word searched.
 .PHONY: screenshot
 screenshot: build
-	python3 scripts/screenshot.py $(BUILD)/brenvik-dictionary data change docs/screenshot.png
+	python3 scripts/screenshot.py $(BUILD)/brenvik-dictionary $(BUILD)/starters change docs/screenshot.png
 
 # The benchmark: a release build of its own, run once; it prints the figures
 # and the targets they are held to, and fails when one is missed. It starts

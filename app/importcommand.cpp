@@ -1,9 +1,8 @@
 #include "importcommand.h"
 
 #include "dictionary.h"
+#include "newentries.h"
 #include "prepareimport.h"
-
-#include <QSet>
 
 #include <cstdio>
 #include <cstring>
@@ -127,22 +126,11 @@ int RunImportCommand(const QStringList &arguments)
         printError(storeError(status));
         return 1;
     }
-    QSet<QString> existing;
-    for (qsizetype i = 0; i < DictLines.size(); ++i)
-        existing.insert(HeadWord(DictLines.at(i)).toString().toLower());
-    QList<DictEntry> added;
-    qsizetype skipped = 0;
-    for (const ImportEntry &entry : prepared.entries) {
-        if (existing.contains(entry.word))
-            ++skipped;
-        else
-            added.append({entry.word, entry.meaning});
-    }
-    if (const StoreStatus status = InsertEntries(added); !status.ok()) {
+    const NewEntries added = SelectNewEntries(prepared, DictLines);
+    if (const StoreStatus status = InsertEntries(added.entries); !status.ok()) {
         printError(storeError(status));
         return 1;
     }
-    std::printf("added %lld, skipped %lld existing, %lld entries not representable in Windows-1252\n",
-                qlonglong(added.size()), qlonglong(skipped), qlonglong(prepared.unrepresentableEntries));
+    std::printf("%s\n", qPrintable(ImportSummary(added)));
     return 0;
 }

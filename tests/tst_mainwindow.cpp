@@ -156,6 +156,7 @@ void TestMainWindow::menusAndShortcuts_data()
     QTest::newRow("English to Indonesian on F1") << "mnuEnId" << "Inggris - Indonesia" << "F1" << true;
     QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
     QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti" << "Cari dalam Arti..." << "Ctrl+F" << true;
+    QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor" << "Impor Kamus..." << "Ctrl+I" << true;
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
     QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
@@ -197,6 +198,7 @@ void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox_data()
     QTest::newRow("Ctrl+H deletes, though line edits take it for backspace") << "mnuHapus" << int(Qt::Key_H);
     QTest::newRow("Ctrl+Z undoes a change, not the typing") << "mnuUrungkan" << int(Qt::Key_Z);
     QTest::newRow("Ctrl+Y redoes a change, not the typing") << "mnuUlangi" << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+I imports") << "mnuImpor" << int(Qt::Key_I);
 }
 
 void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox()

@@ -1,5 +1,6 @@
 #include "modal.h"
 #include "window.h"
+#include "newentries.h"
 #include "writefault.h"
 
 #include <QLineEdit>
@@ -22,6 +23,7 @@ private slots:
     void failedSaveLeavesNoStep();
     void nothingToUndoDoesNothing();
     void switchingDirectionClearsTheHistory();
+    void importClearsTheHistory();
 
 private:
     void open(const QByteArray &file);
@@ -203,6 +205,20 @@ void TestUndo::switchingDirectionClearsTheHistory()
     undo();
 
     QCOMPARE(readBytes(path()), added);
+}
+
+void TestUndo::importClearsTheHistory()
+{
+    open("banana\tpisang\r\n");
+    change("add cherry ceri");
+    PreparedImport prepared;
+    prepared.entries = {{"apple", "apel"}};
+    NewEntries added;
+
+    QVERIFY(window->session().importEntries(prepared, added).ok());
+    undo();
+
+    QCOMPARE(readBytes(path()), QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n"));
 }
 
 QTEST_MAIN(TestUndo)

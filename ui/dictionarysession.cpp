@@ -128,3 +128,17 @@ StoreStatus DictionarySession::redo()
     }
     return stepStatus;
 }
+
+StoreStatus DictionarySession::importEntries(const PreparedImport &prepared, NewEntries &added)
+{
+    const StoreStatus status = change(
+        [&] {
+            added = SelectNewEntries(prepared, DictLines);
+            return InsertEntries(added.entries);
+        },
+        0);
+    // The lines moved: the positions the history holds name others now.
+    if (status.ok())
+        steps.clear();
+    return status;
+}

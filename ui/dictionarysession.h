@@ -2,6 +2,7 @@
 
 #include "changestep.h"
 #include "dictionary.h"
+#include "newentries.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -35,6 +36,10 @@ public:
     StoreStatus add(const QString &word, const QString &meaning);
     /// Replaces the line at position by word TAB meaning in its ordered place.
     StoreStatus replace(qsizetype position, const QString &word, const QString &meaning);
+    /// Adds, in one write, the prepared entries whose head words the table
+    /// lacks (letter case ignored), then selects the first entry; added says
+    /// what was written and left out.
+    StoreStatus importEntries(const PreparedImport &prepared, NewEntries &added);
 
     // The changes above, latest first, can be taken back and made again until
     // the next open. A step the store refuses stays where it was.

@@ -2,6 +2,7 @@
 
 #include "frmcariarti.h"
 #include "frmedit.h"
+#include "importdialogs.h"
 #include "messages.h"
 #include "palette.h"
 #include "twips.h"
@@ -121,6 +122,11 @@ void frmMain::createMenus()
     mnuCariArti->setObjectName(QStringLiteral("mnuCariArti"));
     mnuCariArti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(mnuCariArti, &QAction::triggered, this, &frmMain::mnuCariArti_Click);
+    mnuData->addSeparator();
+    mnuImpor = mnuData->addAction(QStringLiteral("Impor Kamus..."));
+    mnuImpor->setObjectName(QStringLiteral("mnuImpor"));
+    mnuImpor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(mnuImpor, &QAction::triggered, this, &frmMain::mnuImpor_Click);
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -193,6 +199,29 @@ void frmMain::chooseDirection(const QString &fileName, const QString &caption)
 {
     LoadDictionary(QDir(folder).filePath(fileName));
     setWindowTitle(caption);
+}
+
+void frmMain::mnuImpor_Click()
+{
+    const QString source = ChooseImportSource(this);
+    if (source.isEmpty())
+        return;
+    const ImportOutcome outcome = PrepareImportShowingProgress(this, source);
+    if (const auto *error = std::get_if<ImportError>(&outcome)) {
+        ReportFailedImport(this, *error);
+        return;
+    }
+    // Cancelled while reading: nothing was written.
+    const auto *prepared = std::get_if<PreparedImport>(&outcome);
+    if (!prepared)
+        return;
+
+    NewEntries added;
+    if (const StoreStatus imported = dictionary.importEntries(*prepared, added); !imported.ok()) {
+        reportUnsaved(imported);
+        return;
+    }
+    ShowMessage(this, ImportSummary(added), QMessageBox::Information);
 }
 
 void frmMain::LoadDictionary(const QString &path)

@@ -40,6 +40,7 @@ public:
     QAction *mnuEnId;
     QAction *mnuIdEn;
     QAction *mnuCariArti;
+    QAction *mnuImpor;
     QMenu *mnuEdit;
     QAction *mnuTambah;
     QAction *mnuPerbaiki;
@@ -59,6 +60,7 @@ private:
     void mnuEnId_Click();
     void mnuIdEn_Click();
     void chooseDirection(const QString &fileName, const QString &caption);
+    void mnuImpor_Click();
     void refill();
     void showChange(qsizetype selectPosition);
 

@@ -3,7 +3,7 @@
 files land where a desktop looks for them, the program keeps its dictionaries
 in the user's data folder, and the installed files are never written.
 
-Usage: installedlayout.py BUILD_FOLDER DATA_FOLDER APPLICATION_ID
+Usage: installedlayout.py BUILD_FOLDER STARTER_FOLDER APPLICATION_ID
 """
 
 import os
@@ -40,14 +40,15 @@ def install(build, prefix):
         raise Failure(f"cmake --install failed:\n{done.stdout}{done.stderr}")
 
 
-def check_layout(prefix, data, application_id):
+def check_layout(prefix, starters, application_id):
     """Every file where the desktop looks for it, all naming one ID."""
     share = os.path.join(prefix, "share")
     wanted = [os.path.join(prefix, "bin", "brenvik-dictionary"),
               os.path.join(share, "applications", f"{application_id}.desktop"),
               os.path.join(share, "metainfo", f"{application_id}.metainfo.xml"),
               os.path.join(share, "icons", "hicolor", "scalable", "apps", f"{application_id}.svg"),
-              os.path.join(share, "man", "man1", "brenvik-dictionary.1")]
+              os.path.join(share, "man", "man1", "brenvik-dictionary.1"),
+              os.path.join(share, "doc", "brenvik-dictionary", "copyright")]
     wanted += [os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", f"{application_id}.png")
                for size in (16, 22, 24, 32, 48, 64, 128, 256)]
     missing = [os.path.relpath(path, prefix) for path in wanted if not os.path.isfile(path)]
@@ -57,8 +58,12 @@ def check_layout(prefix, data, application_id):
         raise Failure("the installed program is not executable")
     for name in DICTIONARIES:
         starter = os.path.join(share, "brenvik-dictionary", name)
-        if not os.path.isfile(starter) or read(starter) != read(os.path.join(data, name)):
-            raise Failure(f"the starter {name} is not installed as shipped")
+        if not os.path.isfile(starter) or read(starter) != read(os.path.join(starters, name)):
+            raise Failure(f"the starter {name} is not installed as built")
+
+    notice = read(os.path.join(share, "doc", "brenvik-dictionary", "copyright")).decode()
+    if "FreeDict" not in notice or "CC BY-SA 3.0" not in notice:
+        raise Failure("the installed copyright notice does not credit FreeDict and its licence")
 
     entry = read(wanted[1]).decode()
     if f"Icon={application_id}\n" not in entry:
@@ -67,7 +72,8 @@ def check_layout(prefix, data, application_id):
     for needed in (f"<id>{application_id}</id>", f'<launchable type="desktop-id">{application_id}.desktop<'):
         if needed not in metainfo:
             raise Failure(f"the metainfo lacks {needed}")
-    passed("the program, desktop entry, metainfo, icons, man page and starters are installed under one ID")
+    passed("the program, desktop entry, metainfo, icons, man page, starters and their copyright are installed "
+           "under one ID")
 
 
 def make_read_only(prefix):
@@ -142,17 +148,17 @@ def close(user, window, program):
         raise Failure(f"the program ended with exit code {code}")
 
 
-def drive(build, data, application_id, folder, log):
+def drive(build, starter_folder, application_id, folder, log):
     prefix = os.path.join(folder, "prefix")
     home = os.path.join(folder, "home")
     os.makedirs(home)
     install(build, prefix)
-    check_layout(prefix, data, application_id)
+    check_layout(prefix, starter_folder, application_id)
 
     make_read_only(prefix)
     installed = snapshot(prefix)
     program = os.path.join(prefix, "bin", "brenvik-dictionary")
-    starters = {name: read(os.path.join(data, name)) for name in DICTIONARIES}
+    starters = {name: read(os.path.join(starter_folder, name)) for name in DICTIONARIES}
     user_folder = os.path.join(home, ".local", "share", "brenvik-dictionary")
     en_id = os.path.join(user_folder, "en-id.kvx")
 
@@ -189,7 +195,7 @@ def on_alarm(signum, frame):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__.strip())
-    build, data, application_id = sys.argv[1:]
+    build, starter_folder, application_id = sys.argv[1:]
     signal.signal(signal.SIGALRM, on_alarm)
     signal.alarm(150)
     folder = tempfile.mkdtemp(prefix="brenvik-installed-")
@@ -197,7 +203,7 @@ def main():
     try:
         with open(log_path, "wb") as log:
             try:
-                drive(build, data, application_id, folder, log)
+                drive(build, starter_folder, application_id, folder, log)
             except Failure as failure:
                 signal.alarm(0)
                 log.flush()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dictionary.h"
+#include "prepareimport.h"
+
+#include <QList>
+#include <QString>
+
+/// What an import adds to a dictionary, and what it leaves out.
+struct NewEntries
+{
+    QList<DictEntry> entries; // in source order
+    qsizetype skippedExisting = 0; // head words the dictionary already has
+    qsizetype unrepresentable = 0; // head words Windows-1252 cannot hold
+};
+
+/// The prepared entries whose head words are not in table, letter case
+/// ignored: the lines already there win.
+NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &table);
+
+/// The one line that sums an import up, e.g. "added 9812, skipped 3
+/// existing, 41 entries not representable in Windows-1252".
+QString ImportSummary(const NewEntries &added);

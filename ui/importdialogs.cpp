@@ -1,0 +1,41 @@
+#include "importdialogs.h"
+
+#include "messages.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+QString ChooseImportSource(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Impor Kamus"), QString(),
+                                        QStringLiteral("Semua kamus (*.index *.ifo *.tsv *.kvx);;"
+                                                       "dictd (*.index);;"
+                                                       "StarDict (*.ifo);;"
+                                                       "Teks UTF-8, kata TAB arti (*.tsv);;"
+                                                       "Brenvik Dictionary (*.kvx)"));
+}
+
+ImportOutcome PrepareImportShowingProgress(QWidget *parent, const QString &source)
+{
+    constexpr int Steps = 1000;
+    QProgressDialog progress(QStringLiteral("Mengimpor %1 ...").arg(QFileInfo(source).fileName()),
+                             QStringLiteral("Batal"), 0, Steps, parent);
+    progress.setWindowTitle(QStringLiteral("Impor Kamus"));
+    // Window-modal, so that setValue() lets Cancel be pressed while the
+    // sources are read; shown from the start, so that Cancel is always there.
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    return PrepareImport({source}, false, [&progress](qint64 done, qint64 total) {
+        progress.setValue(total > 0 ? int(done * Steps / total) : Steps);
+        return !progress.wasCanceled();
+    });
+}
+
+void ReportFailedImport(QWidget *parent, const ImportError &error)
+{
+    ShowMessage(parent,
+                QStringLiteral("Kamus tidak dapat diimpor:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
+                    .arg(error.file, error.reason),
+                QMessageBox::Warning);
+}
