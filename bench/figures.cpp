@@ -241,6 +241,7 @@ SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, 
 
     measureLoadAndFloors(window, path, dictionary, repeats.loads, figures);
     measureKeys(window, dictionary, repeats.keyWords, figures);
+    figures.find = MeasureFind(dictionary);
     measureChanges(window, dictionary, path + QStringLiteral(".floor"), repeats.changeCycles, figures);
     for (int run = 0; run < repeats.peakMemoryRuns; ++run) {
         const auto [load, change] = childPeakMemory(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "benchfailure.h"
+#include "findfigures.h"
 #include "samples.h"
 #include "synthetic.h"
 
@@ -35,10 +36,12 @@ struct SizeFigures
     Samples floorWrite;
     Samples peakMemory;
     Samples peakMemoryChange;
+    FindFigures find;
 };
 
-/// Takes every figure for dictionary, written to path, in window; the
-/// peak memory comes from fresh copies of this program (see PeakMemoryChild).
+/// Takes every figure for dictionary, written to path, in window, and those
+/// of a find dialog over it; the peak memory comes from fresh copies of this
+/// program (see PeakMemoryChild).
 /// Throws BenchFailure.
 SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, const QString &path,
                         const Repeats &repeats);

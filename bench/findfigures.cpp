@@ -1,6 +1,6 @@
 #include "findfigures.h"
 
-#include "figures.h"
+#include "benchfailure.h"
 #include "frmcariarti.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <QListView>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -93,15 +93,8 @@ QString longestWordOfMeaning(QByteArrayView line)
     return QString::fromLatin1(longest);
 }
 
-void printRow(const char *name, const Samples &samples)
-{
-    std::printf("  %-15s %10.3f %10.3f %10.3f  ms   %6zu\n", name, samples.median(), samples.p99(), samples.max(),
-                samples.values.size());
-}
-
-} // namespace
-
-std::vector<quint32> LineStarts(const QByteArray &bytes)
+// The offset of each line of bytes, every line ending in CR LF.
+std::vector<quint32> lineStartsOf(const QByteArray &bytes)
 {
     std::vector<quint32> starts;
     for (qsizetype at = 0; at < bytes.size(); at = bytes.indexOf("\r\n", at) + 2)
@@ -109,9 +102,11 @@ std::vector<quint32> LineStarts(const QByteArray &bytes)
     return starts;
 }
 
-QStringList FewMatchQueries(const SyntheticDictionary &dictionary, int count)
+// count queries that match few entries of dictionary: half of them a long
+// word from one meaning, half a word in no meaning at all.
+QStringList fewMatchQueries(const SyntheticDictionary &dictionary, int count)
 {
-    const std::vector<quint32> starts = LineStarts(dictionary.bytes);
+    const std::vector<quint32> starts = lineStartsOf(dictionary.bytes);
     Random random(0xF1DF1D);
     QStringList queries;
     while (queries.size() < count / 2) {
@@ -125,7 +120,8 @@ QStringList FewMatchQueries(const SyntheticDictionary &dictionary, int count)
     return queries;
 }
 
-QStringList ManyMatchQueries(int count)
+// count queries of one or two short words, that match many entries.
+QStringList manyMatchQueries(int count)
 {
     Random random(0x3A4F);
     const auto letter = [&random] { return QString(QLatin1Char(char('a' + random.next() % 26))); };
@@ -137,7 +133,8 @@ QStringList ManyMatchQueries(int count)
     return queries;
 }
 
-Samples MeasureFindOpen(QByteArrayView text, std::span<const quint32> lineStarts, int runs)
+// Makes a find dialog over the table of text and lineStarts, runs times.
+Samples measureOpen(QByteArrayView text, std::span<const quint32> lineStarts, int runs)
 {
     Samples samples;
     for (int run = 0; run < runs; ++run) {
@@ -149,8 +146,10 @@ Samples MeasureFindOpen(QByteArrayView text, std::span<const quint32> lineStarts
     return samples;
 }
 
-Samples MeasureFindKeys(QByteArrayView text, std::span<const quint32> lineStarts, const QStringList &queries,
-                        int atLeast, int atMost)
+// Types each of queries into one find dialog; a query that finds fewer than
+// atLeast or more than atMost entries gives up.
+Samples measureKeys(QByteArrayView text, std::span<const quint32> lineStarts, const QStringList &queries, int atLeast,
+                    int atMost)
 {
     frmCariArti dialog(text, lineStarts);
     dialog.show();
@@ -173,46 +172,15 @@ Samples MeasureFindKeys(QByteArrayView text, std::span<const quint32> lineStarts
     return samples;
 }
 
-int RunFindFigures()
-{
-    std::vector<FindFigures> sizes;
-    for (const qsizetype entries : {qsizetype(32767), qsizetype(1000000)}) {
-        std::fprintf(stderr, "brenvik-bench: find at %lld entries...\n", static_cast<long long>(entries));
-        const SyntheticDictionary dictionary = GenerateDictionary(entries);
-        const std::vector<quint32> starts = LineStarts(dictionary.bytes);
-        FindFigures figures;
-        figures.entries = entries;
-        figures.open = MeasureFindOpen(dictionary.bytes, starts, 5);
-        figures.fewKeys = MeasureFindKeys(dictionary.bytes, starts, FewMatchQueries(dictionary, 30), 0, 10);
-        figures.manyKeys = MeasureFindKeys(dictionary.bytes, starts, ManyMatchQueries(60), 100, int(entries));
-        sizes.push_back(figures);
-    }
+} // namespace
 
-    for (const FindFigures &figures : sizes) {
-        std::printf("\nfind at %lld entries\n", static_cast<long long>(figures.entries));
-        std::printf("  %-15s %10s %10s %10s  %-4s %6s\n", "figure", "median", "p99", "max", "unit", "runs");
-        printRow("find_open", figures.open);
-        printRow("find_few", figures.fewKeys);
-        printRow("find_many", figures.manyKeys);
-    }
-    std::printf("\n");
-    for (const FindFigures &figures : sizes) {
-        const long long entries = figures.entries;
-        for (const auto &[name, samples] : {std::pair{"find_open", &figures.open}, std::pair{"find_few", &figures.fewKeys},
-                                            std::pair{"find_many", &figures.manyKeys}}) {
-            std::printf("%s_%lld_median %.3f ms\n", name, entries, samples->median());
-            std::printf("%s_%lld_p99 %.3f ms\n", name, entries, samples->p99());
-        }
-    }
-    std::printf("\nTargets:\n");
-    for (const FindFigures &figures : sizes) {
-        const double limit = figures.entries <= 32767 ? 4 : 50;
-        for (const auto &[name, samples] : {std::pair{"find_few", &figures.fewKeys}, std::pair{"find_many", &figures.manyKeys}}) {
-            const bool met = samples->p99() <= limit;
-            std::printf("%-4s  %-52s %.3f ms\n", met ? "PASS" : "MISS",
-                        qPrintable(QStringLiteral("%1 p99 at %2 <= %3 ms").arg(name).arg(figures.entries).arg(limit)),
-                        samples->p99());
-        }
-    }
-    return EXIT_SUCCESS;
+FindFigures MeasureFind(const SyntheticDictionary &dictionary)
+{
+    const std::vector<quint32> starts = lineStartsOf(dictionary.bytes);
+    const int entries = int(starts.size());
+    FindFigures figures;
+    figures.open = measureOpen(dictionary.bytes, starts, 5);
+    figures.fewKeys = measureKeys(dictionary.bytes, starts, fewMatchQueries(dictionary, 30), 0, 10);
+    figures.manyKeys = measureKeys(dictionary.bytes, starts, manyMatchQueries(60), 100, entries);
+    return figures;
 }

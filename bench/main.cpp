@@ -1,6 +1,6 @@
 #include "figures.h"
-#include "findfigures.h"
 #include "frmmain.h"
+#include "importfigures.h"
 #include "report.h"
 #include "startup.h"
 #include "synthetic.h"
@@ -15,14 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The real program, window and store on synthetic dictionaries of two sizes,
-// held to the physical floors of the same run; see README.md, "Performance".
+// The real program, window, find dialog, store and importer on synthetic
+// dictionaries of two sizes, held to the physical floors of the same run; see
+// README.md, "Performance".
 // `brenvik-bench --peak-memory FILE` is the child run that measures one
 // file's peak memory alone. Exits non-zero when a target is missed.
 namespace {
 
 constexpr int PeakMemoryRuns = 5;
 constexpr int StartupRuns = 15;
+constexpr int ImportRuns = 5;
 
 void progress(const char *what, long long entries, const QElapsedTimer &timer)
 {
@@ -38,8 +40,6 @@ int run(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--peak-memory"))
         return PeakMemoryChild(arguments[2]);
-    if (arguments.size() == 2 && arguments[1] == QStringLiteral("--find"))
-        return RunFindFigures();
 
     QTemporaryDir programFolder;
     if (!programFolder.isValid()) {
@@ -77,6 +77,9 @@ int run(int argc, char *argv[])
         const XServer server;
         figures.startup = MeasureStartup(server, programFolder.path(), dictionary.bytes, StartupRuns);
         progress("start-up with", entries, timer);
+        timer.start();
+        figures.import = MeasureImport(dictionary, programFolder.path(), ImportRuns);
+        progress("the import of", entries, timer);
     }
     figures.peakMemoryEmpty = MeasureEmptyPeakMemory(folder.filePath(QStringLiteral("empty.kvx")), PeakMemoryRuns);
 

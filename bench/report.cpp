@@ -24,6 +24,18 @@ std::vector<Row> rowsOf(const SizeFigures &figures)
         {"change_remove", &figures.remove, "ms"},
         {"change_replace", &figures.replace, "ms"},
         {"floor_write", &figures.floorWrite, "ms"},
+        {"find_open", &figures.find.open, "ms"},
+        {"find_few", &figures.find.fewKeys, "ms"},
+        {"find_many", &figures.find.manyKeys, "ms"},
+    };
+}
+
+std::vector<Row> rowsOf(const ImportFigures &figures)
+{
+    return {
+        {"import", &figures.import, "ms"},
+        {"floor_split", &figures.floorSplit, "ms"},
+        {"floor_write", &figures.floorWrite, "ms"},
     };
 }
 
@@ -77,6 +89,12 @@ void PrintFigures(const BenchFigures &all)
     printRow("startup_empty", all.startup.empty, "ms");
     printRow("rss_empty", all.peakMemoryEmpty, "MB");
 
+    const ImportFigures &imported = all.import;
+    std::printf("\nimport of a StarDict source of %lld entries, its file %.1f MB\n",
+                static_cast<long long>(imported.entries), double(imported.resultBytes) / 1e6);
+    for (const Row &row : rowsOf(imported))
+        printRow(row.name, *row.samples, row.unit);
+
     std::printf("\n");
     for (const SizeFigures &figures : all.sizes) {
         const long long entries = figures.entries;
@@ -89,6 +107,12 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("startup_%1").arg(all.sizes.back().entries), all.startup.full, "ms");
     printLines(QStringLiteral("startup_empty"), all.startup.empty, "ms");
     std::printf("rss_empty %.1f MB\n", all.peakMemoryEmpty.median());
+    std::printf("import_file_%lld %.3f MB\n", static_cast<long long>(imported.entries), double(imported.resultBytes) / 1e6);
+    // The floors of the imported file, named apart from those of the window's.
+    const QString entries = QString::number(imported.entries);
+    printLines(QStringLiteral("import_%1").arg(entries), imported.import, "ms");
+    printLines(QStringLiteral("import_floor_split_%1").arg(entries), imported.floorSplit, "ms");
+    printLines(QStringLiteral("import_floor_write_%1").arg(entries), imported.floorWrite, "ms");
 }
 
 bool PrintTargets(const BenchFigures &all)
@@ -110,6 +134,13 @@ bool PrintTargets(const BenchFigures &all)
                           samples->median(), changeFactor * write, "ms");
         }
         targets.check(QStringLiteral("key p99 at %1, with its paint, <= 4 ms").arg(at), figures.key.p99(), 4, "ms");
+        const double findLimit = figures.entries < 1000000 ? 4 : 50;
+        for (const auto &[name, samples] : {std::pair{"find_few", &figures.find.fewKeys},
+                                            std::pair{"find_many", &figures.find.manyKeys}}) {
+            targets.check(QStringLiteral("%1 p99 at %2, keystroke to first results, <= %3 ms")
+                              .arg(QLatin1String(name), at).arg(findLimit),
+                          samples->p99(), findLimit, "ms");
+        }
     }
 
     const SizeFigures &largest = all.sizes.back();
@@ -122,6 +153,9 @@ bool PrintTargets(const BenchFigures &all)
                   1.3 * file, "MB");
     targets.check(QStringLiteral("rss_change at %1 - rss_empty <= 1.5 x file").arg(at),
                   largest.peakMemoryChange.median() - empty, 1.5 * file, "MB");
+    const ImportFigures &imported = all.import;
+    targets.check(QStringLiteral("import at %1 <= 8 x floor_split + floor_write of its file").arg(imported.entries),
+                  imported.import.median(), 8 * imported.floorSplit.median() + imported.floorWrite.median(), "ms");
     std::printf(targets.allMet ? "\nEvery target passed.\n" : "\nSome targets were missed.\n");
     return targets.allMet;
 }

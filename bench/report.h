@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures.h"
+#include "importfigures.h"
 #include "startup.h"
 
 #include <vector>
@@ -12,6 +13,8 @@ struct BenchFigures
     // With the largest dictionary, and with an empty one.
     StartupFigures startup;
     Samples peakMemoryEmpty;
+    // Of the largest dictionary.
+    ImportFigures import;
 };
 
 /// The figures as a table for people, then one `name value unit` line each.
