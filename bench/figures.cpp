@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "floors.h"
 #include "frmmain.h"
+#include "paintcounter.h"
 #include "wordlist.h"
 
 #include <QCoreApplication>
@@ -30,22 +31,6 @@ void check(const StoreStatus &status)
     if (!status.ok())
         giveUp(QStringLiteral("%1: %2").arg(status.path, status.reason));
 }
-
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Runs what the window queued, its paint among it, as the event loop would;
 // the word list's paint is forced only when none was queued.

@@ -2,6 +2,7 @@
 
 #include "benchfailure.h"
 #include "frmcariarti.h"
+#include "paintcounter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,22 +20,6 @@ namespace {
 {
     throw BenchFailure{why};
 }
-
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // splitmix64, as in synthetic.cpp: the same queries on every run.
 class Random
