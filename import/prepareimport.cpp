@@ -27,6 +27,19 @@ SourceRead readSource(const QString &path, const ImportProgress &progress)
     return ImportError {path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file")};
 }
 
+// text.simplified(), but without a copy when text is simple already, as
+// the meanings the sources give mostly are.
+QString simplified(QString text)
+{
+    const qsizetype last = text.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QChar c = text[i];
+        if (c.isSpace() && (c != u' ' || i == 0 || i == last || text[i - 1] == u' '))
+            return std::move(text).simplified();
+    }
+    return text;
+}
+
 // A head word as the program's add makes one.
 QString headWord(const QString &word)
 {
@@ -62,7 +75,7 @@ public:
                 continue;
             }
             seen.insert(word);
-            result.entries.append({word, ToWindows1252(entry.meaning, result.droppedCharacters).simplified()});
+            result.entries.append({word, simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
         }
     }
 
