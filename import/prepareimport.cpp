@@ -1,6 +1,7 @@
 #include "prepareimport.h"
 
 #include "dictdsource.h"
+#include "entrycollector.h"
 #include "stardictsource.h"
 #include "textsource.h"
 #include "windows1252text.h"
@@ -14,36 +15,17 @@ namespace {
 // Each source is this many steps of the progress total.
 constexpr qint64 SourceSteps = 1000;
 
-SourceRead readSource(const QString &path, const ImportProgress &progress)
+SourceRead readSource(const QString &path, bool reverse, const ImportProgress &progress)
 {
     if (path.endsWith(QStringLiteral(".index"), Qt::CaseInsensitive))
-        return ReadDictd(path, progress);
+        return ReadDictd(path, reverse, progress);
     if (path.endsWith(QStringLiteral(".ifo"), Qt::CaseInsensitive))
-        return ReadStarDict(path, progress);
+        return ReadStarDict(path, reverse, progress);
     if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
-        return ReadTextSource(path, TextEncoding::Utf8, progress);
+        return ReadTextSource(path, TextEncoding::Utf8, reverse, progress);
     if (path.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive))
-        return ReadTextSource(path, TextEncoding::Windows1252, progress);
+        return ReadTextSource(path, TextEncoding::Windows1252, reverse, progress);
     return ImportError {path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file")};
-}
-
-// text.simplified(), but without a copy when text is simple already, as
-// the meanings the sources give mostly are.
-QString simplified(QString text)
-{
-    const qsizetype last = text.size() - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QChar c = text[i];
-        if (c.isSpace() && (c != u' ' || i == 0 || i == last || text[i - 1] == u' '))
-            return std::move(text).simplified();
-    }
-    return text;
-}
-
-// A head word as the program's add makes one.
-QString headWord(const QString &word)
-{
-    return word.simplified().toLower();
 }
 
 // A translation as a head word: without what it puts in brackets
@@ -53,7 +35,7 @@ QString reversedHeadWord(const QString &translation)
     static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)|\\[[^\\[\\]]*\\]"));
     QString word = translation;
     word.remove(bracketed);
-    return headWord(word);
+    return ImportHeadWord(word);
 }
 
 // Entries in source order, the first of each head word kept.
@@ -62,8 +44,10 @@ class Forward
 public:
     void add(const QList<SourceEntry> &entries, PreparedImport &result)
     {
+        seen.reserve(seen.size() + entries.size());
+        result.entries.reserve(result.entries.size() + entries.size());
         for (const SourceEntry &entry : entries) {
-            const QString word = headWord(entry.word);
+            const QString word = ImportHeadWord(entry.word);
             if (word.isEmpty())
                 continue;
             if (!IsWindows1252(word)) {
@@ -75,7 +59,7 @@ public:
                 continue;
             }
             seen.insert(word);
-            result.entries.append({word, simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
+            result.entries.append({word, Simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
         }
     }
 
@@ -90,7 +74,7 @@ public:
     void add(const QList<SourceEntry> &entries, PreparedImport &result)
     {
         for (const SourceEntry &entry : entries) {
-            const QString source = ToWindows1252(headWord(entry.word), result.droppedCharacters).simplified();
+            const QString source = ToWindows1252(ImportHeadWord(entry.word), result.droppedCharacters).simplified();
             if (source.isEmpty())
                 continue;
             for (const QString &translation : entry.translations) {
@@ -140,7 +124,7 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
         const ImportProgress sourceProgress = [&](qint64 done, qint64 of) {
             return !progress || progress(i * SourceSteps + (of > 0 ? done * SourceSteps / of : 0), total);
         };
-        SourceRead read = readSource(sources[i], sourceProgress);
+        SourceRead read = readSource(sources[i], reverse, sourceProgress);
         if (auto *error = std::get_if<ImportError>(&read))
             return *error;
         if (std::holds_alternative<ImportCancelled>(read))
