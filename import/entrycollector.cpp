@@ -47,12 +47,21 @@ EntryCollector::EntryCollector(bool withTranslations)
 void EntryCollector::reserve(qsizetype records)
 {
     gathered.reserve(records);
-    byWord.reserve(records);
 }
 
 EntryCollector::Gathered &EntryCollector::find(const QString &word, bool &found)
 {
     const QString key = ImportHeadWord(word);
+    if (inOrder) {
+        found = false;
+        if (gathered.isEmpty() || gathered.constLast().word < key)
+            return gathered.emplace_back(Gathered {key, {}, {}, {}, false});
+        // The first head word out of order: from here on each is looked up.
+        inOrder = false;
+        byWord.reserve(gathered.capacity());
+        for (qsizetype i = 0; i < gathered.size(); ++i)
+            byWord.insert(gathered[i].word, i);
+    }
     const auto at = byWord.constFind(key);
     found = at != byWord.cend();
     if (found)
@@ -100,6 +109,7 @@ void EntryCollector::addLines(const QString &word, const QStringList &lines)
 QList<SourceEntry> EntryCollector::take()
 {
     byWord.clear();
+    inOrder = true;
     QList<SourceEntry> entries;
     entries.reserve(gathered.size());
     for (Gathered &g : gathered) {

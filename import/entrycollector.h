@@ -40,6 +40,9 @@ private:
 
     bool withTranslations;
     QList<Gathered> gathered;
+    // While each head word comes after the last, none can repeat one, so
+    // sorted sources need no look-ups.
+    bool inOrder = true;
     QHash<QString, qsizetype> byWord;
 };
 

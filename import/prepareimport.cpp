@@ -44,7 +44,6 @@ class Forward
 public:
     void add(const QList<SourceEntry> &entries, PreparedImport &result)
     {
-        seen.reserve(seen.size() + entries.size());
         result.entries.reserve(result.entries.size() + entries.size());
         for (const SourceEntry &entry : entries) {
             const QString word = ImportHeadWord(entry.word);
@@ -54,16 +53,34 @@ public:
                 ++result.unrepresentableEntries;
                 continue;
             }
-            if (seen.contains(word)) {
+            if (!isNew(word, result.entries)) {
                 ++result.duplicates;
                 continue;
             }
-            seen.insert(word);
             result.entries.append({word, Simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
         }
     }
 
 private:
+    // While the head words kept come in ascending order, a later one cannot
+    // repeat any: only once one does not are they all looked up.
+    bool isNew(const QString &word, const QList<ImportEntry> &kept)
+    {
+        if (inOrder) {
+            if (kept.isEmpty() || kept.constLast().word < word)
+                return true;
+            inOrder = false;
+            seen.reserve(kept.capacity());
+            for (const ImportEntry &entry : kept)
+                seen.insert(entry.word);
+        }
+        if (seen.contains(word))
+            return false;
+        seen.insert(word);
+        return true;
+    }
+
+    bool inOrder = true;
     QSet<QString> seen;
 };
 
