@@ -133,10 +133,11 @@ QString ImportHeadWord(const QString &word)
 
 QString Simplified(QString text)
 {
-    const qsizetype last = text.size() - 1;
+    const QStringView view = text;
+    const qsizetype last = view.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
-        const QChar c = text[i];
-        if (c.isSpace() && (c != u' ' || i == 0 || i == last || text[i - 1] == u' '))
+        const QChar c = view[i];
+        if (c.isSpace() && (c != u' ' || i == 0 || i == last || view[i - 1] == u' '))
             return std::move(text).simplified();
     }
     return text;
