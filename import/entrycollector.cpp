@@ -137,6 +137,9 @@ QString Simplified(QString text)
     const qsizetype last = view.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
         const QChar c = view[i];
+        // Most characters are neither space nor control, with no more asked.
+        if (c.unicode() > u' ' && c.unicode() < 0x85)
+            continue;
         if (c.isSpace() && (c != u' ' || i == 0 || i == last || view[i - 1] == u' '))
             return std::move(text).simplified();
     }
