@@ -137,8 +137,8 @@ QString Simplified(QString text)
     const qsizetype last = view.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
         const QChar c = view[i];
-        // Most characters are neither space nor control, with no more asked.
-        if (c.unicode() > u' ' && c.unicode() < 0x85)
+        // Below U+1680 only these are white space besides the controls.
+        if (c.unicode() > u' ' && c.unicode() < 0x1680 && c.unicode() != 0x85 && c.unicode() != 0xA0)
             continue;
         if (c.isSpace() && (c != u' ' || i == 0 || i == last || view[i - 1] == u' '))
             return std::move(text).simplified();
