@@ -104,7 +104,7 @@ Record parseRecord(const QString &indexWord, const QString &text)
 
 } // namespace
 
-SourceRead ReadDictd(const QString &indexPath, const ImportProgress &progress)
+SourceRead ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
 {
     SourceFileRead indexRead = ReadSourceFile(indexPath);
     if (auto *error = std::get_if<ImportError>(&indexRead))
@@ -117,7 +117,7 @@ SourceRead ReadDictd(const QString &indexPath, const ImportProgress &progress)
     const QByteArray &index = std::get<SourceFile>(indexRead).bytes;
     const SourceFile &data = std::get<SourceFile>(dataRead);
 
-    EntryCollector collector;
+    EntryCollector collector(withTranslations);
     const QList<QByteArrayView> lines = SplitLines(index);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         if (n % 512 == 0 && progress && !progress(n, lines.size()))

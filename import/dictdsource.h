@@ -4,4 +4,5 @@
 
 /// A dictd dictionary from its .index file, with the .dict.dz or .dict file
 /// beside it.
-SourceRead ReadDictd(const QString &indexPath, const ImportProgress &progress);
+/// withTranslations: each entry lists its translations too.
+SourceRead ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress);

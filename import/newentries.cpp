@@ -11,6 +11,7 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
 
     NewEntries added;
     added.unrepresentable = prepared.unrepresentableEntries;
+    added.entries.reserve(prepared.entries.size());
     for (const ImportEntry &entry : prepared.entries) {
         if (existing.contains(entry.word))
             ++added.skippedExisting;

@@ -1,6 +1,7 @@
 #include "prepareimport.h"
 
 #include "dictdsource.h"
+#include "entrycollector.h"
 #include "stardictsource.h"
 #include "textsource.h"
 #include "windows1252text.h"
@@ -14,23 +15,17 @@ namespace {
 // Each source is this many steps of the progress total.
 constexpr qint64 SourceSteps = 1000;
 
-SourceRead readSource(const QString &path, const ImportProgress &progress)
+SourceRead readSource(const QString &path, bool reverse, const ImportProgress &progress)
 {
     if (path.endsWith(QStringLiteral(".index"), Qt::CaseInsensitive))
-        return ReadDictd(path, progress);
+        return ReadDictd(path, reverse, progress);
     if (path.endsWith(QStringLiteral(".ifo"), Qt::CaseInsensitive))
-        return ReadStarDict(path, progress);
+        return ReadStarDict(path, reverse, progress);
     if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
-        return ReadTextSource(path, TextEncoding::Utf8, progress);
+        return ReadTextSource(path, TextEncoding::Utf8, reverse, progress);
     if (path.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive))
-        return ReadTextSource(path, TextEncoding::Windows1252, progress);
+        return ReadTextSource(path, TextEncoding::Windows1252, reverse, progress);
     return ImportError {path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file")};
-}
-
-// A head word as the program's add makes one.
-QString headWord(const QString &word)
-{
-    return word.simplified().toLower();
 }
 
 // A translation as a head word: without what it puts in brackets
@@ -40,7 +35,7 @@ QString reversedHeadWord(const QString &translation)
     static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)|\\[[^\\[\\]]*\\]"));
     QString word = translation;
     word.remove(bracketed);
-    return headWord(word);
+    return ImportHeadWord(word);
 }
 
 // Entries in source order, the first of each head word kept.
@@ -49,24 +44,43 @@ class Forward
 public:
     void add(const QList<SourceEntry> &entries, PreparedImport &result)
     {
+        result.entries.reserve(result.entries.size() + entries.size());
         for (const SourceEntry &entry : entries) {
-            const QString word = headWord(entry.word);
+            const QString word = ImportHeadWord(entry.word);
             if (word.isEmpty())
                 continue;
             if (!IsWindows1252(word)) {
                 ++result.unrepresentableEntries;
                 continue;
             }
-            if (seen.contains(word)) {
+            if (!isNew(word, result.entries)) {
                 ++result.duplicates;
                 continue;
             }
-            seen.insert(word);
-            result.entries.append({word, ToWindows1252(entry.meaning, result.droppedCharacters).simplified()});
+            result.entries.append({word, Simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
         }
     }
 
 private:
+    // While the head words kept come in ascending order, a later one cannot
+    // repeat any: only once one does not are they all looked up.
+    bool isNew(const QString &word, const QList<ImportEntry> &kept)
+    {
+        if (inOrder) {
+            if (kept.isEmpty() || kept.constLast().word < word)
+                return true;
+            inOrder = false;
+            seen.reserve(kept.capacity());
+            for (const ImportEntry &entry : kept)
+                seen.insert(entry.word);
+        }
+        if (seen.contains(word))
+            return false;
+        seen.insert(word);
+        return true;
+    }
+
+    bool inOrder = true;
     QSet<QString> seen;
 };
 
@@ -77,7 +91,7 @@ public:
     void add(const QList<SourceEntry> &entries, PreparedImport &result)
     {
         for (const SourceEntry &entry : entries) {
-            const QString source = ToWindows1252(headWord(entry.word), result.droppedCharacters).simplified();
+            const QString source = ToWindows1252(ImportHeadWord(entry.word), result.droppedCharacters).simplified();
             if (source.isEmpty())
                 continue;
             for (const QString &translation : entry.translations) {
@@ -127,7 +141,7 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
         const ImportProgress sourceProgress = [&](qint64 done, qint64 of) {
             return !progress || progress(i * SourceSteps + (of > 0 ? done * SourceSteps / of : 0), total);
         };
-        SourceRead read = readSource(sources[i], sourceProgress);
+        SourceRead read = readSource(sources[i], reverse, sourceProgress);
         if (auto *error = std::get_if<ImportError>(&read))
             return *error;
         if (std::holds_alternative<ImportCancelled>(read))

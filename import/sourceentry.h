@@ -8,9 +8,10 @@
 
 #include <variant>
 
-// An entry as a source gives it: the head word as written, the meaning as
-// one line for a reader (before the Windows-1252 step) and the translations
-// it names, which --reverse turns into head words.
+// An entry as a source gives it: the head word (as written, or as a head
+// word already), the meaning as one line for a reader (before the
+// Windows-1252 step) and, when asked for, the translations it names, which
+// --reverse turns into head words.
 struct SourceEntry
 {
     QString word;

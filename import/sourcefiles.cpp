@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 SourceFileRead ReadSourceFile(const QString &path)
 {
     QFile file(path);
@@ -64,6 +66,11 @@ QList<QByteArrayView> SplitLines(QByteArrayView bytes)
 
 bool DecodeUtf8(QByteArrayView bytes, QString &text)
 {
+    // ASCII, as most words are, decodes the same without a decoder's cost.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder.decode(bytes);
     return !decoder.hasError();

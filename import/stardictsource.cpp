@@ -76,20 +76,14 @@ quint64 bigEndian(const char *bytes, int count)
     return value;
 }
 
-struct Definition
-{
-    QStringList translations;
-    QStringList senses;
-};
-
 // The lines a field of this type shows; none for pronunciations, sounds,
 // pictures and the rest.
-QStringList fieldLines(char type, const QString &text)
+QStringList fieldLines(char type, QString text)
 {
     switch (type) {
     case 'm':
     case 'l':
-        return TextLines(text);
+        return TextLines(std::move(text));
     case 'g':
     case 'h':
         return TextLines(MarkupToText(text, Markup::Html));
@@ -113,7 +107,8 @@ bool isKnownType(char type)
 // The fields of one article: with a sametypesequence, the types come from
 // it and the last field runs to the end; otherwise each field starts with
 // its type. A string field ends at a NUL, any other starts with its size.
-std::optional<Definition> parseArticle(QByteArrayView article, const QByteArray &sequence, QString &error)
+// The lines of the text fields, the first naming the translations.
+std::optional<QStringList> parseArticle(QByteArrayView article, const QByteArray &sequence, QString &error)
 {
     QStringList lines;
     qsizetype pos = 0;
@@ -161,13 +156,9 @@ std::optional<Definition> parseArticle(QByteArrayView article, const QByteArray 
             error = QStringLiteral("field %1 is not UTF-8 text").arg(field + 1);
             return std::nullopt;
         }
-        lines.append(fieldLines(type, text));
+        lines.append(fieldLines(type, std::move(text)));
     }
-    Definition definition;
-    if (!lines.isEmpty())
-        definition.translations = SplitTranslations(lines.takeFirst());
-    definition.senses = lines;
-    return definition;
+    return lines;
 }
 
 QString withSuffix(const QString &ifoPath, const char *suffix)
@@ -179,7 +170,7 @@ QString withSuffix(const QString &ifoPath, const char *suffix)
 
 } // namespace
 
-SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
+SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
 {
     std::variant<Info, ImportError> infoRead = readInfo(ifoPath);
     if (auto *error = std::get_if<ImportError>(&infoRead))
@@ -199,8 +190,12 @@ SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
                                           .arg(idx.bytes.size())
                                           .arg(info.idxFileSize)};
 
-    QList<QString> words;
-    QList<Definition> definitions;
+    // Synonyms point at entries by number: only then are the articles kept.
+    const QString synPath = withSuffix(ifoPath, ".syn");
+    const bool hasSynonyms = QFileInfo::exists(synPath);
+    QList<QStringList> definitions;
+    EntryCollector collector(withTranslations);
+    collector.reserve(qMin(info.wordCount, idx.bytes.size()));
     const char *const bytes = idx.bytes.constData();
     qsizetype pos = 0;
     for (qint64 n = 0; n < info.wordCount; ++n) {
@@ -224,7 +219,7 @@ SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
                                   .arg(size)
                                   .arg(dict.bytes.size()));
         QString error;
-        std::optional<Definition> definition =
+        std::optional<QStringList> definition =
             parseArticle(QByteArrayView(dict.bytes).sliced(qsizetype(offset), qsizetype(size)), info.sameTypeSequence, error);
         if (!definition)
             return ImportError {dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
@@ -232,8 +227,9 @@ SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
                                                .arg(word)
                                                .arg(offset)
                                                .arg(error)};
-        words.append(word);
-        definitions.append(std::move(*definition));
+        collector.addLines(word, *definition);
+        if (hasSynonyms)
+            definitions.append(std::move(*definition));
         pos = end + 1 + info.offsetBytes + 4;
     }
     if (pos != idx.bytes.size())
@@ -241,12 +237,7 @@ SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
                                           .arg(info.wordCount)
                                           .arg(pos)};
 
-    EntryCollector collector;
-    for (qsizetype n = 0; n < words.size(); ++n)
-        collector.add(words[n], definitions[n].translations, definitions[n].senses);
-
-    const QString synPath = withSuffix(ifoPath, ".syn");
-    if (QFileInfo::exists(synPath)) {
+    if (hasSynonyms) {
         SourceFileRead synRead = ReadSourceFile(synPath);
         if (auto *error = std::get_if<ImportError>(&synRead))
             return *error;
@@ -265,14 +256,14 @@ SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress)
             if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
                 return ImportError {synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at)};
             const quint64 target = bigEndian(syn.constData() + end + 1, 4);
-            if (target >= quint64(words.size()))
+            if (target >= quint64(definitions.size()))
                 return ImportError {synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
                                                  .arg(n + 1)
                                                  .arg(synonym)
                                                  .arg(target + 1)
-                                                 .arg(words.size())
+                                                 .arg(definitions.size())
                                                  .arg(FileName(idx.path))};
-            collector.add(synonym, definitions[qsizetype(target)].translations, definitions[qsizetype(target)].senses);
+            collector.addLines(synonym, definitions[qsizetype(target)]);
             at = end + 5;
         }
         if (at != syn.size())

@@ -4,4 +4,5 @@
 
 /// A StarDict dictionary from its .ifo file, with the .idx (or .idx.gz),
 /// .dict (or .dict.dz) and optional .syn files beside it.
-SourceRead ReadStarDict(const QString &ifoPath, const ImportProgress &progress);
+/// withTranslations: each entry lists its translations too.
+SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress);

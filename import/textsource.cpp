@@ -5,7 +5,7 @@
 #include "windows1252.h"
 #include "windows1252text.h"
 
-SourceRead ReadTextSource(const QString &path, TextEncoding encoding, const ImportProgress &progress)
+SourceRead ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations, const ImportProgress &progress)
 {
     SourceFileRead read = ReadSourceFile(path);
     if (auto *error = std::get_if<ImportError>(&read))
@@ -28,7 +28,7 @@ SourceRead ReadTextSource(const QString &path, TextEncoding encoding, const Impo
         if (tab < 0)
             return ImportError {path, QStringLiteral("line %1 has no TAB between a word and its meaning").arg(n + 1)};
         const QString meaning = TextLines(text.mid(tab + 1)).join(u' ');
-        entries.append({text.first(tab), meaning, SplitTranslations(meaning)});
+        entries.append({text.first(tab), meaning, withTranslations ? SplitTranslations(meaning) : QStringList()});
     }
     return entries;
 }

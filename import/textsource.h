@@ -10,4 +10,5 @@ enum class TextEncoding
 };
 
 /// A file of word TAB meaning lines; a line without a TAB is an error.
-SourceRead ReadTextSource(const QString &path, TextEncoding encoding, const ImportProgress &progress);
+/// withTranslations: each entry lists its translations too.
+SourceRead ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations, const ImportProgress &progress);

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,6 +14,14 @@ bool holds(char32_t c)
 {
     const char16_t unit = char16_t(c);
     return c <= 0xFFFF && FindUnencodable(QStringView(&unit, 1)) < 0;
+}
+
+// A character a reader sees that Windows-1252 holds.
+bool keptAsIs(char16_t c)
+{
+    if (c < 0x100)
+        return c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0);
+    return holds(c);
 }
 
 struct Replacement
@@ -61,11 +70,17 @@ bool IsWindows1252(QStringView text)
     return FindUnencodable(text) < 0;
 }
 
-QString ToWindows1252(QStringView text, qsizetype &dropped)
+QString ToWindows1252(const QString &text, qsizetype &dropped)
 {
+    // Most text needs nothing done: then it is shared, not copied.
+    const auto kept = std::find_if_not(text.cbegin(), text.cend(), [](QChar c) { return keptAsIs(c.unicode()); });
+    if (kept == text.cend())
+        return text;
+    const qsizetype from = kept - text.cbegin();
     QString out;
     out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
+    out.append(QStringView(text).first(from));
+    for (const char32_t c : QStringView(text).sliced(from).toUcs4()) {
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
             continue;
         if (holds(c)) {

@@ -11,4 +11,4 @@ bool IsWindows1252(QStringView text);
 /// it can (a plain letter for an accented one, a hyphen for a dash), or
 /// dropped and counted in dropped when there is none. Control characters go
 /// too, uncounted: a reader cannot see them.
-QString ToWindows1252(QStringView text, qsizetype &dropped);
+QString ToWindows1252(const QString &text, qsizetype &dropped);

@@ -137,7 +137,8 @@ StoreStatus splice(qsizetype removeAt, const std::function<qsizetype()> &insertA
 // one after another: before the first old line that does not sort before it,
 // and among the other new lines there, in order (a later equal one first).
 // Such an old line starts a new highest head word, so only those are searched.
-QByteArray mergedBytes(const LineTable &table, QList<std::pair<QString, QByteArray>> &added)
+// Every entry must encode.
+QByteArray mergedBytes(const LineTable &table, const QList<DictEntry> &added)
 {
     std::vector<qsizetype> records;
     for (qsizetype i = 0; i < table.size(); ++i) {
@@ -150,32 +151,41 @@ QByteArray mergedBytes(const LineTable &table, QList<std::pair<QString, QByteArr
         qsizetype order;
     };
     std::vector<Placed> placed;
+    placed.reserve(size_t(added.size()));
     for (qsizetype i = 0; i < added.size(); ++i) {
-        const QString &word = added[i].first;
+        const QString &word = added[i].word;
         const auto record = std::partition_point(records.begin(), records.end(), [&](qsizetype position) {
             return CompareOrdinal(table.headWordBytes(position), word) < 0;
         });
         placed.push_back({record == records.end() ? table.size() : *record, i});
     }
-    std::sort(placed.begin(), placed.end(), [&added](const Placed &a, const Placed &b) {
+    const auto before = [&added](const Placed &a, const Placed &b) {
         if (a.gap != b.gap)
             return a.gap < b.gap;
-        if (const int order = QStringView(added[a.order].first).compare(added[b.order].first); order != 0)
+        if (const int order = QStringView(added[a.order].word).compare(added[b.order].word); order != 0)
             return order < 0;
         return a.order > b.order;
-    });
+    };
+    // An import from a sorted source mostly comes in order already.
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
+        std::sort(placed.begin(), placed.end(), before);
 
     QByteArray bytes;
     qsizetype size = table.bytes().size();
-    for (const auto &[word, line] : added)
-        size += line.size() + 2;
+    for (const DictEntry &entry : added)
+        size += entry.word.size() + 1 + entry.meaning.size() + 2;
     bytes.reserve(size);
     qsizetype copied = 0;
     for (const Placed &place : placed) {
         const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();
         bytes.append(table.bytes().sliced(copied, upTo - copied));
         copied = upTo;
-        bytes.append(added[place.order].second).append("\r\n");
+        const DictEntry &entry = added[place.order];
+        // Each was checked before, so none fails here.
+        (void)AppendWindows1252(entry.word, bytes);
+        bytes.append('\t');
+        (void)AppendWindows1252(entry.meaning, bytes);
+        bytes.append("\r\n");
     }
     bytes.append(table.bytes().sliced(copied));
     return bytes;
@@ -237,17 +247,13 @@ StoreStatus InsertEntries(const QList<DictEntry> &entries)
 {
     if (StoreStatus status = mayWrite(); !status.ok())
         return status;
-    QList<std::pair<QString, QByteArray>> added;
-    added.reserve(entries.size());
     for (const DictEntry &entry : entries) {
-        QByteArray line;
-        if (StoreStatus status = encodeLine(entry.word, entry.meaning, line); !status.ok())
-            return status;
-        added.append({entry.word, line});
+        if (FindUnencodable(entry.word) >= 0 || FindUnencodable(entry.meaning) >= 0)
+            return unencodable(entry.word + QLatin1Char('\t') + entry.meaning);
     }
 
-    return underLock([&added] {
-        QByteArray bytes = mergedBytes(DictLines, added);
+    return underLock([&entries] {
+        QByteArray bytes = mergedBytes(DictLines, entries);
         if (StoreStatus status = write(bytes); !status.ok())
             return status;
         DictLines = LineTable::fromFileBytes(std::move(bytes));
