@@ -24,6 +24,9 @@ QString UnreadReason;
 // DictPath as this program last read or wrote it; none before the first read.
 std::optional<FileFingerprint> Known;
 
+// Whether the file as last read differs from DictLines' bytes.
+bool Untidy = false;
+
 // Line positions are 32-bit offsets into the file's bytes.
 constexpr qint64 LargestFile = std::numeric_limits<quint32>::max() - 2;
 
@@ -60,7 +63,7 @@ StoreStatus readLines(const QString &path)
     if (bytes.size() > LargestFile)
         return fail(QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold"));
     Known = FingerprintOf(bytes);
-    DictLines = LineTable::fromFileBytes(std::move(bytes));
+    DictLines = LineTable::fromFileBytes(std::move(bytes), &Untidy);
     return {};
 }
 
@@ -93,8 +96,10 @@ StoreStatus mayWrite()
 StoreStatus write(QByteArrayView bytes)
 {
     StoreStatus status = WriteFileAtomically(DictPath, bytes);
-    if (status.ok())
+    if (status.ok()) {
         Known = FingerprintOf(bytes);
+        Untidy = false;
+    }
     return status;
 }
 
@@ -198,6 +203,7 @@ StoreStatus ReadDictionaryFile(const QString &path)
     DictPath = path;
     DictLines = {};
     Known.reset();
+    Untidy = false;
     StoreStatus status = readLines(path);
     UnreadReason = status.ok() ? QString() : status.reason;
     return status;
@@ -241,6 +247,34 @@ StoreStatus SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray 
     if (StoreStatus status = mayWrite(); !status.ok())
         return status;
     return underLock([&] { return splice(removeAt, [insertAt] { return insertAt; }, line); });
+}
+
+bool DictFileIsUntidy()
+{
+    return Untidy;
+}
+
+StoreStatus ReadFileBytes(QByteArray &bytes)
+{
+    QFile file(DictPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    return {};
+}
+
+StoreStatus RestoreFile(const QByteArray &bytes)
+{
+    if (StoreStatus status = mayWrite(); !status.ok())
+        return status;
+    return underLock([&bytes] {
+        if (StoreStatus status = write(bytes); !status.ok())
+            return status;
+        DictLines = LineTable::fromFileBytes(bytes, &Untidy);
+        return StoreStatus::done();
+    });
 }
 
 StoreStatus InsertEntries(const QList<DictEntry> &entries)

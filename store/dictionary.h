@@ -56,6 +56,17 @@ struct DictEntry
     QString meaning;
 };
 
+/// Whether the file last read held empty lines or a last line without CR LF,
+/// which its first rewrite tidies away; false once it has been rewritten.
+bool DictFileIsUntidy();
+
+/// The bytes of the file at DictPath as they are now.
+[[nodiscard]] StoreStatus ReadFileBytes(QByteArray &bytes);
+
+/// Rewrites DictPath with exactly bytes and reads them into DictLines, as a
+/// read does: puts back a file as it was before its first rewrite tidied it.
+[[nodiscard]] StoreStatus RestoreFile(const QByteArray &bytes);
+
 /// Rewrites DictPath once with every entry added where InsertEntry would put
 /// it, taken one after another.
 [[nodiscard]] StoreStatus InsertEntries(const QList<DictEntry> &entries);

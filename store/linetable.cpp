@@ -62,10 +62,11 @@ int CompareOrdinal(QByteArrayView a, QByteArrayView b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-LineTable LineTable::fromFileBytes(QByteArray bytes)
+LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
 {
     // A last line without CR LF is read like any other, and written with one.
-    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+    const bool unended = !bytes.isEmpty() && !bytes.endsWith("\r\n");
+    if (unended)
         bytes.append("\r\n");
     LineTable table;
     char *const data = bytes.data();
@@ -89,6 +90,8 @@ LineTable LineTable::fromFileBytes(QByteArray bytes)
         }
         lineStart = at + 1;
     }
+    if (tidied)
+        *tidied = unended || kept != size;
     bytes.truncate(kept);
     table.text = std::move(bytes);
     const char *const text = table.text.constData();

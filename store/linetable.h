@@ -19,8 +19,9 @@ class LineTable
 public:
     /// Cuts a file's bytes at every CR LF; a lone CR or LF stays in its line,
     /// empty lines go and the last line gains its CR LF. The bytes are reused
-    /// in place, so the table costs little more than the file.
-    static LineTable fromFileBytes(QByteArray bytes);
+    /// in place, so the table costs little more than the file. tidied, when
+    /// given, tells whether the table's bytes differ from the file's.
+    static LineTable fromFileBytes(QByteArray bytes, bool *tidied = nullptr);
 
     qsizetype size() const { return starts.size(); }
     bool isEmpty() const { return starts.isEmpty(); }

@@ -70,6 +70,10 @@ void TestUndo::undoAndRedoWalkEveryStepExactly_data()
                                         << QStringList {"add date kurma", "delete 0", "edit 1 avocado alpukat",
                                                         "add banana pisang-lagi", "delete 3"};
     QTest::newRow("the last entry deleted") << QByteArray("only\tsatu\r\n") << QStringList {"delete 0"};
+    QTest::newRow("a file without its last CR LF") << QByteArray("apple\tapel\r\nbanana\tpisang")
+                                                   << QStringList {"add cherry ceri", "delete 0"};
+    QTest::newRow("a file with empty lines") << QByteArray("\r\napple\tapel\r\n\r\nbanana\tpisang\r\n\r\n")
+                                             << QStringList {"delete 1", "add cherry ceri"};
     QTest::newRow("head words equal but for case") << QByteArray("Apple\tA\r\napple\ta\r\n")
                                                    << QStringList {"edit 1 apple b", "delete 0"};
 }
@@ -88,7 +92,7 @@ void TestUndo::undoAndRedoWalkEveryStepExactly()
     for (qsizetype state = states.size() - 2; state >= 0; --state) {
         undo();
         QCOMPARE(readBytes(path()), states[state]);
-        QCOMPARE(window->session().lines().bytes(), states[state]);
+        QCOMPARE(window->session().lines().bytes(), LineTable::fromFileBytes(states[state]).bytes());
     }
     undo();
     QCOMPARE(readBytes(path()), file);

@@ -7,12 +7,14 @@ class DictionarySession;
 
 /// One rewrite of the file as a splice of the table: the line at removeAt
 /// goes (none when -1), then line goes to insertAt of what is left (none
-/// when empty).
+/// when empty). When file is set, the file is put back whole as those bytes
+/// instead: the file as it was before its first rewrite tidied it.
 struct Splice
 {
     qsizetype removeAt = -1;
     qsizetype insertAt = -1;
     QByteArray line;
+    QByteArray file;
 };
 
 // A change the session made, as its splice and the splice that takes it back.

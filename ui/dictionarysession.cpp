@@ -43,6 +43,13 @@ StoreStatus DictionarySession::change(const std::function<StoreStatus()> &storeC
     StoreStatus status = claimStoreTable();
     if (!status.ok())
         return status;
+    // Kept so that undo can give back the very bytes; the change's own check
+    // makes sure the file still holds them when it writes.
+    untidyBefore.clear();
+    if (DictFileIsUntidy()) {
+        if (status = ReadFileBytes(untidyBefore); !status.ok())
+            return status;
+    }
     // The store changes its table in place; a second holder would make it copy.
     shown = {};
     status = storeChange();
@@ -52,8 +59,9 @@ StoreStatus DictionarySession::change(const std::function<StoreStatus()> &storeC
     return status;
 }
 
-void DictionarySession::remember(const Splice &forward, const Splice &backward)
+void DictionarySession::remember(const Splice &forward, Splice backward)
 {
+    backward.file = untidyBefore;
     steps.push(new ChangeStep(*this, forward, backward));
 }
 
@@ -98,8 +106,13 @@ void DictionarySession::applyStep(const Splice &splice)
 {
     if (skippingStep)
         return;
-    stepStatus = change([&splice] { return SpliceLine(splice.removeAt, splice.insertAt, splice.line); },
-                        splice.removeAt - 1);
+    stepStatus = change(
+        [&splice] {
+            if (!splice.file.isEmpty())
+                return RestoreFile(splice.file);
+            return SpliceLine(splice.removeAt, splice.insertAt, splice.line);
+        },
+        splice.insertAt >= 0 ? splice.insertAt : splice.removeAt - 1);
 }
 
 StoreStatus DictionarySession::undo()

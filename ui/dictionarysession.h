@@ -64,11 +64,13 @@ signals:
 private:
     StoreStatus claimStoreTable();
     StoreStatus change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter);
-    void remember(const Splice &forward, const Splice &backward);
+    void remember(const Splice &forward, Splice backward);
 
     LineTable shown;
     QString shownPath;
     QUndoStack steps;
+    // The file before the last change, when that change tidied it.
+    QByteArray untidyBefore;
     // What the step undone or redone last met; while skippingStep a step
     // only moves the history's index back.
     StoreStatus stepStatus;
