@@ -29,6 +29,19 @@ void shiftStarts(QList<quint32> &starts, qsizetype from, quint32 step)
         *at += step;
 }
 
+// Whether every character of word is its own case fold.
+bool caseFolded(QByteArrayView word)
+{
+    return std::all_of(word.begin(), word.end(),
+                       [](char byte) { return FoldedWindows1252Char(byte) == Windows1252Char(byte); });
+}
+
+QByteArrayView headWordOf(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
 bool equalFolded(QByteArrayView bytes, const std::u16string &text)
 {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -71,6 +84,9 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
     LineTable table;
     char *const data = bytes.data();
     const qsizetype size = bytes.size();
+    bool inOrder = true;
+    bool folded = true;
+    QByteArrayView previous;
     qsizetype kept = 0;
     qsizetype lineStart = 0;
     qsizetype searchFrom = 0;
@@ -85,7 +101,12 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
             if (kept != lineStart)
                 std::memmove(data + kept, data + lineStart, size_t(length));
             table.starts.append(quint32(kept));
-            table.index.count(WordIndex::keyOfLine(QByteArrayView(data + kept, length - 2)));
+            const QByteArrayView line(data + kept, length - 2);
+            table.index.count(WordIndex::keyOfLine(line));
+            const QByteArrayView word = headWordOf(line);
+            inOrder = inOrder && CompareOrdinal(previous, word) <= 0;
+            folded = folded && caseFolded(word);
+            previous = word;
             kept += length;
         }
         lineStart = at + 1;
@@ -94,6 +115,12 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
         *tidied = unended || kept != size;
     bytes.truncate(kept);
     table.text = std::move(bytes);
+    table.ordered = inOrder;
+    table.foundByOrder = inOrder && folded;
+    if (table.foundByOrder) {
+        table.index = WordIndex();
+        return table;
+    }
     const char *const text = table.text.constData();
     const quint32 *const starts = table.starts.constData();
     const qsizetype lineCount = table.size();
@@ -102,6 +129,15 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
         return WordIndex::keyOfLine(QByteArrayView(text + starts[position], text + end));
     });
     return table;
+}
+
+void LineTable::buildIndex()
+{
+    foundByOrder = false;
+    index = WordIndex();
+    for (qsizetype position = 0; position < size(); ++position)
+        index.count(WordIndex::keyOfLine(lineBytes(position)));
+    index.place(size(), [this](qsizetype position) { return WordIndex::keyOfLine(lineBytes(position)); });
 }
 
 qsizetype LineTable::lineEnd(qsizetype position) const
@@ -211,14 +247,32 @@ qsizetype LineTable::findFirst(QStringView text, Matches matches) const
     return best;
 }
 
+template<typename Matches>
+qsizetype LineTable::findInOrder(const std::u16string &folded, Matches matches) const
+{
+    // The head words that match are the ones that begin with the folded
+    // text, which in order stand together from the first not before it.
+    qsizetype low = 0;
+    qsizetype high = size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (CompareOrdinal(headWordBytes(middle), QStringView(folded.data(), qsizetype(folded.size()))) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < size() && matches(headWordBytes(low)) ? low : -1;
+}
+
 qsizetype LineTable::findPrefix(QStringView prefix) const
 {
     if (prefix.isEmpty())
         return -1;
     const std::u16string wanted = folded(prefix);
-    return findFirst(prefix, [&wanted](QByteArrayView word) {
+    const auto matches = [&wanted](QByteArrayView word) {
         return word.size() >= qsizetype(wanted.size()) && equalFolded(word, wanted);
-    });
+    };
+    return foundByOrder ? findInOrder(wanted, matches) : findFirst(prefix, matches);
 }
 
 qsizetype LineTable::findExact(QStringView text) const
@@ -231,9 +285,10 @@ qsizetype LineTable::findExact(QStringView text) const
         return -1;
     }
     const std::u16string wanted = folded(text);
-    return findFirst(text, [&wanted](QByteArrayView word) {
+    const auto matches = [&wanted](QByteArrayView word) {
         return word.size() == qsizetype(wanted.size()) && equalFolded(word, wanted);
-    });
+    };
+    return foundByOrder ? findInOrder(wanted, matches) : findFirst(text, matches);
 }
 
 void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line)
@@ -245,7 +300,8 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         text.remove(begin, length);
         starts.removeAt(removeAt);
         shiftStarts(starts, removeAt, 0u - length);
-        index.removed(removeAt, key);
+        if (!foundByOrder)
+            index.removed(removeAt, key);
         // Taking a line out of a table out of order may put it in order.
         if (ordered == false)
             ordered.reset();
@@ -264,7 +320,10 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
     text.insert(begin, ended);
     starts.insert(insertAt, begin);
     shiftStarts(starts, insertAt + 1, quint32(ended.size()));
-    index.inserted(insertAt, WordIndex::keyOfLine(line));
     if (ordered == true && !inOrderAround(insertAt))
         ordered = false;
+    if (!foundByOrder)
+        index.inserted(insertAt, WordIndex::keyOfLine(line));
+    else if (ordered != true || !caseFolded(headWordOf(line)))
+        buildIndex();
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 // The non-empty lines of a dictionary file, in file order, held as the bytes a
 // rewrite writes: every line followed by CR LF, no empty lines. A line is
@@ -62,11 +63,17 @@ private:
     bool sortsBeforeWord(qsizetype position, QStringView word) const;
     bool inOrderAround(qsizetype position) const;
     bool inOrder() const;
+    void buildIndex();
     template<typename Matches>
     qsizetype findFirst(QStringView text, Matches matches) const;
+    template<typename Matches>
+    qsizetype findInOrder(const std::u16string &folded, Matches matches) const;
 
     QByteArray text;
     QList<quint32> starts;
+    // Head words in ordinal order and already case-folded, as the program
+    // writes them, are found by halving; only other tables build the index.
+    bool foundByOrder = false;
     WordIndex index;
     // Whether the head words are in ordinal order; unknown until first needed.
     mutable std::optional<bool> ordered;

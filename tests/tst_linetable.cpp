@@ -16,6 +16,7 @@ private slots:
     void agreesWithAScanOnRandomWords();
     void linesAreFoundByTheirHeadWords_data();
     void linesAreFoundByTheirHeadWords();
+    void splicedTableIsTheOneAReadGives_data();
     void splicedTableIsTheOneAReadGives();
     void insertionPointIsTheLeadingRunBeforeTheWord_data();
     void insertionPointIsTheLeadingRunBeforeTheWord();
@@ -153,12 +154,30 @@ void TestLineTable::linesAreFoundByTheirHeadWords()
     QCOMPARE(words.findExact(text), exactAt);
 }
 
+void TestLineTable::splicedTableIsTheOneAReadGives_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<bool>("startInOrder");
+    // Steps before the first insert out of order; -1 for none.
+    QTest::addColumn<int>("orderKeptFor");
+
+    const QString mixed = QString::fromUtf8("abAB\xC3\xA9\xC3\x89");
+    const QString small = QString::fromUtf8("ab\xC3\xA9");
+    QTest::newRow("capitals and small letters in any order") << mixed << false << 0;
+    QTest::newRow("small letters kept in order, found without the index") << small << true << -1;
+    QTest::newRow("small letters in order until a line goes out of order") << small << true << 200;
+    QTest::newRow("small letters in order until a capital comes") << mixed << true << -1;
+}
+
 // Random removals and insertions, each checked against the table a read of
-// the same bytes gives: lines, finds and the order the insertion point keeps.
+// the same bytes gives and against a plain scan: lines, finds, and the order
+// the insertion point keeps.
 void TestLineTable::splicedTableIsTheOneAReadGives()
 {
+    QFETCH(QString, letters);
+    QFETCH(bool, startInOrder);
+    QFETCH(int, orderKeptFor);
     QRandomGenerator random(11);
-    const QString letters = QString::fromUtf8("abAB\xC3\xA9\xC3\x89");
     auto randomWord = [&] {
         QString word;
         for (int n = random.bounded(1, 4); n > 0; --n)
@@ -167,28 +186,34 @@ void TestLineTable::splicedTableIsTheOneAReadGives()
     };
     QStringList items;
     for (int i = 0; i < 50; ++i)
-        items += randomWord();
+        items += randomWord().toLower();
+    if (startInOrder)
+        std::sort(items.begin(), items.end());
     LineTable table = itemsOf(items);
 
     for (int step = 0; step < 400; ++step) {
         const qsizetype removeAt = random.bounded(3) == 0 ? -1 : random.bounded(int(table.size()) + 1) - 1;
-        QString word = randomWord();
-        const bool inOrder = random.bounded(2) == 0;
-        qsizetype insertAt = inOrder ? -2 : random.bounded(int(table.size()) + 1);
+        const QString word = randomWord();
+        const bool inOrder = (orderKeptFor < 0 || step < orderKeptFor) || random.bounded(2) == 0;
         QByteArray line;
         QVERIFY(AppendWindows1252(word + "\tm", line));
         if (removeAt >= 0 && removeAt < table.size())
             table.splice(removeAt, -1, {});
-        if (inOrder)
-            insertAt = table.insertionPoint(word);
+        const qsizetype insertAt = inOrder ? table.insertionPoint(word) : random.bounded(int(table.size()) + 1);
         table.splice(-1, insertAt, line);
 
         const LineTable read = LineTable::fromFileBytes(table.bytes().toByteArray());
-        QCOMPARE(table.toStringList(), read.toStringList());
+        const QStringList lines = table.toStringList();
+        QCOMPARE(lines, read.toStringList());
+        QStringList heads;
+        for (const QString &each : lines)
+            heads += each.section('\t', 0, 0);
         const QString probe = randomWord();
-        QCOMPARE(table.findPrefix(probe), read.findPrefix(probe));
-        QCOMPARE(table.findExact(probe), read.findExact(probe));
-        QCOMPARE(table.insertionPoint(probe), read.insertionPoint(probe));
+        QCOMPARE(table.findPrefix(probe), scanPrefix(heads, probe));
+        QCOMPARE(table.findExact(probe), scanExact(heads, probe));
+        QCOMPARE(read.findPrefix(probe), scanPrefix(heads, probe));
+        QCOMPARE(table.insertionPoint(probe), scanInsertionPoint(heads, probe));
+        QCOMPARE(read.insertionPoint(probe), scanInsertionPoint(heads, probe));
     }
 }
 
