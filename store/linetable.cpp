@@ -3,6 +3,7 @@
 #include "windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -29,17 +30,31 @@ void shiftStarts(QList<quint32> &starts, qsizetype from, quint32 step)
         *at += step;
 }
 
-// Whether every character of word is its own case fold.
-bool caseFolded(QByteArrayView word)
+// Whether each byte's character is its own case fold.
+const std::array<bool, 256> &ownFoldTable()
 {
-    return std::all_of(word.begin(), word.end(),
-                       [](char byte) { return FoldedWindows1252Char(byte) == Windows1252Char(byte); });
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> ownFold {};
+        for (int byte = 0; byte < 256; ++byte)
+            ownFold[byte] = FoldedWindows1252Char(char(byte)) == Windows1252Char(char(byte));
+        return ownFold;
+    }();
+    return table;
+}
+
+bool caseFolded(QByteArrayView word, const std::array<bool, 256> &ownFold = ownFoldTable())
+{
+    for (const char byte : word) {
+        if (!ownFold[static_cast<unsigned char>(byte)])
+            return false;
+    }
+    return true;
 }
 
 QByteArrayView headWordOf(QByteArrayView line)
 {
-    const qsizetype tab = line.indexOf('\t');
-    return tab < 0 ? line : line.first(tab);
+    const auto *tab = static_cast<const char *>(std::memchr(line.data(), '\t', size_t(line.size())));
+    return tab ? QByteArrayView(line.data(), tab) : line;
 }
 
 bool equalFolded(QByteArrayView bytes, const std::u16string &text)
@@ -86,6 +101,7 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
     const qsizetype size = bytes.size();
     bool inOrder = true;
     bool folded = true;
+    const std::array<bool, 256> &ownFold = ownFoldTable();
     QByteArrayView previous;
     qsizetype kept = 0;
     qsizetype lineStart = 0;
@@ -103,9 +119,14 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
             table.starts.append(quint32(kept));
             const QByteArrayView line(data + kept, length - 2);
             table.index.count(WordIndex::keyOfLine(line));
-            const QByteArrayView word = headWordOf(line);
+            // One pass finds the head word's end and whether it is folded.
+            qsizetype wordEnd = 0;
+            while (wordEnd < line.size() && line[wordEnd] != '\t') {
+                folded = folded && ownFold[static_cast<unsigned char>(line[wordEnd])];
+                ++wordEnd;
+            }
+            const QByteArrayView word = line.first(wordEnd);
             inOrder = inOrder && CompareOrdinal(previous, word) <= 0;
-            folded = folded && caseFolded(word);
             previous = word;
             kept += length;
         }
