@@ -9,12 +9,40 @@ import contextlib
 import ctypes
 import os
 import select
+import signal
 import subprocess
 import time
 
 
 class Failure(Exception):
     """A check failed or a wait ran out; the message says which."""
+
+
+def read(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def passed(check):
+    print(f"ok - {check}", flush=True)
+
+
+def time_limit(seconds):
+    """Ends the whole test with a Failure after seconds."""
+    def on_alarm(signum, frame):
+        raise Failure("the whole test ran out of time")
+    signal.signal(signal.SIGALRM, on_alarm)
+    signal.alarm(seconds)
+
+
+def report_failure(failure, log, log_path):
+    """Prints the failure and what Xvfb and the program wrote; returns the exit status."""
+    signal.alarm(0)
+    log.flush()
+    print(f"FAIL: {failure}")
+    print("--- Xvfb and program output ---")
+    print(read(log_path).decode(errors="replace"))
+    return 1
 
 
 def wait_until(what, probe, timeout=10.0, interval=0.05):

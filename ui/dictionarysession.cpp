@@ -117,26 +117,23 @@ void DictionarySession::applyStep(const Splice &splice)
 
 StoreStatus DictionarySession::undo()
 {
-    if (!steps.canUndo())
-        return {};
-    steps.undo();
-    if (!stepStatus.ok()) {
-        // Nothing was written: the step stays to be undone.
-        skippingStep = true;
-        steps.redo();
-        skippingStep = false;
-    }
-    return stepStatus;
+    return walk(true);
 }
 
 StoreStatus DictionarySession::redo()
 {
-    if (!steps.canRedo())
+    return walk(false);
+}
+
+StoreStatus DictionarySession::walk(bool back)
+{
+    if (back ? !steps.canUndo() : !steps.canRedo())
         return {};
-    steps.redo();
+    back ? steps.undo() : steps.redo();
     if (!stepStatus.ok()) {
+        // Nothing was written: the step goes back to where it was.
         skippingStep = true;
-        steps.undo();
+        back ? steps.redo() : steps.undo();
         skippingStep = false;
     }
     return stepStatus;

@@ -65,6 +65,8 @@ private:
     StoreStatus claimStoreTable();
     StoreStatus change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter);
     void remember(const Splice &forward, Splice backward);
+    // One step back (undo) or forward (redo) in the history.
+    StoreStatus walk(bool back);
 
     LineTable shown;
     QString shownPath;

@@ -16,21 +16,13 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xsession import Failure, Keyboard, running, wait_until, x_server  # noqa: E402
+from xsession import (Failure, Keyboard, passed, read, report_failure, running,  # noqa: E402
+                      time_limit, wait_until, x_server)
 
 EN_ID = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 WORD, MEANING = "zyzzyva", "kumbang moncong"
 ENTRY = f"{WORD}\t{MEANING}\r\n".encode("cp1252")
 DICTIONARIES = ("en-id.kvx", "id-en.kvx")
-
-
-def read(path):
-    with open(path, "rb") as file:
-        return file.read()
-
-
-def passed(check):
-    print(f"ok - {check}", flush=True)
 
 
 def install(build, prefix):
@@ -188,16 +180,11 @@ def drive(build, starter_folder, application_id, folder, log):
     passed("nothing in the read-only installation changed, the starters included")
 
 
-def on_alarm(signum, frame):
-    raise Failure("the whole test ran out of time")
-
-
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__.strip())
     build, starter_folder, application_id = sys.argv[1:]
-    signal.signal(signal.SIGALRM, on_alarm)
-    signal.alarm(150)
+    time_limit(150)
     folder = tempfile.mkdtemp(prefix="brenvik-installed-")
     log_path = os.path.join(folder, "output.log")
     try:
@@ -205,12 +192,7 @@ def main():
             try:
                 drive(build, starter_folder, application_id, folder, log)
             except Failure as failure:
-                signal.alarm(0)
-                log.flush()
-                print(f"FAIL: {failure}")
-                print("--- Xvfb and program output ---")
-                print(read(log_path).decode(errors="replace"))
-                return 1
+                return report_failure(failure, log, log_path)
         signal.alarm(0)
         return 0
     finally:

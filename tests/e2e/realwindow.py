@@ -14,7 +14,8 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xsession import Failure, Keyboard, running, wait_until, x_server  # noqa: E402
+from xsession import (Failure, Keyboard, passed, read, report_failure, running,  # noqa: E402
+                      time_limit, wait_until, x_server)
 
 EN_ID = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 ID_EN = "Brenvik Dictionary V1.0: Indonesia-Inggris"
@@ -36,11 +37,6 @@ def dictionary(*lines):
     return b"".join(line + b"\r\n" for line in lines)
 
 
-def read(path):
-    with open(path, "rb") as file:
-        return file.read()
-
-
 def wait_for_bytes(path, expected, what, timeout=10.0):
     try:
         wait_until(what, lambda: read(path) == expected, timeout)
@@ -49,10 +45,6 @@ def wait_for_bytes(path, expected, what, timeout=10.0):
         raise Failure(f"{what}: {os.path.basename(path)} does not hold the expected bytes\n"
                       f"  expected: {expected_lines}\n"
                       f"  found:    {found_lines}") from None
-
-
-def passed(check):
-    print(f"ok - {check}", flush=True)
 
 
 def drive(user, program, folder):
@@ -190,15 +182,10 @@ def keep_screen(user):
         pass
 
 
-def on_alarm(signum, frame):
-    raise Failure("the whole test ran out of time")
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip())
-    signal.signal(signal.SIGALRM, on_alarm)
-    signal.alarm(120)
+    time_limit(120)
     if os.path.exists(FAILURE_PICTURE):
         os.remove(FAILURE_PICTURE)
 
@@ -223,12 +210,7 @@ def main():
                             raise Failure(f"{failure}; the program had ended with exit code {program.returncode}")
                         raise
             except Failure as failure:
-                signal.alarm(0)
-                log.flush()
-                print(f"FAIL: {failure}")
-                print("--- Xvfb and program output ---")
-                print(read(log_path).decode(errors="replace"))
-                return 1
+                return report_failure(failure, log, log_path)
     signal.alarm(0)
     return 0
 
