@@ -72,8 +72,11 @@ def x_server(log, width=1024, height=768):
     """Starts Xvfb on the first free display; yields its name, such as ":3"."""
     read_end, write_end = os.pipe()
     try:
+        # -noreset: without it the server resets when its last client goes,
+        # and a program started just then cannot connect.
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     except FileNotFoundError:
         os.close(read_end)
