@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
+#include "wordlist.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,7 +83,8 @@ QList<Painted> paintedText(const QWidget *window)
             if (auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty()) {
                 painted.append({name, palette.color(group, QPalette::WindowText), backgroundBehind(label, group)});
             } else if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)
-                       || qobject_cast<const QListView *>(control)) {
+                       || qobject_cast<const QListView *>(control)
+                       || qobject_cast<const WordList *>(control)) {
                 painted.append({name, palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)});
                 painted.append({name + " selection", palette.color(group, QPalette::HighlightedText),
                                 palette.color(group, QPalette::Highlight)});

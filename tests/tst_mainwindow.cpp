@@ -442,7 +442,7 @@ void TestMainWindow::otherKeysLeaveTheSelection()
 void TestMainWindow::clickingAnEntryShowsItsMeaning()
 {
     frmMain &w = open();
-    const QRect item = w.lstData->visualRect(w.lstData->model()->index(3, 0));
+    const QRect item = w.lstData->rowRect(3);
 
     QTest::mouseClick(w.lstData->viewport(), Qt::LeftButton, {}, item.center());
 
@@ -478,7 +478,7 @@ void TestMainWindow::largeDictionaryLoadsAndSearches()
     QCOMPARE(selected(), 98760);
     QCOMPARE(meaning(), QString("w098760 =\narti 98760"));
     // A jump shows the found word at the top, the words after it below.
-    const auto rowRect = [&w](int row) { return w.lstData->visualRect(w.lstData->model()->index(row, 0)); };
+    const auto rowRect = [&w](int row) { return w.lstData->rowRect(row); };
     QCOMPARE(rowRect(98760).top(), 0);
     QTest::keyClick(w.txtCari, Qt::Key_Up);
     QCOMPARE(w.lstData->selectedText(), QString("w098759"));

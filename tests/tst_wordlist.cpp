@@ -1,7 +1,10 @@
 #include "linetable.h"
 #include "wordlist.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 // What the windows rely on from the word list: positions, the selection
@@ -19,11 +22,31 @@ private slots:
     void fillingRaisesNoEvent();
     void selectByTextIgnoresCase();
     void hidingKeepsItemsAndSelection();
+    void keysMoveTheSelectionAndKeepItInView_data();
+    void keysMoveTheSelectionAndKeepItInView();
+    void clickingARowSelectsIt();
+    void typedLettersSelectTheFirstWordTheyBegin();
+    void scrollingLeavesTheSelection();
 
 private:
+    void showLongList();
+
     std::unique_ptr<WordList> list;
     LineTable lines;
 };
+
+// Words w000 to w199, in a list of ten whole rows.
+void TestWordList::showLongList()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 200; ++i)
+        bytes += "w" + QByteArray::number(i).rightJustified(3, '0') + "\tarti\r\n";
+    lines = LineTable::fromFileBytes(bytes);
+    list->showTable(&lines);
+    const int frame = 2 * list->frameWidth();
+    list->resize(120, 10 * list->rowRect(0).height() + frame);
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+}
 
 void TestWordList::init()
 {
@@ -116,6 +139,84 @@ void TestWordList::hidingKeepsItemsAndSelection()
 
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->selectedPosition(), 2);
+}
+
+void TestWordList::keysMoveTheSelectionAndKeepItInView_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("Down steps to the next word") << 5 << int(Qt::Key_Down) << 6;
+    QTest::newRow("Down past the bottom row scrolls") << 9 << int(Qt::Key_Down) << 10;
+    QTest::newRow("Up steps to the word before") << 5 << int(Qt::Key_Up) << 4;
+    QTest::newRow("Up stays on the first word") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Down stays on the last word") << 199 << int(Qt::Key_Down) << 199;
+    QTest::newRow("Down with nothing selected takes the first word") << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Page Down moves a view less one row") << 0 << int(Qt::Key_PageDown) << 9;
+    QTest::newRow("Page Down stops at the last word") << 195 << int(Qt::Key_PageDown) << 199;
+    QTest::newRow("Page Up moves a view less one row") << 50 << int(Qt::Key_PageUp) << 41;
+    QTest::newRow("Home takes the first word") << 120 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End takes the last word") << 3 << int(Qt::Key_End) << 199;
+}
+
+void TestWordList::keysMoveTheSelectionAndKeepItInView()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    showLongList();
+    QVERIFY(list->setSelectedPosition(from));
+    QSignalSpy events(list.get(), &WordList::selectionEvent);
+
+    QTest::keyClick(list.get(), Qt::Key(key));
+
+    QCOMPARE(list->selectedPosition(), to);
+    QCOMPARE(events.count(), from == to ? 0 : 1);
+    QVERIFY(list->viewport()->rect().contains(list->rowRect(to)));
+}
+
+void TestWordList::clickingARowSelectsIt()
+{
+    showLongList();
+    QSignalSpy events(list.get(), &WordList::selectionEvent);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(3).center());
+    QCOMPARE(list->selectedText(), QString("w003"));
+    QCOMPARE(events.count(), 1);
+    // Below the last word of a short list nothing is hit.
+    const LineTable few = LineTable::fromFileBytes("only\tsatu\r\n");
+    list->showTable(&few);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(4).center());
+    QCOMPARE(list->selectedPosition(), -1);
+}
+
+void TestWordList::typedLettersSelectTheFirstWordTheyBegin()
+{
+    showLongList();
+
+    QTest::keyClicks(list.get(), "W12");
+
+    QCOMPARE(list->selectedText(), QString("w120"));
+    QCOMPARE(list->topPosition(), 120);
+}
+
+void TestWordList::scrollingLeavesTheSelection()
+{
+    showLongList();
+    QVERIFY(list->setSelectedPosition(2));
+    QSignalSpy events(list.get(), &WordList::selectionEvent);
+
+    QTest::keyClick(list.get(), Qt::Key_End);
+    QCOMPARE(list->topPosition(), 190);
+    const QPoint centre = list->viewport()->rect().center();
+    QWheelEvent wheelUp(centre, list->viewport()->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheelUp);
+
+    QCOMPARE(list->topPosition(), 190 - QApplication::wheelScrollLines());
+    QCOMPARE(list->selectedPosition(), 199);
+    QCOMPARE(events.count(), 1);
 }
 
 QTEST_MAIN(TestWordList)

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
+#include "linetable.h"
 #include "modal.h"
 #include "wordlist.h"
 
@@ -40,9 +41,9 @@ inline std::unique_ptr<frmMain> openWindow(const QString &folder, const QByteArr
 inline QStringList listedWords(const frmMain &window)
 {
     QStringList words;
-    const QAbstractItemModel *model = window.lstData->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        words.append(model->index(row, 0).data().toString());
+    const LineTable &lines = window.session().lines();
+    for (qsizetype position = 0; position < window.lstData->count(); ++position)
+        words.append(lines.headWord(position));
     return words;
 }
 

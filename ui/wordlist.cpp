@@ -2,78 +2,267 @@
 
 #include "linetable.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
+
 WordList::WordList(QWidget *parent)
-    : QListView(parent)
+    : QAbstractScrollArea(parent)
 {
-    // Without uniform sizes the view measures every item on each reload.
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setModel(&listModel);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!filling)
-            emit selectionEvent();
-    });
+    setFocusPolicy(Qt::StrongFocus);
+    // Words too long for the list are cut short with an ellipsis instead.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(1);
+    measureRows();
 }
 
-void WordList::showTable(const LineTable *table)
+void WordList::showTable(const LineTable *newTable)
 {
-    filling = true;
-    listModel.showTable(table);
-    filling = false;
+    table = newTable;
+    selected = -1;
+    typedSoFar.clear();
+    updateScrollRange();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
 }
 
 int WordList::count() const
 {
-    return listModel.rowCount();
-}
-
-int WordList::selectedPosition() const
-{
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    return table ? int(table->size()) : 0;
 }
 
 bool WordList::setSelectedPosition(int position)
 {
     if (position < -1 || position >= count())
         return false;
-    if (position == -1) {
-        selectionModel()->clear();
-        return true;
-    }
-    const QModelIndex index = listModel.index(position);
     // A step to a neighbour scrolls by a row, and an entry in view stays
     // where it is; a jump out of view, as a search makes, puts the entry at
-    // the top with the words that follow it. Measured before selecting, which
-    // scrolls the least it can on its own.
-    executeDelayedItemsLayout();
-    const int current = selectedPosition();
-    const bool step = current >= 0 && qAbs(position - current) == 1;
-    const bool inView = viewport()->rect().contains(visualRect(index));
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index, step || inView ? EnsureVisible : PositionAtTop);
+    // the top with the words that follow it.
+    const bool step = selected >= 0 && qAbs(position - selected) == 1;
+    const bool inView = viewport()->rect().contains(rowRect(position));
+    select(position, step || inView ? Scroll::Least : Scroll::ToTop);
     return true;
 }
 
 QString WordList::selectedText() const
 {
-    const int position = selectedPosition();
-    return position < 0 ? QString() : listModel.table()->headWord(position);
+    return selected < 0 ? QString() : table->headWord(selected);
 }
 
 int WordList::prefixFind(QStringView prefix) const
 {
-    return listModel.table() ? int(listModel.table()->findPrefix(prefix)) : -1;
+    return table ? int(table->findPrefix(prefix)) : -1;
 }
 
 int WordList::exactFind(QStringView text) const
 {
-    return listModel.table() ? int(listModel.table()->findExact(text)) : -1;
+    return table ? int(table->findExact(text)) : -1;
 }
 
 bool WordList::selectByText(QStringView text)
 {
     const int position = exactFind(text);
     return position >= 0 && setSelectedPosition(position);
+}
+
+QRect WordList::rowRect(int position) const
+{
+    const int height = rowHeight();
+    return {0, (position - topPosition()) * height, viewport()->width(), height};
+}
+
+int WordList::topPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void WordList::select(int position, Scroll scroll)
+{
+    if (position >= 0)
+        scrollToShow(position, scroll);
+    const int previous = std::exchange(selected, position);
+    if (previous == position)
+        return;
+    viewport()->update(rowRect(previous));
+    viewport()->update(rowRect(position));
+    emit selectionEvent();
+}
+
+void WordList::scrollToShow(int position, Scroll scroll)
+{
+    QScrollBar *bar = verticalScrollBar();
+    const int top = bar->value();
+    if (scroll == Scroll::ToTop || position < top)
+        bar->setValue(position);
+    else if (const int rows = wholeRowsInView(); position >= top + rows)
+        bar->setValue(position - rows + 1);
+}
+
+void WordList::updateScrollRange()
+{
+    const int rows = wholeRowsInView();
+    verticalScrollBar()->setRange(0, std::max(0, count() - rows));
+    verticalScrollBar()->setPageStep(rows);
+}
+
+int WordList::rowHeight() const
+{
+    return rowPixels;
+}
+
+void WordList::measureRows()
+{
+    // As tall as the style makes a row of text in its own item views.
+    QStyleOptionViewItem row;
+    row.initFrom(this);
+    row.features = QStyleOptionViewItem::HasDisplay;
+    row.text = QStringLiteral("Xg");
+    rowPixels = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, {}, this).height());
+    updateScrollRange();
+}
+
+int WordList::wholeRowsInView() const
+{
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+int WordList::positionAt(int y) const
+{
+    if (count() == 0)
+        return -1;
+    // Rounded down, so a point above the list is the row above the top one.
+    const int height = rowHeight();
+    const int rows = y >= 0 ? y / height : (y - height + 1) / height;
+    return std::clamp(topPosition() + rows, 0, count() - 1);
+}
+
+void WordList::paintEvent(QPaintEvent *event)
+{
+    if (count() == 0)
+        return;
+    QPainter painter(viewport());
+    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QRect dirty = event->rect();
+    const int first = positionAt(std::max(0, dirty.top()));
+    const int last = positionAt(dirty.bottom());
+    for (int position = first; position <= last; ++position) {
+        const QRect row = rowRect(position);
+        const bool isSelected = position == selected;
+        if (isSelected)
+            painter.fillRect(row, palette().brush(group, QPalette::Highlight));
+        painter.setPen(palette().color(group, isSelected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect text = row.adjusted(margin, 0, -margin, 0);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         fontMetrics().elidedText(table->headWord(position), Qt::ElideRight, text.width()));
+        if (isSelected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = row;
+            focus.backgroundColor = palette().color(group, QPalette::Highlight);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void WordList::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void WordList::keyPressEvent(QKeyEvent *event)
+{
+    const int last = count() - 1;
+    const int page = std::max(1, wholeRowsInView() - 1);
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target = selected - 1;
+        break;
+    case Qt::Key_Down:
+        target = selected + 1;
+        break;
+    case Qt::Key_PageUp:
+        target = selected - page;
+        break;
+    case Qt::Key_PageDown:
+        target = selected < 0 ? page : selected + page;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = last;
+        break;
+    default:
+        if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            searchByKeyboard(typed);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (last >= 0)
+        select(std::clamp(target, 0, last), Scroll::Least);
+}
+
+// Letters typed in quick succession make one prefix to look for, as in a
+// search box.
+void WordList::searchByKeyboard(const QString &typed)
+{
+    if (!sinceLastTyped.isValid() || sinceLastTyped.elapsed() > QApplication::keyboardInputInterval())
+        typedSoFar.clear();
+    sinceLastTyped.start();
+    typedSoFar += typed;
+    if (const int found = prefixFind(typedSoFar); found >= 0)
+        (void)setSelectedPosition(found);
+}
+
+void WordList::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (const int position = positionAt(event->position().toPoint().y());
+        position >= 0 && rowRect(position).contains(event->position().toPoint()))
+        select(position, Scroll::Least);
+}
+
+void WordList::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    // Dragging moves the selection, and past either edge scrolls it.
+    if (const int position = positionAt(event->position().toPoint().y());
+        (event->buttons() & Qt::LeftButton) && position >= 0)
+        select(position, Scroll::Least);
+}
+
+void WordList::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The press made the choice; the release is this list's all the same.
+    event->accept();
+}
+
+void WordList::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        measureRows();
+}
+
+void WordList::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(rowRect(selected));
+}
+
+void WordList::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(rowRect(selected));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "wordlistmodel.h"
-
-#include <QListView>
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
 
 class LineTable;
 
@@ -10,7 +9,11 @@ class LineTable;
 // positions. Every change of the selected position, by the user or by the
 // program, raises selectionEvent before the change returns; filling the list
 // raises none.
-class WordList : public QListView
+//
+// It draws the rows in view straight from the table, so filling and showing
+// it cost the same for ten entries as for a million: it keeps nothing per row.
+// It scrolls by whole rows.
+class WordList : public QAbstractScrollArea
 {
     Q_OBJECT
 
@@ -18,11 +21,11 @@ public:
     explicit WordList(QWidget *parent = nullptr);
 
     /// Shows the head words of table's lines, which must outlive their use
-    /// here, with nothing selected; nullptr empties the list.
+    /// here, from the top, with nothing selected; nullptr empties the list.
     void showTable(const LineTable *table);
     int count() const;
 
-    int selectedPosition() const;
+    int selectedPosition() const { return selected; }
     /// Selects position (-1 clears the selection); false, changing nothing,
     /// when position is outside -1..count()-1.
     [[nodiscard]] bool setSelectedPosition(int position);
@@ -36,10 +39,39 @@ public:
     /// Selects the first item equal to text, ignoring case; false when none.
     bool selectByText(QStringView text);
 
+    /// Where position's row is drawn in the viewport, in view or not.
+    QRect rowRect(int position) const;
+    int topPosition() const;
+
 signals:
     void selectionEvent();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
-    WordListModel listModel;
-    bool filling = false;
+    enum class Scroll { Least, ToTop };
+
+    void select(int position, Scroll scroll);
+    void scrollToShow(int position, Scroll scroll);
+    void updateScrollRange();
+    int rowHeight() const;
+    void measureRows();
+    int wholeRowsInView() const;
+    int positionAt(int y) const;
+    void searchByKeyboard(const QString &typed);
+
+    const LineTable *table = nullptr;
+    int selected = -1;
+    int rowPixels = 1;
+    QString typedSoFar;
+    QElapsedTimer sinceLastTyped;
 };
