@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define LINETABLE_SSE2 1
+#endif
 
 namespace {
 
@@ -42,6 +48,39 @@ const std::array<bool, 256> &ownFoldTable()
     return table;
 }
 
+// Each byte's character code, for ordering.
+const std::array<char16_t, 256> &characterCodes()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> codes {};
+        for (int byte = 0; byte < 256; ++byte)
+            codes[byte] = Windows1252Char(char(byte));
+        return codes;
+    }();
+    return table;
+}
+
+// Calls onLineFeed with the offset of every LF of data, in order. Sixteen
+// bytes are looked at a time: a call per line would cost more than the
+// lines' bytes. onLineFeed may change the bytes up to the LF it is given.
+template<typename OnLineFeed>
+void forEachLineFeed(const char *data, qsizetype size, OnLineFeed onLineFeed)
+{
+    qsizetype at = 0;
+#ifdef LINETABLE_SSE2
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        for (auto found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeeds))); found; found &= found - 1)
+            onLineFeed(at + std::countr_zero(found));
+    }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == '\n')
+            onLineFeed(at);
+    }
+}
+
 bool caseFolded(QByteArrayView word, const std::array<bool, 256> &ownFold = ownFoldTable())
 {
     for (const char byte : word) {
@@ -66,6 +105,82 @@ bool equalFolded(QByteArrayView bytes, const std::u16string &text)
     return true;
 }
 
+// Follows the head words as the cut meets them: whether they are in ordinal
+// order, and whether each is its own case fold.
+class HeadWordCheck
+{
+public:
+    explicit HeadWordCheck(const char *end)
+        : end(end)
+    {
+    }
+
+    bool inOrder = true;
+    bool folded = true;
+
+    /// The next line, without its CR LF, which the buffer holds up to end.
+    void take(QByteArrayView line)
+    {
+        // Once out of order, neither matters any more.
+        if (!inOrder)
+            return;
+#ifdef LINETABLE_SSE2
+        if (line.data() + 16 <= end && takeInBlock(line))
+            return;
+#endif
+        const qsizetype tab = line.indexOf('\t');
+        const QByteArrayView word = tab < 0 ? line : line.first(tab);
+        folded = folded && caseFolded(word, ownFold);
+        inOrder = CompareOrdinal(previous, word) <= 0;
+        previous = word;
+    }
+
+private:
+#ifdef LINETABLE_SSE2
+    // Most head words are short: the line's first sixteen bytes, and the
+    // previous head word's, settle both questions at once. False, having
+    // changed nothing, when they do not.
+    bool takeInBlock(QByteArrayView line)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data()));
+        const unsigned inLine = line.size() >= 16 ? 0xFFFFu : (1u << line.size()) - 1;
+        const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))) & inLine;
+        const qsizetype wordLength = tabs ? std::countr_zero(tabs) : line.size();
+        const qsizetype common = std::min(wordLength, previous.size());
+        if (wordLength >= 16 || common >= 16 || previous.isNull())
+            return false;
+        const QByteArrayView word = line.first(wordLength);
+        const unsigned inWord = (1u << wordLength) - 1;
+
+        // Upper-case ASCII letters are not their own fold; bytes above 0x7F,
+        // negative here, are looked up.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+        if (unsigned(_mm_movemask_epi8(upper)) & inWord)
+            folded = false;
+        else if (unsigned(_mm_movemask_epi8(bytes)) & inWord)
+            folded = folded && caseFolded(word, ownFold);
+
+        // The previous head word lies before this line in the same buffer,
+        // so its sixteen bytes can be read too.
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(previous.data()));
+        const unsigned differ = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(before, bytes))) & 0xFFFFu;
+        if (const qsizetype at = differ ? std::countr_zero(differ) : 16; at < common) {
+            const std::array<char16_t, 256> &codes = characterCodes();
+            inOrder = codes[static_cast<unsigned char>(previous[at])] < codes[static_cast<unsigned char>(word[at])];
+        } else {
+            inOrder = previous.size() <= word.size();
+        }
+        previous = word;
+        return true;
+    }
+#endif
+
+    const char *end;
+    const std::array<bool, 256> &ownFold = ownFoldTable();
+    QByteArrayView previous;
+};
+
 } // namespace
 
 int CompareOrdinal(QByteArrayView a, QStringView b)
@@ -85,8 +200,10 @@ int CompareOrdinal(QByteArrayView a, QByteArrayView b)
     // byte holds the first different character.
     const qsizetype common = qMin(a.size(), b.size());
     const auto [atA, atB] = std::mismatch(a.begin(), a.begin() + common, b.begin());
-    if (atA != a.begin() + common)
-        return int(Windows1252Char(*atA)) - int(Windows1252Char(*atB));
+    if (atA != a.begin() + common) {
+        const std::array<char16_t, 256> &codes = characterCodes();
+        return int(codes[static_cast<unsigned char>(*atA)]) - int(codes[static_cast<unsigned char>(*atB)]);
+    }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
@@ -99,56 +216,31 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
     LineTable table;
     char *const data = bytes.data();
     const qsizetype size = bytes.size();
-    bool inOrder = true;
-    bool folded = true;
-    const std::array<bool, 256> &ownFold = ownFoldTable();
-    QByteArrayView previous;
+    HeadWordCheck check(data + size);
     qsizetype kept = 0;
     qsizetype lineStart = 0;
-    qsizetype searchFrom = 0;
-    while (const auto *lf = static_cast<const char *>(std::memchr(data + searchFrom, '\n', size_t(size - searchFrom)))) {
-        const qsizetype at = lf - data;
-        searchFrom = at + 1;
+    forEachLineFeed(data, size, [&](qsizetype at) {
         if (at == lineStart || data[at - 1] != '\r')
-            continue;
+            return;
         // The line and its CR LF move down over any empty lines before it.
         const qsizetype length = at + 1 - lineStart;
         if (length > 2) {
             if (kept != lineStart)
                 std::memmove(data + kept, data + lineStart, size_t(length));
             table.starts.append(quint32(kept));
-            const QByteArrayView line(data + kept, length - 2);
-            table.index.count(WordIndex::keyOfLine(line));
-            // One pass finds the head word's end and whether it is folded.
-            qsizetype wordEnd = 0;
-            while (wordEnd < line.size() && line[wordEnd] != '\t') {
-                folded = folded && ownFold[static_cast<unsigned char>(line[wordEnd])];
-                ++wordEnd;
-            }
-            const QByteArrayView word = line.first(wordEnd);
-            inOrder = inOrder && CompareOrdinal(previous, word) <= 0;
-            previous = word;
+            check.take(QByteArrayView(data + kept, length - 2));
             kept += length;
         }
         lineStart = at + 1;
-    }
+    });
     if (tidied)
         *tidied = unended || kept != size;
     bytes.truncate(kept);
     table.text = std::move(bytes);
-    table.ordered = inOrder;
-    table.foundByOrder = inOrder && folded;
-    if (table.foundByOrder) {
-        table.index = WordIndex();
-        return table;
-    }
-    const char *const text = table.text.constData();
-    const quint32 *const starts = table.starts.constData();
-    const qsizetype lineCount = table.size();
-    table.index.place(lineCount, [text, starts, lineCount, kept](qsizetype position) {
-        const qsizetype end = (position + 1 < lineCount ? starts[position + 1] : kept) - 2;
-        return WordIndex::keyOfLine(QByteArrayView(text + starts[position], text + end));
-    });
+    table.ordered = check.inOrder;
+    table.foundByOrder = check.inOrder && check.folded;
+    if (!table.foundByOrder)
+        table.buildIndex();
     return table;
 }
 

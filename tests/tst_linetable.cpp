@@ -14,6 +14,8 @@ private slots:
     void findsLikeAScanFromTheTop_data();
     void findsLikeAScanFromTheTop();
     void agreesWithAScanOnRandomWords();
+    void sortedLookingTablesAgreeWithAScan_data();
+    void sortedLookingTablesAgreeWithAScan();
     void linesAreFoundByTheirHeadWords_data();
     void linesAreFoundByTheirHeadWords();
     void splicedTableIsTheOneAReadGives_data();
@@ -126,6 +128,67 @@ void TestLineTable::agreesWithAScanOnRandomWords()
     }
 }
 
+// A table read in order and case-folded is searched by halving, so a wrong
+// verdict of the read on either shows as a find or an insertion point that a
+// scan from the top does not give. Words around sixteen bytes long, and
+// differences on either side of the sixteenth byte, are the awkward ones.
+void TestLineTable::sortedLookingTablesAgreeWithAScan_data()
+{
+    QTest::addColumn<QStringList>("items");
+
+    const QString sixteen = "abcdefghijklmnop";
+    QTest::newRow("in order, differing only after sixteen bytes") << QStringList{sixteen + "a", sixteen + "b", sixteen + "c"};
+    QTest::newRow("out of order only after sixteen bytes") << QStringList{"a", sixteen + "z", sixteen + "a", "b"};
+    QTest::newRow("out of order at the sixteenth byte")
+        << QStringList{"a", "abcdefghijklmnoz", "abcdefghijklmnoa", "b"};
+    QTest::newRow("a long word after a short one it begins with") << QStringList{"abc", "abc" + sixteen, "abd"};
+    QTest::newRow("a word that begins the one before it") << QStringList{"a", "abcd", "abc", "b"};
+    QTest::newRow("a fifteen-byte word that begins the one before it")
+        << QStringList{"a", sixteen, sixteen.first(15), "b"};
+    QTest::newRow("equal words") << QStringList{"a", "abc", "abc", "b"};
+    QTest::newRow("a capital among small letters") << QStringList{"a", "abC", "abd", "b"};
+    QTest::newRow("a capital after sixteen bytes") << QStringList{"a", sixteen + "Q", sixteen + "r", "b"};
+    QTest::newRow("a capital accented letter") << QStringList{"a", QString::fromUtf8("\xC3\x89cole"), "z"};
+    QTest::newRow("the euro sign sorts after small accented letters")
+        << QStringList{"a", QString::fromUtf8("\xC3\xA0"), QString::fromUtf8("\xE2\x82\xAC")};
+    QTest::newRow("the euro sign before a small accented letter is out of order")
+        << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0")};
+    QTest::newRow("an empty head word first") << QStringList{"", "a", "b"};
+    QTest::newRow("an empty head word after others") << QStringList{"a", "", "b"};
+
+    // Sorted random words of 0 to 24 letters, with a capital, an accent and
+    // the euro sign among them, then the same with two lines swapped.
+    QRandomGenerator random(11);
+    const QString letters = QString::fromUtf8("aabbcA\xC3\xA9\xE2\x82\xAC");
+    for (const bool swapped : {false, true}) {
+        QStringList words;
+        for (int i = 0; i < 400; ++i) {
+            QString word;
+            for (int n = random.bounded(0, 25); n > 0; --n)
+                word += letters[random.bounded(int(letters.size()))];
+            words += word;
+        }
+        std::sort(words.begin(), words.end());
+        if (swapped)
+            words.swapItemsAt(150, 250);
+        QTest::addRow("%d sorted random words%s", int(words.size()), swapped ? ", two swapped" : "") << words;
+    }
+}
+
+void TestLineTable::sortedLookingTablesAgreeWithAScan()
+{
+    QFETCH(QStringList, items);
+    const LineTable words = itemsOf(items);
+
+    QStringList probes = items;
+    for (const QString &item : items)
+        probes << item.toUpper() << item.left(2) << item + "b";
+    for (const QString &probe : std::as_const(probes)) {
+        QCOMPARE(words.findExact(probe), scanExact(items, probe));
+        QCOMPARE(words.findPrefix(probe), scanPrefix(items, probe));
+        QCOMPARE(words.insertionPoint(probe), scanInsertionPoint(items, probe));
+    }
+}
 
 void TestLineTable::linesAreFoundByTheirHeadWords_data()
 {
