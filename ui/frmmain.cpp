@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "busystate.h"
 #include "frmcariarti.h"
 #include "frmedit.h"
 #include "importdialogs.h"
@@ -86,6 +87,8 @@ void frmMain::createControls()
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtData->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Opaque, so that a new meaning does not draw the picture under it again.
+    txtData->setAutoFillBackground(true);
 
     setTabOrder(txtCari, txtData);
     setTabOrder(txtData, lstData);
@@ -226,23 +229,14 @@ void frmMain::mnuImpor_Click()
 
 void frmMain::LoadDictionary(const QString &path)
 {
-    // Disabling the window takes the keyboard focus away; give it back after.
-    const QPointer<QWidget> focused = focusWidget();
-    setEnabled(false);
-    setCursor(Qt::WaitCursor);
-    lstData->hide();
-
-    // The list lets go of the old table before the read.
-    lstData->showTable(nullptr);
-    const StoreStatus read = dictionary.open(path);
-    refill();
-
-    lstData->show();
-    unsetCursor();
-    setEnabled(true);
-    if (focused)
-        focused->setFocus();
-
+    StoreStatus read;
+    {
+        const BusyState busy(this, lstData);
+        // The list lets go of the old table before the read.
+        lstData->showTable(nullptr);
+        read = dictionary.open(path);
+        refill();
+    }
     if (!read.ok())
         ShowMessage(this, QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(read.path, read.reason),
                     QMessageBox::Warning);

@@ -13,6 +13,8 @@ WordList::WordList(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Opaque, so that showing it again does not draw what lies under it.
+    setAutoFillBackground(true);
     // Words too long for the list are cut short with an ellipsis instead.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
