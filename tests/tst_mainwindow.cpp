@@ -1,5 +1,6 @@
 #include "dictionary.h"
 #include "fixture.h"
+#include "busystate.h"
 #include "frmmain.h"
 #include "wordlist.h"
 
@@ -35,6 +36,7 @@ private slots:
     void init();
     void cleanup();
     void startsOnEnglishToIndonesian();
+    void busyStateHoldsWhileALoadRuns();
     void controlsHaveTheirPlaces();
     void tabOrderIsSearchMeaningList();
     void menusAndShortcuts_data();
@@ -98,6 +100,21 @@ void TestMainWindow::verifyIdle()
     QVERIFY(window->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(window->lstData->isVisible());
+}
+
+void TestMainWindow::busyStateHoldsWhileALoadRuns()
+{
+    frmMain &w = open();
+    w.txtCari->setFocus();
+    {
+        const BusyState busy(&w, w.lstData);
+        QVERIFY(!w.isEnabled());
+        QVERIFY(!w.txtCari->isEnabled());
+        QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+        QVERIFY(!w.lstData->isVisible());
+    }
+    verifyIdle();
+    QCOMPARE(QApplication::focusWidget(), w.txtCari);
 }
 
 void TestMainWindow::startsOnEnglishToIndonesian()
