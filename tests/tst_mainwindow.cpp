@@ -1,6 +1,6 @@
+#include "busystate.h"
 #include "dictionary.h"
 #include "fixture.h"
-#include "busystate.h"
 #include "frmmain.h"
 #include "wordlist.h"
 
