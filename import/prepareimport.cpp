@@ -2,8 +2,10 @@
 
 #include "dictdsource.h"
 #include "entrycollector.h"
+#include "linetable.h"
 #include "stardictsource.h"
 #include "textsource.h"
+#include "windows1252.h"
 #include "windows1252text.h"
 
 #include <QHash>
@@ -42,55 +44,85 @@ QString reversedHeadWord(const QString &translation)
 class Forward
 {
 public:
-    void add(const QList<SourceEntry> &entries, PreparedImport &result)
+    void add(const SourceEntries &source, PreparedImport &result)
     {
-        result.entries.reserve(result.entries.size() + entries.size());
-        for (const SourceEntry &entry : entries) {
-            const QString word = ImportHeadWord(entry.word);
-            if (word.isEmpty())
-                continue;
-            if (!IsWindows1252(word)) {
-                ++result.unrepresentableEntries;
-                continue;
-            }
-            if (!isNew(word, result.entries)) {
-                ++result.duplicates;
-                continue;
-            }
-            result.entries.append({word, Simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
+        // Lines ascend, so they are all new and leave the kept ones in order.
+        if (result.entries.isEmpty() && source.entries.isEmpty()) {
+            result.entries = source.lines;
+            return;
         }
+        result.entries.reserve(result.entries.size() + source.lines.size() + source.entries.size(),
+                               result.entries.byteSize() + source.lines.byteSize());
+        qsizetype line = 0;
+        const auto addLines = [&](qsizetype upTo) {
+            for (; line < upTo; ++line) {
+                if (isNew(source.lines.word(line), result))
+                    result.entries.appendLine(source.lines.line(line));
+                else
+                    ++result.duplicates;
+            }
+        };
+        for (qsizetype i = 0; i < source.entries.size(); ++i) {
+            addLines(source.linesBefore.value(i));
+            add(source.entries[i], result);
+        }
+        addLines(source.lines.size());
     }
 
 private:
+    void add(const SourceEntry &entry, PreparedImport &result)
+    {
+        const QString word = ImportHeadWord(entry.word);
+        if (word.isEmpty())
+            return;
+        wordBytes.truncate(0);
+        if (!AppendWindows1252(word, wordBytes)) {
+            ++result.unrepresentableEntries;
+            return;
+        }
+        if (!isNew(wordBytes, result)) {
+            ++result.duplicates;
+            return;
+        }
+        meaningBytes.truncate(0);
+        // ToWindows1252 left only characters that have a byte.
+        (void)AppendWindows1252(Simplified(ToWindows1252(entry.meaning, result.droppedCharacters)), meaningBytes);
+        result.entries.append(wordBytes, meaningBytes);
+    }
+
     // While the head words kept come in ascending order, a later one cannot
     // repeat any: only once one does not are they all looked up.
-    bool isNew(const QString &word, const QList<ImportEntry> &kept)
+    bool isNew(QByteArrayView word, const PreparedImport &result)
     {
+        const EntryLines &kept = result.entries;
         if (inOrder) {
-            if (kept.isEmpty() || kept.constLast().word < word)
+            if (kept.isEmpty() || CompareOrdinal(kept.word(kept.size() - 1), word) < 0)
                 return true;
             inOrder = false;
-            seen.reserve(kept.capacity());
-            for (const ImportEntry &entry : kept)
-                seen.insert(entry.word);
+            seen.reserve(kept.size());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                seen.insert(kept.word(i).toByteArray());
         }
-        if (seen.contains(word))
+        if (seen.contains(QByteArray::fromRawData(word.data(), word.size())))
             return false;
-        seen.insert(word);
+        seen.insert(word.toByteArray());
         return true;
     }
 
     bool inOrder = true;
-    QSet<QString> seen;
+    QSet<QByteArray> seen;
+    // Reused for each entry.
+    QByteArray wordBytes;
+    QByteArray meaningBytes;
 };
 
 // Each translation a head word, its meaning the head words it translates.
 class Reverse
 {
 public:
-    void add(const QList<SourceEntry> &entries, PreparedImport &result)
+    void add(const SourceEntries &read, PreparedImport &result)
     {
-        for (const SourceEntry &entry : entries) {
+        for (const SourceEntry &entry : read.entries) {
             const QString source = ToWindows1252(ImportHeadWord(entry.word), result.droppedCharacters).simplified();
             if (source.isEmpty())
                 continue;
@@ -117,8 +149,14 @@ public:
 
     void finish(PreparedImport &result)
     {
-        for (qsizetype i = 0; i < words.size(); ++i)
-            result.entries.append({words[i], meanings[i].join(QStringLiteral(", "))});
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QByteArray word;
+            QByteArray meaning;
+            // Both hold only characters Windows-1252 has.
+            (void)AppendWindows1252(words[i], word);
+            (void)AppendWindows1252(meanings[i].join(QStringLiteral(", ")), meaning);
+            result.entries.append(word, meaning);
+        }
         result.unrepresentableEntries += unrepresentable.size();
     }
 
@@ -146,7 +184,7 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
             return *error;
         if (std::holds_alternative<ImportCancelled>(read))
             return ImportCancelled {};
-        const QList<SourceEntry> &entries = std::get<QList<SourceEntry>>(read);
+        const SourceEntries &entries = std::get<SourceEntries>(read);
         if (reverse)
             backward.add(entries, result);
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entrylines.h"
 #include "prepareimport.h"
 
 #include <QList>
@@ -19,4 +20,16 @@ struct SourceEntry
     QStringList translations;
 };
 
-using SourceRead = std::variant<QList<SourceEntry>, ImportError, ImportCancelled>;
+/// What a source gives, in source order. A reader may make the lines of
+/// plain records itself (head words as ImportHeadWord makes them, in
+/// ascending ordinal order, none twice in the source; meanings as the import
+/// writes them); the other entries go between them, entries[i] after the
+/// first linesBefore[i] lines.
+struct SourceEntries
+{
+    QList<SourceEntry> entries;
+    EntryLines lines;
+    QList<qsizetype> linesBefore; // empty when lines is
+};
+
+using SourceRead = std::variant<SourceEntries, ImportError, ImportCancelled>;

@@ -271,5 +271,5 @@ SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const Imp
                                              .arg(info.synWordCount)
                                              .arg(at)};
     }
-    return collector.take();
+    return SourceEntries {collector.take(), {}, {}};
 }
