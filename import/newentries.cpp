@@ -30,7 +30,7 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
         added.entries = prepared.entries;
         return added;
     }
-    added.entries.reserve(prepared.entries.size() - added.skippedExisting, prepared.entries.byteSize());
+    added.entries.reserve(prepared.entries.size() - added.skippedExisting, prepared.entries.bytes().size());
     for (qsizetype i = 0; i < prepared.entries.size(); ++i) {
         if (!exists(prepared.entries.word(i)))
             added.entries.appendLine(prepared.entries.line(i));

@@ -52,7 +52,7 @@ public:
             return;
         }
         result.entries.reserve(result.entries.size() + source.lines.size() + source.entries.size(),
-                               result.entries.byteSize() + source.lines.byteSize());
+                               result.entries.bytes().size() + source.lines.bytes().size());
         qsizetype line = 0;
         const auto addLines = [&](qsizetype upTo) {
             for (; line < upTo; ++line) {

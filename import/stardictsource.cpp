@@ -214,8 +214,10 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         read.lines.reserve(info.wordCount, qMin(idx.bytes.size() + dict.bytes.size(), qsizetype(INT_MAX)));
     else
         collector.reserve(qMin(info.wordCount, idx.bytes.size()));
+    // The last head word: its bytes in read.lines when it was made there.
     QString previous;
-    QByteArray line;
+    qsizetype previousPlain = -1;
+    QByteArray &line = read.lines.lineInPlace();
     const char *const bytes = idx.bytes.constData();
     qsizetype pos = 0;
     for (qint64 n = 0; n < info.wordCount; ++n) {
@@ -228,7 +230,8 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
             return entryError(QStringLiteral("is cut short (the .ifo says wordcount=%1)").arg(info.wordCount));
         const QByteArrayView wordBytes(bytes + pos, end - pos);
-        line.truncate(0);
+        // Made straight into the lines, then kept or dropped.
+        const qsizetype lineStart = line.size();
         const bool plainWord = byRecord && AppendPlainText(wordBytes, PlainText::HeadWord, line);
         QString word;
         if (!plainWord && !DecodeUtf8(wordBytes, word))
@@ -245,18 +248,20 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         pos = end + 1 + info.offsetBytes + 4;
 
         if (plainWord && plainArticles) {
-            const qsizetype wordSize = line.size();
+            const qsizetype wordEnd = line.size();
             line.append('\t');
             if (AppendPlainText(article, PlainText::Meaning, line)) {
-                const QByteArrayView key = QByteArrayView(line).first(wordSize);
-                if (n > 0 && !after(key, previous))
+                const QByteArrayView key(line.constData() + lineStart, wordEnd - lineStart);
+                const bool ascends = n == 0
+                    || (previousPlain >= 0 ? CompareOrdinal(key, read.lines.word(previousPlain)) > 0 : after(key, previous));
+                if (!ascends)
                     return NotInOrder {n};
-                previous.resize(wordSize);
-                std::transform(key.begin(), key.end(), previous.begin(), [](char c) { return QChar(uchar(c)); });
-                read.lines.appendLine(line);
+                previousPlain = read.lines.size();
+                read.lines.endLine(wordEnd);
                 continue;
             }
         }
+        read.lines.dropLine();
         if (plainWord)
             word = QString::fromUtf8(wordBytes);
         QString error;
@@ -269,9 +274,12 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
                                                .arg(error)};
         if (byRecord) {
             QString key = ImportHeadWord(word);
-            if (n > 0 && !(previous < key))
+            const bool ascends = n == 0
+                || (previousPlain >= 0 ? CompareOrdinal(read.lines.word(previousPlain), key) < 0 : previous < key);
+            if (!ascends)
                 return NotInOrder {n};
             previous = std::move(key);
+            previousPlain = -1;
             read.linesBefore.append(read.lines.size());
         }
         collector.addLines(word, *definition);

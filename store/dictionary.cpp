@@ -170,12 +170,17 @@ QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
             return order < 0;
         return a.order > b.order;
     };
-    // An import from a sorted source mostly comes in order already.
-    if (!std::is_sorted(placed.begin(), placed.end(), before))
+    // An import from a sorted source mostly comes in order already: into an
+    // empty file, its lines are then the file.
+    if (std::is_sorted(placed.begin(), placed.end(), before)) {
+        if (table.isEmpty())
+            return added.bytes();
+    } else {
         std::sort(placed.begin(), placed.end(), before);
+    }
 
     QByteArray bytes;
-    bytes.reserve(table.bytes().size() + added.byteSize() + 2 * added.size());
+    bytes.reserve(table.bytes().size() + added.bytes().size());
     qsizetype copied = 0;
     for (const Placed &place : placed) {
         const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();

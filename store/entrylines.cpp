@@ -10,34 +10,46 @@ void EntryLines::reserve(qsizetype lines, qsizetype bytes)
 void EntryLines::append(QByteArrayView word, QByteArrayView meaning)
 {
     text.append(word);
-    wordEnds.append(text.size());
+    const qsizetype wordEnd = text.size();
     text.append('\t');
     text.append(meaning);
-    ends.append(text.size());
+    endLine(wordEnd);
 }
 
 void EntryLines::appendLine(QByteArrayView line)
 {
     const qsizetype tab = line.indexOf('\t');
-    wordEnds.append(text.size() + (tab < 0 ? line.size() : tab));
+    const qsizetype lineStart = text.size();
     text.append(line);
+    endLine(lineStart + (tab < 0 ? line.size() : tab));
+}
+
+void EntryLines::endLine(qsizetype wordEnd)
+{
+    wordEnds.append(wordEnd);
     ends.append(text.size());
+    text.append("\r\n");
+}
+
+void EntryLines::dropLine()
+{
+    text.truncate(start(size()));
 }
 
 QByteArrayView EntryLines::line(qsizetype position) const
 {
-    const qsizetype start = position == 0 ? 0 : ends[position - 1];
-    return QByteArrayView(text).sliced(start, ends[position] - start);
+    const qsizetype from = start(position);
+    return QByteArrayView(text).sliced(from, ends[position] - from);
 }
 
 QByteArrayView EntryLines::word(qsizetype position) const
 {
-    const qsizetype start = position == 0 ? 0 : ends[position - 1];
-    return QByteArrayView(text).sliced(start, wordEnds[position] - start);
+    const qsizetype from = start(position);
+    return QByteArrayView(text).sliced(from, wordEnds[position] - from);
 }
 
 QByteArrayView EntryLines::meaning(qsizetype position) const
 {
-    const qsizetype start = qMin(wordEnds[position] + 1, ends[position]);
-    return QByteArrayView(text).sliced(start, ends[position] - start);
+    const qsizetype from = qMin(wordEnds[position] + 1, ends[position]);
+    return QByteArrayView(text).sliced(from, ends[position] - from);
 }

@@ -5,15 +5,16 @@
 #include <QList>
 
 /// Lines for a dictionary file, as it holds them: Windows-1252 bytes, head
-/// word TAB meaning, without CR LF. All of them share one block, so a million
-/// lines are not a million allocations.
+/// word TAB meaning, CR LF after each. All of them share one block, so a
+/// million lines are not a million allocations, and lines that go into a
+/// file as they are need no copying.
 class EntryLines
 {
 public:
     qsizetype size() const { return ends.size(); }
     bool isEmpty() const { return ends.isEmpty(); }
-    /// The bytes of every line together.
-    qsizetype byteSize() const { return text.size(); }
+    /// Every line followed by CR LF.
+    const QByteArray &bytes() const { return text; }
 
     void reserve(qsizetype lines, qsizetype bytes);
     /// Adds word TAB meaning; the word holds no TAB, neither holds CR or LF.
@@ -21,6 +22,16 @@ public:
     /// Adds a line as another EntryLines holds it.
     void appendLine(QByteArrayView line);
 
+    /// Where a line made in place starts: the bytes from here on, to which
+    /// it is appended, then kept by endLine or dropped by dropLine.
+    QByteArray &lineInPlace() { return text; }
+    /// Keeps the bytes appended since the last line as a line whose TAB (or
+    /// end, when it has none) is at wordEnd.
+    void endLine(qsizetype wordEnd);
+    /// Drops the bytes appended since the last line.
+    void dropLine();
+
+    /// The line, without its CR LF.
     QByteArrayView line(qsizetype position) const;
     /// The line before its TAB.
     QByteArrayView word(qsizetype position) const;
@@ -28,7 +39,9 @@ public:
     QByteArrayView meaning(qsizetype position) const;
 
 private:
+    qsizetype start(qsizetype position) const { return position == 0 ? 0 : ends[position - 1] + 2; }
+
     QByteArray text;
-    QList<qsizetype> ends; // one past each line's last byte
+    QList<qsizetype> ends; // one past each line's last byte, before its CR LF
     QList<qsizetype> wordEnds; // where each line's TAB is, or its end
 };

@@ -145,6 +145,10 @@ void TestRewriting::insertEntries_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table in order: the lines are the file")
+        << QByteArray() << QStringList {"a\t1", "b\t2"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table with equal head words: the later one first")
+        << QByteArray() << QStringList {"a\t1", "a\t2"} << QByteArray("a\t2\r\na\t1\r\n");
     QTest::newRow("new head words sort by character code, not by their Windows-1252 bytes")
         << QByteArray("z\t0\r\n") << QStringList {"\u20AC\t1", "\u00E0\t2"}
         << QByteArray("z\t0\r\n\xE0\t2\r\n\x80\t1\r\n");
