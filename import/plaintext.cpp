@@ -5,6 +5,13 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define PLAINTEXT_SSE2 1
+#endif
 
 namespace {
 
@@ -48,6 +55,61 @@ bool joinsAsIs(QByteArrayView text, const QVarLengthArray<qsizetype, 16> &commas
     return true;
 }
 
+#ifdef PLAINTEXT_SSE2
+// Takes printable ASCII that needs no look of its own (for a meaning, no
+// bracket or semicolon) sixteen bytes at a time, up to the first byte that
+// does or the end; the last few bytes are looked at in the sixteen that end
+// the text. Commas found are noted at their place in out; false when two
+// spaces come together.
+template<bool Lower>
+bool takeAscii(const uchar *&from, const uchar *first, const uchar *end, char *&to, const char *begin, uchar &previous,
+               QVarLengthArray<qsizetype, 16> &commas)
+{
+    const auto equal = [](__m128i chunk, char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+    while (from < end && end - first >= 16) {
+        // Bytes before from, when the chunk ends the text, were taken already.
+        const int skip = int(qMax<qsizetype>(0, 16 - (end - from)));
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from - skip));
+        // Signed, bytes from 0x80 up are below the space too.
+        __m128i other = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')), equal(chunk, 0x7F));
+        if (!Lower)
+            other = _mm_or_si128(other, _mm_or_si128(equal(chunk, '('), _mm_or_si128(equal(chunk, '['), equal(chunk, ';'))));
+        const unsigned others = unsigned(_mm_movemask_epi8(other)) >> skip;
+        const int count = others != 0 ? std::countr_zero(others) : 16 - skip;
+        if (count == 0)
+            return true;
+        const unsigned taken = (1u << count) - 1;
+        const unsigned spaces = (unsigned(_mm_movemask_epi8(equal(chunk, ' '))) >> skip) & taken;
+        if ((spaces & (spaces >> 1)) != 0 || (previous == Space && (spaces & 1) != 0))
+            return false;
+        __m128i lowered = chunk;
+        if (Lower) {
+            const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(chunk, _mm_set1_epi8('A' - 1)),
+                                                  _mm_cmplt_epi8(chunk, _mm_set1_epi8('Z' + 1)));
+            lowered = _mm_add_epi8(chunk, _mm_and_si128(capital, _mm_set1_epi8(0x20)));
+        } else {
+            const unsigned found = (unsigned(_mm_movemask_epi8(equal(chunk, ','))) >> skip) & taken;
+            for (unsigned left = found; left != 0; left &= left - 1)
+                commas.append(to - begin + std::countr_zero(left));
+        }
+        if (skip == 0) {
+            // out has room for as many bytes as are left of the text.
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to), lowered);
+        } else {
+            alignas(16) char bytes[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(bytes), lowered);
+            std::memcpy(to, bytes + skip, size_t(count));
+        }
+        from += count;
+        to += count;
+        previous = Kinds[from[-1]];
+        if (count < 16 - skip)
+            return true;
+    }
+    return true;
+}
+#endif
+
 template<bool Lower>
 bool appendPlain(QByteArrayView utf8, QByteArray &out)
 {
@@ -63,9 +125,16 @@ bool appendPlain(QByteArrayView utf8, QByteArray &out)
     QVarLengthArray<qsizetype, 16> commas;
     uchar previous = Printable;
     uchar seen = Printable;
-    const uchar *from = reinterpret_cast<const uchar *>(utf8.data());
+    const uchar *const first = reinterpret_cast<const uchar *>(utf8.data());
+    const uchar *from = first;
     const uchar *const end = from + utf8.size();
     while (from < end) {
+#ifdef PLAINTEXT_SSE2
+        if (!takeAscii<Lower>(from, first, end, to, begin, previous, commas))
+            return refuse();
+        if (from == end)
+            break;
+#endif
         uint c = *from++;
         const uchar kind = Kinds[c];
         if (kind == Printable || kind == Space) {

@@ -82,6 +82,20 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("a cut-off UTF-8 sequence") << one("a", "b\xC3");
     QTest::newRow("an overlong UTF-8 space") << one("a", "b\xC0\xA0" "c");
     QTest::newRow("markup in a plain field") << one("a", "<b>b</b> &amp; c");
+    // Long texts are looked at sixteen bytes at a time, the last few in the
+    // sixteen that end them.
+    QTest::newRow("a long head word with capitals") << one("The Quick Brown Fox Jumps Over", "rubah cokelat melompat");
+    QTest::newRow("two spaces across sixteen bytes") << one("a", "abcdefghijklmno  pqrstuvwxyz");
+    QTest::newRow("two spaces in the last bytes of a long meaning") << one("a", "abcdefghijklmnopqrstu  v");
+    QTest::newRow("commas in a long meaning") << one("a", "tepi sungai, bank, tempat menyimpan uang, gudang");
+    QTest::newRow("a translation twice in a long meaning") << one("a", "tempat menyimpan, bank, tempat menyimpan");
+    QTest::newRow("a comma at the end of a long meaning") << one("a", "tempat menyimpan uang, bank,");
+    QTest::newRow("a bracket after sixteen bytes") << one("a", "tempat menyimpan uang (bank)");
+    QTest::newRow("a semicolon in the last bytes of a long meaning") << one("a", "tempat menyimpan uang; bank");
+    QTest::newRow("a control after sixteen bytes") << one("a", "abcdefghijklmnopq\tr");
+    QTest::newRow("a delete after sixteen bytes") << one("abcdefghijklmnopq\x7Fr", "abcdefghijklmnopq\x7Fr");
+    QTest::newRow("Latin-1 letters among long texts")
+        << one("Abcdefghijklmnop\xC3\x89tude Zebra", "abcdefghijklmnop\xC3\xA9tude, Zebra qrstuvwxyz");
     QTest::newRow("plain records between others keep their order")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "(y) z"}, {"c", "w"}, {"d", "v;u"}, {"e", "t"}}};
     QTest::newRow("head words out of order")
@@ -96,11 +110,13 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
         << QList<QList<Record>> {{{"m", "x"}, {"n", "y"}}, {{"a", "z"}, {"m", "w"}}};
 
     // Every character up to U+00FF, as a head word in both letter cases and
-    // in a meaning.
+    // in a meaning, short and long.
     for (uint c = 1; c < 0x100; ++c) {
         const QByteArray utf8 = QString(QChar(c)).toUtf8();
-        QTest::addRow("U+%04X", c) << QList<QList<Record>> {
-            {{"a" + utf8 + "b", "c" + utf8 + "d, e"}, {"b" + QString(QChar(c)).toUpper().toUtf8(), utf8}}};
+        const QByteArray upper = QString(QChar(c)).toUpper().toUtf8();
+        QTest::addRow("U+%04X", c) << QList<QList<Record>> {{{"a" + utf8 + "b", "c" + utf8 + "d, e"},
+                                                            {"b" + upper, utf8},
+                                                            {"c Long Head Word " + upper + " Here", "a long meaning " + utf8 + " here, f"}}};
     }
 }
 
