@@ -55,6 +55,12 @@ public:
                                result.entries.bytes().size() + source.lines.bytes().size());
         qsizetype line = 0;
         const auto addLines = [&](qsizetype upTo) {
+            // The source's lines ascend: when the first of a run comes after
+            // every line kept, the run is new and is taken whole.
+            if (line < upTo && afterKept(source.lines.word(line), result)) {
+                result.entries.appendLines(source.lines, line, upTo);
+                line = upTo;
+            }
             for (; line < upTo; ++line) {
                 if (isNew(source.lines.word(line), result))
                     result.entries.appendLine(source.lines.line(line));
@@ -90,14 +96,21 @@ private:
         result.entries.append(wordBytes, meaningBytes);
     }
 
+    // Whether the head words kept ascend and word comes after them all.
+    bool afterKept(QByteArrayView word, const PreparedImport &result) const
+    {
+        const EntryLines &kept = result.entries;
+        return inOrder && (kept.isEmpty() || CompareOrdinal(kept.word(kept.size() - 1), word) < 0);
+    }
+
     // While the head words kept come in ascending order, a later one cannot
     // repeat any: only once one does not are they all looked up.
     bool isNew(QByteArrayView word, const PreparedImport &result)
     {
-        const EntryLines &kept = result.entries;
         if (inOrder) {
-            if (kept.isEmpty() || CompareOrdinal(kept.word(kept.size() - 1), word) < 0)
+            if (afterKept(word, result))
                 return true;
+            const EntryLines &kept = result.entries;
             inOrder = false;
             seen.reserve(kept.size());
             for (qsizetype i = 0; i < kept.size(); ++i)

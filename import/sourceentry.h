@@ -21,10 +21,10 @@ struct SourceEntry
 };
 
 /// What a source gives, in source order. A reader may make the lines of
-/// plain records itself (head words as ImportHeadWord makes them, in
-/// ascending ordinal order, none twice in the source; meanings as the import
-/// writes them); the other entries go between them, entries[i] after the
-/// first linesBefore[i] lines.
+/// plain records itself (head words as ImportHeadWord makes them, their
+/// bytes in ascending ordinal order, none twice in the source; meanings as
+/// the import writes them); the other entries go between them, entries[i]
+/// after the first linesBefore[i] lines.
 struct SourceEntries
 {
     QList<SourceEntry> entries;

@@ -24,6 +24,19 @@ void EntryLines::appendLine(QByteArrayView line)
     endLine(lineStart + (tab < 0 ? line.size() : tab));
 }
 
+void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype last)
+{
+    if (first >= last)
+        return;
+    const qsizetype from = other.start(first);
+    const qsizetype shift = text.size() - from;
+    text.append(QByteArrayView(other.text).sliced(from, other.ends[last - 1] + 2 - from));
+    for (qsizetype i = first; i < last; ++i) {
+        ends.append(other.ends[i] + shift);
+        wordEnds.append(other.wordEnds[i] + shift);
+    }
+}
+
 void EntryLines::endLine(qsizetype wordEnd)
 {
     wordEnds.append(wordEnd);

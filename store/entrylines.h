@@ -21,6 +21,8 @@ public:
     void append(QByteArrayView word, QByteArrayView meaning);
     /// Adds a line as another EntryLines holds it.
     void appendLine(QByteArrayView line);
+    /// Adds the lines of other from first up to last, as they are.
+    void appendLines(const EntryLines &other, qsizetype first, qsizetype last);
 
     /// Where a line made in place starts: the bytes from here on, to which
     /// it is appended, then kept by endLine or dropped by dropLine.
