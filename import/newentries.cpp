@@ -21,7 +21,7 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
 
     NewEntries added;
     added.unrepresentable = prepared.unrepresentableEntries;
-    for (qsizetype i = 0; i < prepared.entries.size(); ++i) {
+    for (qsizetype i = 0; i < prepared.entries.size() && !existing.isEmpty(); ++i) {
         if (exists(prepared.entries.word(i)))
             ++added.skippedExisting;
     }

@@ -163,6 +163,13 @@ bool appendPlain(QByteArrayView utf8, QByteArray &out)
     }
     if (seen != Printable)
         return refuse();
+    // A comma at the end names no translation, and the general way drops it.
+    if (!Lower && to > begin && to[-1] == ',') {
+        --to;
+        commas.removeLast();
+        if (to == begin || to[-1] == ' ')
+            return refuse();
+    }
     out.truncate(to - out.constData());
     if (!Lower && !commas.isEmpty() && !joinsAsIs(QByteArrayView(begin, to - begin), commas))
         return refuse();

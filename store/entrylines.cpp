@@ -1,5 +1,7 @@
 #include "entrylines.h"
 
+#include <algorithm>
+
 void EntryLines::reserve(qsizetype lines, qsizetype bytes)
 {
     ends.reserve(lines);
@@ -31,10 +33,12 @@ void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype
     const qsizetype from = other.start(first);
     const qsizetype shift = text.size() - from;
     text.append(QByteArrayView(other.text).sliced(from, other.ends[last - 1] + 2 - from));
-    for (qsizetype i = first; i < last; ++i) {
-        ends.append(other.ends[i] + shift);
-        wordEnds.append(other.wordEnds[i] + shift);
-    }
+    const auto shifted = [shift](qsizetype at) { return at + shift; };
+    const qsizetype kept = size();
+    ends.resize(kept + last - first);
+    wordEnds.resize(kept + last - first);
+    std::transform(other.ends.cbegin() + first, other.ends.cbegin() + last, ends.begin() + kept, shifted);
+    std::transform(other.wordEnds.cbegin() + first, other.wordEnds.cbegin() + last, wordEnds.begin() + kept, shifted);
 }
 
 void EntryLines::endLine(qsizetype wordEnd)

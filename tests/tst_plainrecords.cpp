@@ -69,6 +69,12 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("a comma without a space") << one("a", "b,c");
     QTest::newRow("a space before a comma") << one("a", "b , c");
     QTest::newRow("a comma at the end") << one("a", "b, c,");
+    QTest::newRow("a comma after one translation") << one("a", "b,");
+    QTest::newRow("a space and a comma after one translation") << one("a", "b ,");
+    QTest::newRow("a meaning of a comma") << one("a", ",");
+    QTest::newRow("a space and a comma at the end") << one("a", "b, c ,");
+    QTest::newRow("two commas at the end") << one("a", "b, c,,");
+    QTest::newRow("a translation twice before a comma at the end") << one("a", "b, c, b,");
     QTest::newRow("a comma at the start") << one("a", ", b");
     QTest::newRow("two commas") << one("a", "b, , c");
     QTest::newRow("a translation twice") << one("a", "b, c, b");
