@@ -2,6 +2,7 @@
 
 #include "dictdsource.h"
 #include "entrycollector.h"
+#include "entryline.h"
 #include "linetable.h"
 #include "stardictsource.h"
 #include "textsource.h"
@@ -46,53 +47,70 @@ class Forward
 public:
     void add(const SourceEntries &source, PreparedImport &result)
     {
-        // Lines ascend, so they are all new and leave the kept ones in order.
-        if (result.entries.isEmpty() && source.entries.isEmpty()) {
+        result.unrepresentableEntries += source.unrepresentable;
+        nextDropped = 0;
+        // Lines ascend, so into nothing kept they all go as they are.
+        if (result.entries.isEmpty() && inOrder) {
             result.entries = source.lines;
-            return;
+            result.droppedCharacters += droppedBefore(source, source.lines.size());
+        } else {
+            addLines(source, result);
         }
-        result.entries.reserve(result.entries.size() + source.lines.size() + source.entries.size(),
-                               result.entries.bytes().size() + source.lines.bytes().size());
-        qsizetype line = 0;
-        const auto addLines = [&](qsizetype upTo) {
-            // The source's lines ascend: when the first of a run comes after
-            // every line kept, the run is new and is taken whole.
-            if (line < upTo && afterKept(source.lines.word(line), result)) {
-                result.entries.appendLines(source.lines, line, upTo);
-                line = upTo;
-            }
-            for (; line < upTo; ++line) {
-                if (isNew(source.lines.word(line), result))
-                    result.entries.appendLine(source.lines.line(line));
-                else
-                    ++result.duplicates;
-            }
-        };
-        for (qsizetype i = 0; i < source.entries.size(); ++i) {
-            addLines(source.linesBefore.value(i));
-            add(source.entries[i], result);
-        }
-        addLines(source.lines.size());
+        for (const SourceEntry &entry : source.entries)
+            add(entry, result);
     }
 
 private:
+    void addLines(const SourceEntries &source, PreparedImport &result)
+    {
+        const EntryLines &lines = source.lines;
+        result.entries.reserve(result.entries.size() + lines.size() + source.entries.size(),
+                               result.entries.bytes().size() + lines.bytes().size());
+        // When the first line comes after every line kept, all are new.
+        if (!lines.isEmpty() && afterKept(lines.word(0), result)) {
+            result.entries.appendLines(lines, 0, lines.size());
+            result.droppedCharacters += droppedBefore(source, lines.size());
+            return;
+        }
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const qsizetype dropped = droppedBefore(source, line + 1);
+            if (isNew(lines.word(line), result)) {
+                result.entries.appendLine(lines.line(line));
+                result.droppedCharacters += dropped;
+            } else {
+                ++result.duplicates;
+            }
+        }
+    }
+
+    // The characters dropped from the source's lines from the last asked
+    // for up to before end.
+    qsizetype droppedBefore(const SourceEntries &source, qsizetype end)
+    {
+        qsizetype count = 0;
+        for (; nextDropped < source.dropped.size() && source.dropped[nextDropped].first < end; ++nextDropped)
+            count += source.dropped[nextDropped].second;
+        return count;
+    }
+
     void add(const SourceEntry &entry, PreparedImport &result)
     {
-        const QString word = ImportHeadWord(entry.word);
-        if (word.isEmpty())
-            return;
         wordBytes.truncate(0);
-        if (!AppendWindows1252(word, wordBytes)) {
+        switch (AppendImportWord(entry.word, wordBytes)) {
+        case ImportWord::Empty:
+            return;
+        case ImportWord::Unrepresentable:
             ++result.unrepresentableEntries;
             return;
+        case ImportWord::Kept:
+            break;
         }
         if (!isNew(wordBytes, result)) {
             ++result.duplicates;
             return;
         }
         meaningBytes.truncate(0);
-        // ToWindows1252 left only characters that have a byte.
-        (void)AppendWindows1252(Simplified(ToWindows1252(entry.meaning, result.droppedCharacters)), meaningBytes);
+        AppendImportMeaning(entry.meaning, meaningBytes, result.droppedCharacters);
         result.entries.append(wordBytes, meaningBytes);
     }
 
@@ -124,6 +142,7 @@ private:
 
     bool inOrder = true;
     QSet<QByteArray> seen;
+    qsizetype nextDropped = 0;
     // Reused for each entry.
     QByteArray wordBytes;
     QByteArray meaningBytes;

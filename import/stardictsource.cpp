@@ -1,6 +1,7 @@
 #include "stardictsource.h"
 
 #include "entrycollector.h"
+#include "entryline.h"
 #include "linetable.h"
 #include "markup.h"
 #include "plaintext.h"
@@ -198,10 +199,11 @@ bool after(QByteArrayView key, const QString &previous)
 }
 
 // Every record of the .idx. With byRecord, while the head words ascend no
-// record can join another: plain records are then made lines here, the rest
-// go through the collector, and the first head word out of order gives up.
-// Progress is never shown below from, where an earlier try got to.
-// The records' lines; the rest are left in collector.
+// record can join another: each is then made a line here, a plain one
+// straight from its bytes, the others through the collector one by one, and
+// the first head word out of order gives up. Without, the records are left
+// in collector. Progress is never shown below from, where an earlier try
+// got to.
 RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<QStringList> *definitions,
                         const ImportProgress &progress, qint64 from)
 {
@@ -280,7 +282,29 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
                 return NotInOrder {n};
             previous = std::move(key);
             previousPlain = -1;
-            read.linesBefore.append(read.lines.size());
+            // Made a line here as the import makes any entry's.
+            collector.addLines(word, *definition);
+            const SourceEntry entry = collector.take().constFirst();
+            const ImportWord made = AppendImportWord(entry.word, line);
+            if (made == ImportWord::Unrepresentable)
+                ++read.unrepresentable;
+            if (made != ImportWord::Kept)
+                continue;
+            // The lines must ascend by their bytes, which is not the order
+            // of the characters for those Windows-1252 has past U+00FF.
+            const qsizetype wordEnd = line.size();
+            const QByteArrayView wordMade(line.constData() + lineStart, wordEnd - lineStart);
+            if (!read.lines.isEmpty() && CompareOrdinal(read.lines.word(read.lines.size() - 1), wordMade) >= 0) {
+                read.lines.dropLine();
+                return NotInOrder {n};
+            }
+            line.append('\t');
+            qsizetype dropped = 0;
+            AppendImportMeaning(entry.meaning, line, dropped);
+            if (dropped > 0)
+                read.dropped.append({read.lines.size(), dropped});
+            read.lines.endLine(wordEnd);
+            continue;
         }
         collector.addLines(word, *definition);
         if (definitions)

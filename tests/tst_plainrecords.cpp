@@ -9,8 +9,9 @@
 
 // A StarDict source whose articles are one plain-text field each is read
 // record by record, its plain records made lines straight from the bytes.
-// The same records written with a type before each field take the general
-// way; both must give the same entries and counts.
+// The same records written with a type before each field, beside a synonym
+// file, are read together and take the general way; both must give the same
+// entries and counts.
 class TestPlainRecords : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,12 @@ QStringList TestPlainRecords::write(const QString &name, const QList<QList<Recor
                 record.second = 'm' + record.second + '\0';
         }
         const QString source = QStringLiteral("s%1").arg(i);
-        const SourceFiles files = starDictSource(source, records, shape);
+        SourceFiles files = starDictSource(source, records, shape);
+        if (typed) {
+            // A synonym file, even an empty one, has the records read together.
+            files[source + ".ifo"] += "synwordcount=0\n";
+            files.insert(source + ".syn", QByteArray());
+        }
         for (auto file = files.cbegin(); file != files.cend(); ++file)
             writeBytes(folder + '/' + file.key(), file.value());
         paths.append(folder + '/' + source + ".ifo");
@@ -112,6 +118,12 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
         << QList<QList<Record>> {{{"a", "x"}, {"a ", "y"}}};
     QTest::newRow("a later source repeats head words")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "y"}}, {{"B", "z"}, {"c", "w"}}};
+    QTest::newRow("a euro sign after a Latin-1 letter: in order as characters, not as bytes")
+        << QList<QList<Record>> {{{"a\xC3\xA9", "x"}, {"a\xE2\x82\xAC", "y"}, {"b", "z"}}};
+    QTest::newRow("characters dropped from a repeated head word are not counted")
+        << QList<QList<Record>> {{{"a", "x"}}, {{"a", "y \xE4\xB8\xAD"}, {"b", "z \xE4\xB8\xAD"}}};
+    QTest::newRow("an unrepresentable head word in two sources counts twice")
+        << QList<QList<Record>> {{{"\xC5\x9F", "x"}, {"t", "y"}}, {{"\xC5\x9F", "z"}}};
     QTest::newRow("a later source comes first in order")
         << QList<QList<Record>> {{{"m", "x"}, {"n", "y"}}, {{"a", "z"}, {"m", "w"}}};
 
