@@ -79,17 +79,6 @@ private:
     int shown = -1;
 };
 
-// An import's entries, never freed: freeing a million small strings one by
-// one takes longer than writing them out, and the system takes them back at
-// once when the program ends. The pointer keeps them reachable for leak
-// checkers.
-struct ImportData
-{
-    ImportOutcome outcome;
-    NewEntries added;
-};
-ImportData *Kept = nullptr;
-
 QString storeError(const StoreStatus &status)
 {
     return QStringLiteral("%1: %2").arg(status.path, status.reason);
@@ -121,8 +110,7 @@ int RunImportCommand(const QStringList &arguments)
     ImportProgress progress;
     if (isatty(fileno(stderr)))
         progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
-    Kept = new ImportData {PrepareImport(command->sources, command->reverse, progress), {}};
-    const ImportOutcome &outcome = Kept->outcome;
+    const ImportOutcome outcome = PrepareImport(command->sources, command->reverse, progress);
     bar.finish();
     if (const auto *error = std::get_if<ImportError>(&outcome)) {
         printError(QStringLiteral("%1: %2").arg(error->file, error->reason));
@@ -138,8 +126,7 @@ int RunImportCommand(const QStringList &arguments)
         printError(storeError(status));
         return 1;
     }
-    NewEntries &added = Kept->added;
-    added = SelectNewEntries(prepared, DictLines);
+    const NewEntries added = SelectNewEntries(prepared, DictLines);
     if (const StoreStatus status = InsertEntries(added.entries); !status.ok()) {
         printError(storeError(status));
         return 1;

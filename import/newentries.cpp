@@ -1,22 +1,39 @@
 #include "newentries.h"
 
+#include "windows1252.h"
+
 #include <QSet>
 
 NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &table)
 {
-    QSet<QString> existing;
+    // The prepared head words are Windows-1252 bytes: one lower-cased into a
+    // character Windows-1252 lacks can match none of them.
+    QSet<QByteArray> existing;
     existing.reserve(table.size());
-    for (qsizetype i = 0; i < table.size(); ++i)
-        existing.insert(table.headWord(i).toLower());
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        QByteArray lowered;
+        if (AppendWindows1252(table.headWord(i).toLower(), lowered))
+            existing.insert(lowered);
+    }
+    const auto exists = [&existing](QByteArrayView word) {
+        return existing.contains(QByteArray::fromRawData(word.data(), word.size()));
+    };
 
     NewEntries added;
     added.unrepresentable = prepared.unrepresentableEntries;
-    added.entries.reserve(prepared.entries.size());
-    for (const ImportEntry &entry : prepared.entries) {
-        if (existing.contains(entry.word))
+    for (qsizetype i = 0; i < prepared.entries.size() && !existing.isEmpty(); ++i) {
+        if (exists(prepared.entries.word(i)))
             ++added.skippedExisting;
-        else
-            added.entries.append({entry.word, entry.meaning});
+    }
+    // Mostly none are there already: then the lines are shared, not copied.
+    if (added.skippedExisting == 0) {
+        added.entries = prepared.entries;
+        return added;
+    }
+    added.entries.reserve(prepared.entries.size() - added.skippedExisting, prepared.entries.bytes().size());
+    for (qsizetype i = 0; i < prepared.entries.size(); ++i) {
+        if (!exists(prepared.entries.word(i)))
+            added.entries.appendLine(prepared.entries.line(i));
     }
     return added;
 }

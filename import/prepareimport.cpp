@@ -2,8 +2,11 @@
 
 #include "dictdsource.h"
 #include "entrycollector.h"
+#include "entryline.h"
+#include "linetable.h"
 #include "stardictsource.h"
 #include "textsource.h"
+#include "windows1252.h"
 #include "windows1252text.h"
 
 #include <QHash>
@@ -42,55 +45,116 @@ QString reversedHeadWord(const QString &translation)
 class Forward
 {
 public:
-    void add(const QList<SourceEntry> &entries, PreparedImport &result)
+    void add(const SourceEntries &source, PreparedImport &result)
     {
-        result.entries.reserve(result.entries.size() + entries.size());
-        for (const SourceEntry &entry : entries) {
-            const QString word = ImportHeadWord(entry.word);
-            if (word.isEmpty())
-                continue;
-            if (!IsWindows1252(word)) {
-                ++result.unrepresentableEntries;
-                continue;
-            }
-            if (!isNew(word, result.entries)) {
-                ++result.duplicates;
-                continue;
-            }
-            result.entries.append({word, Simplified(ToWindows1252(entry.meaning, result.droppedCharacters))});
+        result.unrepresentableEntries += source.unrepresentable;
+        nextDropped = 0;
+        // Lines ascend, so into nothing kept they all go as they are.
+        if (result.entries.isEmpty() && inOrder) {
+            result.entries = source.lines;
+            result.droppedCharacters += droppedBefore(source, source.lines.size());
+        } else {
+            addLines(source, result);
         }
+        for (const SourceEntry &entry : source.entries)
+            add(entry, result);
     }
 
 private:
+    void addLines(const SourceEntries &source, PreparedImport &result)
+    {
+        const EntryLines &lines = source.lines;
+        result.entries.reserve(result.entries.size() + lines.size() + source.entries.size(),
+                               result.entries.bytes().size() + lines.bytes().size());
+        // When the first line comes after every line kept, all are new.
+        if (!lines.isEmpty() && afterKept(lines.word(0), result)) {
+            result.entries.appendLines(lines, 0, lines.size());
+            result.droppedCharacters += droppedBefore(source, lines.size());
+            return;
+        }
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const qsizetype dropped = droppedBefore(source, line + 1);
+            if (isNew(lines.word(line), result)) {
+                result.entries.appendLine(lines.line(line));
+                result.droppedCharacters += dropped;
+            } else {
+                ++result.duplicates;
+            }
+        }
+    }
+
+    // The characters dropped from the source's lines from the last asked
+    // for up to before end.
+    qsizetype droppedBefore(const SourceEntries &source, qsizetype end)
+    {
+        qsizetype count = 0;
+        for (; nextDropped < source.dropped.size() && source.dropped[nextDropped].first < end; ++nextDropped)
+            count += source.dropped[nextDropped].second;
+        return count;
+    }
+
+    void add(const SourceEntry &entry, PreparedImport &result)
+    {
+        wordBytes.truncate(0);
+        switch (AppendImportWord(entry.word, wordBytes)) {
+        case ImportWord::Empty:
+            return;
+        case ImportWord::Unrepresentable:
+            ++result.unrepresentableEntries;
+            return;
+        case ImportWord::Kept:
+            break;
+        }
+        if (!isNew(wordBytes, result)) {
+            ++result.duplicates;
+            return;
+        }
+        meaningBytes.truncate(0);
+        AppendImportMeaning(entry.meaning, meaningBytes, result.droppedCharacters);
+        result.entries.append(wordBytes, meaningBytes);
+    }
+
+    // Whether the head words kept ascend and word comes after them all.
+    bool afterKept(QByteArrayView word, const PreparedImport &result) const
+    {
+        const EntryLines &kept = result.entries;
+        return inOrder && (kept.isEmpty() || CompareOrdinal(kept.word(kept.size() - 1), word) < 0);
+    }
+
     // While the head words kept come in ascending order, a later one cannot
     // repeat any: only once one does not are they all looked up.
-    bool isNew(const QString &word, const QList<ImportEntry> &kept)
+    bool isNew(QByteArrayView word, const PreparedImport &result)
     {
         if (inOrder) {
-            if (kept.isEmpty() || kept.constLast().word < word)
+            if (afterKept(word, result))
                 return true;
+            const EntryLines &kept = result.entries;
             inOrder = false;
-            seen.reserve(kept.capacity());
-            for (const ImportEntry &entry : kept)
-                seen.insert(entry.word);
+            seen.reserve(kept.size());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                seen.insert(kept.word(i).toByteArray());
         }
-        if (seen.contains(word))
+        if (seen.contains(QByteArray::fromRawData(word.data(), word.size())))
             return false;
-        seen.insert(word);
+        seen.insert(word.toByteArray());
         return true;
     }
 
     bool inOrder = true;
-    QSet<QString> seen;
+    QSet<QByteArray> seen;
+    qsizetype nextDropped = 0;
+    // Reused for each entry.
+    QByteArray wordBytes;
+    QByteArray meaningBytes;
 };
 
 // Each translation a head word, its meaning the head words it translates.
 class Reverse
 {
 public:
-    void add(const QList<SourceEntry> &entries, PreparedImport &result)
+    void add(const SourceEntries &read, PreparedImport &result)
     {
-        for (const SourceEntry &entry : entries) {
+        for (const SourceEntry &entry : read.entries) {
             const QString source = ToWindows1252(ImportHeadWord(entry.word), result.droppedCharacters).simplified();
             if (source.isEmpty())
                 continue;
@@ -117,8 +181,14 @@ public:
 
     void finish(PreparedImport &result)
     {
-        for (qsizetype i = 0; i < words.size(); ++i)
-            result.entries.append({words[i], meanings[i].join(QStringLiteral(", "))});
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QByteArray word;
+            QByteArray meaning;
+            // Both hold only characters Windows-1252 has.
+            (void)AppendWindows1252(words[i], word);
+            (void)AppendWindows1252(meanings[i].join(QStringLiteral(", ")), meaning);
+            result.entries.append(word, meaning);
+        }
         result.unrepresentableEntries += unrepresentable.size();
     }
 
@@ -146,7 +216,7 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
             return *error;
         if (std::holds_alternative<ImportCancelled>(read))
             return ImportCancelled {};
-        const QList<SourceEntry> &entries = std::get<QList<SourceEntry>>(read);
+        const SourceEntries &entries = std::get<SourceEntries>(read);
         if (reverse)
             backward.add(entries, result);
         else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entrylines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,18 +9,12 @@
 #include <functional>
 #include <variant>
 
-/// One line to add: both texts hold only characters Windows-1252 has, the
-/// word is lower-cased and neither has a TAB, CR or LF.
-struct ImportEntry
-{
-    QString word;
-    QString meaning;
-};
-
 /// The sources read and converted, nothing written yet.
 struct PreparedImport
 {
-    QList<ImportEntry> entries; // source order, one per head word (case ignored)
+    // Source order, one per head word (case ignored), each word lower-cased;
+    // neither text has a TAB, CR or LF.
+    EntryLines entries;
     qsizetype duplicates = 0; // later entries whose head word came before
     qsizetype unrepresentableEntries = 0; // head words Windows-1252 cannot hold, left out
     qsizetype droppedCharacters = 0; // characters taken out of meanings

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "entrylines.h"
 #include "prepareimport.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <variant>
 
 // An entry as a source gives it: the head word (as written, or as a head
@@ -19,4 +21,17 @@ struct SourceEntry
     QStringList translations;
 };
 
-using SourceRead = std::variant<QList<SourceEntry>, ImportError, ImportCancelled>;
+/// What a source gives, in source order. A reader may make the lines of its
+/// records itself, as the import writes them (head words as
+/// AppendImportWord makes them, their bytes in ascending ordinal order, none
+/// twice in the source); its other entries come after them.
+struct SourceEntries
+{
+    QList<SourceEntry> entries;
+    EntryLines lines;
+    qsizetype unrepresentable = 0; // records left out of lines, as AppendImportWord says
+    // The lines whose meanings lost characters, in order, and how many.
+    QList<std::pair<qsizetype, qsizetype>> dropped;
+};
+
+using SourceRead = std::variant<SourceEntries, ImportError, ImportCancelled>;

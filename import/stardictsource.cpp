@@ -1,11 +1,17 @@
 #include "stardictsource.h"
 
 #include "entrycollector.h"
+#include "entryline.h"
+#include "linetable.h"
 #include "markup.h"
+#include "plaintext.h"
 #include "sourcefiles.h"
 
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -168,6 +174,149 @@ QString withSuffix(const QString &ifoPath, const char *suffix)
     return base + QLatin1String(suffix);
 }
 
+// Records stop being read one by one: one head word does not come after the
+// one before, so two may be one entry.
+struct NotInOrder
+{
+    qint64 at = 0; // the record
+};
+
+using RecordsRead = std::variant<SourceEntries, ImportError, ImportCancelled, NotInOrder>;
+
+// The .idx and .dict of a dictionary, read whole.
+struct Parts
+{
+    const Info &info;
+    const SourceFile &idx;
+    const SourceFile &dict;
+};
+
+// Whether a key, held as Latin-1 bytes, comes after previous: ordinal order,
+// the one the collector checks.
+bool after(QByteArrayView key, const QString &previous)
+{
+    return CompareOrdinal(key, previous) > 0;
+}
+
+// Every record of the .idx. With byRecord, while the head words ascend no
+// record can join another: each is then made a line here, a plain one
+// straight from its bytes, the others through the collector one by one, and
+// the first head word out of order gives up. Without, the records are left
+// in collector. Progress is never shown below from, where an earlier try
+// got to.
+RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<QStringList> *definitions,
+                        const ImportProgress &progress, qint64 from)
+{
+    const Info &info = parts.info;
+    const SourceFile &idx = parts.idx;
+    const SourceFile &dict = parts.dict;
+    const bool plainArticles = info.sameTypeSequence == "m" || info.sameTypeSequence == "l";
+    SourceEntries read;
+    if (byRecord)
+        read.lines.reserve(info.wordCount, qMin(idx.bytes.size() + dict.bytes.size(), qsizetype(INT_MAX)));
+    else
+        collector.reserve(qMin(info.wordCount, idx.bytes.size()));
+    // The last head word: its bytes in read.lines when it was made there.
+    QString previous;
+    qsizetype previousPlain = -1;
+    QByteArray &line = read.lines.lineInPlace();
+    const char *const bytes = idx.bytes.constData();
+    qsizetype pos = 0;
+    for (qint64 n = 0; n < info.wordCount; ++n) {
+        if (n % 512 == 0 && progress && !progress(qMax(n, from), info.wordCount))
+            return ImportCancelled {};
+        const auto entryError = [&](const QString &what) {
+            return ImportError {idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what)};
+        };
+        const qsizetype end = idx.bytes.indexOf('\0', pos);
+        if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
+            return entryError(QStringLiteral("is cut short (the .ifo says wordcount=%1)").arg(info.wordCount));
+        const QByteArrayView wordBytes(bytes + pos, end - pos);
+        // Made straight into the lines, then kept or dropped.
+        const qsizetype lineStart = line.size();
+        const bool plainWord = byRecord && AppendPlainText(wordBytes, PlainText::HeadWord, line);
+        QString word;
+        if (!plainWord && !DecodeUtf8(wordBytes, word))
+            return entryError(QStringLiteral("has a word that is not UTF-8 text"));
+        const quint64 offset = bigEndian(bytes + end + 1, info.offsetBytes);
+        const quint64 size = bigEndian(bytes + end + 1 + info.offsetBytes, 4);
+        if (offset > quint64(dict.bytes.size()) || size > quint64(dict.bytes.size()) - offset)
+            return entryError(QStringLiteral("(\"%1\") points past the end of %2 (offset %3, size %4, but it holds %5 bytes)")
+                                  .arg(QString::fromUtf8(wordBytes), FileName(dict.path))
+                                  .arg(offset)
+                                  .arg(size)
+                                  .arg(dict.bytes.size()));
+        const QByteArrayView article = QByteArrayView(dict.bytes).sliced(qsizetype(offset), qsizetype(size));
+        pos = end + 1 + info.offsetBytes + 4;
+
+        if (plainWord && plainArticles) {
+            const qsizetype wordEnd = line.size();
+            line.append('\t');
+            if (AppendPlainText(article, PlainText::Meaning, line)) {
+                const QByteArrayView key(line.constData() + lineStart, wordEnd - lineStart);
+                const bool ascends = n == 0
+                    || (previousPlain >= 0 ? CompareOrdinal(key, read.lines.word(previousPlain)) > 0 : after(key, previous));
+                if (!ascends)
+                    return NotInOrder {n};
+                previousPlain = read.lines.size();
+                read.lines.endLine(wordEnd);
+                continue;
+            }
+        }
+        read.lines.dropLine();
+        if (plainWord)
+            word = QString::fromUtf8(wordBytes);
+        QString error;
+        std::optional<QStringList> definition = parseArticle(article, info.sameTypeSequence, error);
+        if (!definition)
+            return ImportError {dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
+                                               .arg(n + 1)
+                                               .arg(word)
+                                               .arg(offset)
+                                               .arg(error)};
+        if (byRecord) {
+            QString key = ImportHeadWord(word);
+            const bool ascends = n == 0
+                || (previousPlain >= 0 ? CompareOrdinal(read.lines.word(previousPlain), key) < 0 : previous < key);
+            if (!ascends)
+                return NotInOrder {n};
+            previous = std::move(key);
+            previousPlain = -1;
+            // Made a line here as the import makes any entry's.
+            collector.addLines(word, *definition);
+            const SourceEntry entry = collector.take().constFirst();
+            const ImportWord made = AppendImportWord(entry.word, line);
+            if (made == ImportWord::Unrepresentable)
+                ++read.unrepresentable;
+            if (made != ImportWord::Kept)
+                continue;
+            // The lines must ascend by their bytes, which is not the order
+            // of the characters for those Windows-1252 has past U+00FF.
+            const qsizetype wordEnd = line.size();
+            const QByteArrayView wordMade(line.constData() + lineStart, wordEnd - lineStart);
+            if (!read.lines.isEmpty() && CompareOrdinal(read.lines.word(read.lines.size() - 1), wordMade) >= 0) {
+                read.lines.dropLine();
+                return NotInOrder {n};
+            }
+            line.append('\t');
+            qsizetype dropped = 0;
+            AppendImportMeaning(entry.meaning, line, dropped);
+            if (dropped > 0)
+                read.dropped.append({read.lines.size(), dropped});
+            read.lines.endLine(wordEnd);
+            continue;
+        }
+        collector.addLines(word, *definition);
+        if (definitions)
+            definitions->append(std::move(*definition));
+    }
+    if (pos != idx.bytes.size())
+        return ImportError {idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
+                                          .arg(info.wordCount)
+                                          .arg(pos)};
+    return read;
+}
+
 } // namespace
 
 SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
@@ -190,53 +339,27 @@ SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const Imp
                                           .arg(idx.bytes.size())
                                           .arg(info.idxFileSize)};
 
-    // Synonyms point at entries by number: only then are the articles kept.
+    // Synonyms point at entries by number: only then are the articles kept,
+    // and records read together, as synonyms join them.
     const QString synPath = withSuffix(ifoPath, ".syn");
     const bool hasSynonyms = QFileInfo::exists(synPath);
+    const Parts parts {info, idx, dict};
     QList<QStringList> definitions;
     EntryCollector collector(withTranslations);
-    collector.reserve(qMin(info.wordCount, idx.bytes.size()));
-    const char *const bytes = idx.bytes.constData();
-    qsizetype pos = 0;
-    for (qint64 n = 0; n < info.wordCount; ++n) {
-        if (n % 512 == 0 && progress && !progress(n, info.wordCount))
-            return ImportCancelled {};
-        const auto entryError = [&](const QString &what) {
-            return ImportError {idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what)};
-        };
-        const qsizetype end = idx.bytes.indexOf('\0', pos);
-        if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
-            return entryError(QStringLiteral("is cut short (the .ifo says wordcount=%1)").arg(info.wordCount));
-        QString word;
-        if (!DecodeUtf8(QByteArrayView(bytes + pos, end - pos), word))
-            return entryError(QStringLiteral("has a word that is not UTF-8 text"));
-        const quint64 offset = bigEndian(bytes + end + 1, info.offsetBytes);
-        const quint64 size = bigEndian(bytes + end + 1 + info.offsetBytes, 4);
-        if (offset > quint64(dict.bytes.size()) || size > quint64(dict.bytes.size()) - offset)
-            return entryError(QStringLiteral("(\"%1\") points past the end of %2 (offset %3, size %4, but it holds %5 bytes)")
-                                  .arg(word, FileName(dict.path))
-                                  .arg(offset)
-                                  .arg(size)
-                                  .arg(dict.bytes.size()));
-        QString error;
-        std::optional<QStringList> definition =
-            parseArticle(QByteArrayView(dict.bytes).sliced(qsizetype(offset), qsizetype(size)), info.sameTypeSequence, error);
-        if (!definition)
-            return ImportError {dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
-                                               .arg(n + 1)
-                                               .arg(word)
-                                               .arg(offset)
-                                               .arg(error)};
-        collector.addLines(word, *definition);
-        if (hasSynonyms)
-            definitions.append(std::move(*definition));
-        pos = end + 1 + info.offsetBytes + 4;
+    RecordsRead records = NotInOrder {};
+    if (!withTranslations && !hasSynonyms)
+        records = readRecords(parts, true, collector, nullptr, progress, 0);
+    if (const auto *stopped = std::get_if<NotInOrder>(&records)) {
+        // Read again together; progress goes on from where the first try stopped.
+        const qint64 from = stopped->at;
+        collector = EntryCollector(withTranslations);
+        records = readRecords(parts, false, collector, hasSynonyms ? &definitions : nullptr, progress, from);
     }
-    if (pos != idx.bytes.size())
-        return ImportError {idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
-                                          .arg(info.wordCount)
-                                          .arg(pos)};
-
+    if (auto *error = std::get_if<ImportError>(&records))
+        return *error;
+    if (std::holds_alternative<ImportCancelled>(records))
+        return ImportCancelled {};
+    SourceEntries &read = std::get<SourceEntries>(records);
     if (hasSynonyms) {
         SourceFileRead synRead = ReadSourceFile(synPath);
         if (auto *error = std::get_if<ImportError>(&synRead))
@@ -271,5 +394,6 @@ SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const Imp
                                              .arg(info.synWordCount)
                                              .arg(at)};
     }
-    return collector.take();
+    read.entries = collector.take();
+    return std::move(read);
 }

@@ -142,8 +142,7 @@ StoreStatus splice(qsizetype removeAt, const std::function<qsizetype()> &insertA
 // one after another: before the first old line that does not sort before it,
 // and among the other new lines there, in order (a later equal one first).
 // Such an old line starts a new highest head word, so only those are searched.
-// Every entry must encode.
-QByteArray mergedBytes(const LineTable &table, const QList<DictEntry> &added)
+QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
 {
     std::vector<qsizetype> records;
     for (qsizetype i = 0; i < table.size(); ++i) {
@@ -158,7 +157,7 @@ QByteArray mergedBytes(const LineTable &table, const QList<DictEntry> &added)
     std::vector<Placed> placed;
     placed.reserve(size_t(added.size()));
     for (qsizetype i = 0; i < added.size(); ++i) {
-        const QString &word = added[i].word;
+        const QByteArrayView word = added.word(i);
         const auto record = std::partition_point(records.begin(), records.end(), [&](qsizetype position) {
             return CompareOrdinal(table.headWordBytes(position), word) < 0;
         });
@@ -167,29 +166,27 @@ QByteArray mergedBytes(const LineTable &table, const QList<DictEntry> &added)
     const auto before = [&added](const Placed &a, const Placed &b) {
         if (a.gap != b.gap)
             return a.gap < b.gap;
-        if (const int order = QStringView(added[a.order].word).compare(added[b.order].word); order != 0)
+        if (const int order = CompareOrdinal(added.word(a.order), added.word(b.order)); order != 0)
             return order < 0;
         return a.order > b.order;
     };
-    // An import from a sorted source mostly comes in order already.
-    if (!std::is_sorted(placed.begin(), placed.end(), before))
+    // An import from a sorted source mostly comes in order already: into an
+    // empty file, its lines are then the file.
+    if (std::is_sorted(placed.begin(), placed.end(), before)) {
+        if (table.isEmpty())
+            return added.bytes();
+    } else {
         std::sort(placed.begin(), placed.end(), before);
+    }
 
     QByteArray bytes;
-    qsizetype size = table.bytes().size();
-    for (const DictEntry &entry : added)
-        size += entry.word.size() + 1 + entry.meaning.size() + 2;
-    bytes.reserve(size);
+    bytes.reserve(table.bytes().size() + added.bytes().size());
     qsizetype copied = 0;
     for (const Placed &place : placed) {
         const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();
         bytes.append(table.bytes().sliced(copied, upTo - copied));
         copied = upTo;
-        const DictEntry &entry = added[place.order];
-        // Each was checked before, so none fails here.
-        (void)AppendWindows1252(entry.word, bytes);
-        bytes.append('\t');
-        (void)AppendWindows1252(entry.meaning, bytes);
+        bytes.append(added.line(place.order));
         bytes.append("\r\n");
     }
     bytes.append(table.bytes().sliced(copied));
@@ -277,17 +274,12 @@ StoreStatus RestoreFile(const QByteArray &bytes)
     });
 }
 
-StoreStatus InsertEntries(const QList<DictEntry> &entries)
+StoreStatus InsertEntries(const EntryLines &lines)
 {
     if (StoreStatus status = mayWrite(); !status.ok())
         return status;
-    for (const DictEntry &entry : entries) {
-        if (FindUnencodable(entry.word) >= 0 || FindUnencodable(entry.meaning) >= 0)
-            return unencodable(entry.word + QLatin1Char('\t') + entry.meaning);
-    }
-
-    return underLock([&entries] {
-        QByteArray bytes = mergedBytes(DictLines, entries);
+    return underLock([&lines] {
+        QByteArray bytes = mergedBytes(DictLines, lines);
         if (StoreStatus status = write(bytes); !status.ok())
             return status;
         DictLines = LineTable::fromFileBytes(std::move(bytes));

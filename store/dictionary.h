@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entrylines.h"
 #include "linetable.h"
 #include "storestatus.h"
 
@@ -50,12 +51,6 @@ QString DisplayText(QStringView line);
 /// when empty): puts back exactly a line a change took out.
 [[nodiscard]] StoreStatus SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line);
 
-struct DictEntry
-{
-    QString word;
-    QString meaning;
-};
-
 /// Whether the file last read held empty lines or a last line without CR LF,
 /// which its first rewrite tidies away; false once it has been rewritten.
 bool DictFileIsUntidy();
@@ -67,6 +62,6 @@ bool DictFileIsUntidy();
 /// read does: puts back a file as it was before its first rewrite tidied it.
 [[nodiscard]] StoreStatus RestoreFile(const QByteArray &bytes);
 
-/// Rewrites DictPath once with every entry added where InsertEntry would put
+/// Rewrites DictPath once with every line added where InsertEntry would put
 /// it, taken one after another.
-[[nodiscard]] StoreStatus InsertEntries(const QList<DictEntry> &entries);
+[[nodiscard]] StoreStatus InsertEntries(const EntryLines &lines);

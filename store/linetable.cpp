@@ -181,6 +181,21 @@ private:
     QByteArrayView previous;
 };
 
+// Whether a cut of bytes moves lines down over an empty one: a CR LF that
+// starts the bytes or follows an LF.
+bool hasEmptyLine(QByteArrayView bytes)
+{
+    const char *const end = bytes.data() + bytes.size();
+    if (bytes.startsWith("\r\n"))
+        return true;
+    for (const char *at = bytes.data(); (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
+        ++at;
+        if (end - at >= 2 && at[0] == '\r' && at[1] == '\n')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int CompareOrdinal(QByteArrayView a, QStringView b)
@@ -214,7 +229,10 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
     if (unended)
         bytes.append("\r\n");
     LineTable table;
-    char *const data = bytes.data();
+    // Bytes shared with what they were made from are copied only if they
+    // change: a rewrite's own bytes are cut where they are.
+    const bool copies = bytes.isDetached() || hasEmptyLine(bytes);
+    char *const data = copies ? bytes.data() : const_cast<char *>(bytes.constData());
     const qsizetype size = bytes.size();
     HeadWordCheck check(data + size);
     qsizetype kept = 0;

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "importfixture.h"
 #include "prepareimport.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -49,8 +50,8 @@ QStringList TestImportSources::write(const SourceFiles &files, const QStringList
 QStringList TestImportSources::lines(const PreparedImport &prepared)
 {
     QStringList out;
-    for (const ImportEntry &entry : prepared.entries)
-        out.append(entry.word + '\t' + entry.meaning);
+    for (qsizetype i = 0; i < prepared.entries.size(); ++i)
+        out.append(DecodeWindows1252(prepared.entries.line(i)));
     return out;
 }
 

@@ -22,6 +22,8 @@ private slots:
     void splicedTableIsTheOneAReadGives();
     void insertionPointIsTheLeadingRunBeforeTheWord_data();
     void insertionPointIsTheLeadingRunBeforeTheWord();
+    void sharedBytesAreCutWithoutChangingThem_data();
+    void sharedBytesAreCutWithoutChangingThem();
 };
 
 static qsizetype scanPrefix(const QStringList &items, QStringView prefix)
@@ -306,6 +308,31 @@ void TestLineTable::insertionPointIsTheLeadingRunBeforeTheWord()
     QFETCH(QString, word);
 
     QCOMPARE(itemsOf(items).insertionPoint(word), scanInsertionPoint(items, word));
+}
+
+void TestLineTable::sharedBytesAreCutWithoutChangingThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lines as the program writes them") << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("an empty line in between") << QByteArray("a\t1\r\n\r\nb\t2\r\n");
+    QTest::newRow("an empty line first") << QByteArray("\r\na\t1\r\nb\t2\r\n");
+    QTest::newRow("an empty line last") << QByteArray("a\t1\r\nb\t2\r\n\r\n");
+    QTest::newRow("a lone LF before a CR LF") << QByteArray("a\t1\n\r\nb\t2\r\n");
+    QTest::newRow("no CR LF after the last line") << QByteArray("a\t1\r\n\r\nb\t2");
+}
+
+// A rewrite's bytes are still held by what they were made from: the cut
+// must leave that copy as it was, and give what a cut of its own bytes does.
+void TestLineTable::sharedBytesAreCutWithoutChangingThem()
+{
+    QFETCH(QByteArray, bytes);
+    const QByteArray before(bytes.constData(), bytes.size());
+    const QByteArray held = bytes;
+
+    const LineTable table = LineTable::fromFileBytes(held);
+
+    QCOMPARE(bytes, before);
+    QCOMPARE(table.bytes(), LineTable::fromFileBytes(QByteArray(before.constData(), before.size())).bytes());
 }
 
 QTEST_GUILESS_MAIN(TestLineTable)

@@ -5,6 +5,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The bytes of a line as the file holds them.
+QByteArray lineBytes(const QString &line)
+{
+    QByteArray bytes;
+    if (!AppendWindows1252(line, bytes))
+        qFatal("a fixture line Windows-1252 cannot hold");
+    return bytes;
+}
+
+} // namespace
+
 // Each case reads a fixture file, rewrites it and compares the whole file.
 class TestRewriting : public QObject
 {
@@ -132,6 +145,13 @@ void TestRewriting::insertEntries_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table in order: the lines are the file")
+        << QByteArray() << QStringList {"a\t1", "b\t2"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table with equal head words: the later one first")
+        << QByteArray() << QStringList {"a\t1", "a\t2"} << QByteArray("a\t2\r\na\t1\r\n");
+    QTest::newRow("new head words sort by character code, not by their Windows-1252 bytes")
+        << QByteArray("z\t0\r\n") << QStringList {"\u20AC\t1", "\u00E0\t2"}
+        << QByteArray("z\t0\r\n\xE0\t2\r\n\x80\t1\r\n");
     QTest::newRow("into a sorted table each goes to its ordered place")
         << QByteArray("b\t2\r\nd\t4\r\n") << QStringList {"e\t5", "a\t1", "c\t3"}
         << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\ne\t5\r\n");
@@ -151,9 +171,9 @@ void TestRewriting::insertEntries()
     QFETCH(QByteArray, before);
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, after);
-    QList<DictEntry> added;
+    EntryLines added;
     for (const QString &entry : entries)
-        added.append({entry.section('\t', 0, 0), entry.section('\t', 1)});
+        added.appendLine(lineBytes(entry));
     load(before);
 
     QVERIFY(InsertEntries(added).ok());
@@ -162,8 +182,8 @@ void TestRewriting::insertEntries()
     QCOMPARE(DictLines.bytes(), after);
     // The same as adding them one at a time.
     load(before);
-    for (const DictEntry &entry : added) {
-        QVERIFY(InsertEntry(entry.word, entry.meaning).ok());
+    for (const QString &entry : entries) {
+        QVERIFY(InsertEntry(entry.section('\t', 0, 0), entry.section('\t', 1)).ok());
         QVERIFY(ReadDictionaryFile(path).ok());
     }
     QCOMPARE(readBytes(path), after);
@@ -174,7 +194,11 @@ void TestRewriting::insertEntriesRefusesAChangedFile()
     load("a\t1\r\n");
     writeBytes(path, "a\t1\r\nz\t26\r\n");
 
-    const StoreStatus status = InsertEntries({{"b", "2"}, {"c", "3"}});
+    EntryLines added;
+    added.append("b", "2");
+    added.append("c", "3");
+
+    const StoreStatus status = InsertEntries(added);
 
     QVERIFY(!status.ok());
     QVERIFY(status.changedElsewhere());

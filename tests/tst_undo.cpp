@@ -216,7 +216,7 @@ void TestUndo::importClearsTheHistory()
     open("banana\tpisang\r\n");
     change("add cherry ceri");
     PreparedImport prepared;
-    prepared.entries = {{"apple", "apel"}};
+    prepared.entries.append("apple", "apel");
     NewEntries added;
 
     QVERIFY(window->session().importEntries(prepared, added).ok());

@@ -5,7 +5,7 @@
 
 #include "../importfixture.h"
 #include "prepareimport.h"
-#include "windows1252text.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,12 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!std::holds_alternative<PreparedImport>(outcome))
         fail("cancelled without being asked", source);
-    for (const ImportEntry &entry : std::get<PreparedImport>(outcome).entries) {
-        const QString line = entry.word + entry.meaning;
-        if (entry.word.isEmpty() || entry.word != entry.word.toLower() || entry.word != entry.word.simplified())
-            fail("a head word not lower-cased and trimmed", entry.word);
-        if (!IsWindows1252(line) || line.contains(u'\t') || line.contains(u'\r') || line.contains(u'\n'))
-            fail("an entry that is not one Windows-1252 line", entry.word + QStringLiteral(" = ") + entry.meaning);
+    const EntryLines &entries = std::get<PreparedImport>(outcome).entries;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString word = DecodeWindows1252(entries.word(i));
+        const QString meaning = DecodeWindows1252(entries.meaning(i));
+        if (word.isEmpty() || word != word.toLower() || word != word.simplified())
+            fail("a head word not lower-cased and trimmed", word);
+        if (meaning.contains(u'\t') || entries.line(i).contains('\r') || entries.line(i).contains('\n'))
+            fail("an entry that is not one Windows-1252 line", word + QStringLiteral(" = ") + meaning);
     }
     return 0;
 }

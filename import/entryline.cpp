@@ -1,0 +1,24 @@
+#include "entryline.h"
+
+#include "entrycollector.h"
+#include "windows1252.h"
+#include "windows1252text.h"
+
+ImportWord AppendImportWord(const QString &word, QByteArray &out)
+{
+    const QString headWord = ImportHeadWord(word);
+    if (headWord.isEmpty())
+        return ImportWord::Empty;
+    const qsizetype start = out.size();
+    if (!AppendWindows1252(headWord, out)) {
+        out.truncate(start);
+        return ImportWord::Unrepresentable;
+    }
+    return ImportWord::Kept;
+}
+
+void AppendImportMeaning(const QString &meaning, QByteArray &out, qsizetype &dropped)
+{
+    // ToWindows1252 left only characters that have a byte.
+    (void)AppendWindows1252(Simplified(ToWindows1252(meaning, dropped)), out);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// What the import makes of an entry's head word.
+enum class ImportWord
+{
+    Kept,
+    Empty, // nothing left once simplified: the entry is left out
+    Unrepresentable, // Windows-1252 cannot hold it: left out and counted
+};
+
+/// Appends word as the import writes it, ImportHeadWord's form in
+/// Windows-1252, to out when Kept; out is unchanged otherwise.
+ImportWord AppendImportWord(const QString &word, QByteArray &out);
+
+/// Appends meaning as the import writes it to out: without the characters
+/// Windows-1252 lacks, which are added to dropped, and simplified.
+void AppendImportMeaning(const QString &meaning, QByteArray &out, qsizetype &dropped);

@@ -1,0 +1,188 @@
+#include "plaintext.h"
+
+#include "entrycollector.h"
+
+#include <QVarLengthArray>
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define PLAINTEXT_SSE2 1
+#endif
+
+namespace {
+
+// What each byte of plain text is; anything else takes the slow way.
+enum Kind : uchar {
+    Printable = 0,
+    Space = 1,
+    Comma = 2,
+    Other = 4, // UTF-8 lead and follow bytes, controls, and what JoinsAsIs refuses
+};
+
+constexpr std::array<uchar, 256> kinds()
+{
+    std::array<uchar, 256> table {};
+    for (int c = 0; c < 256; ++c)
+        table[c] = c < ' ' || c >= 0x7F ? Other : Printable;
+    table[' '] = Space;
+    table[','] = Comma;
+    return table;
+}
+constexpr std::array<uchar, 256> Kinds = kinds();
+
+// Whether the translations between commas (at the positions given) are
+// each after ", " and differ: what JoinsAsIs checks, knowing there are no
+// brackets or semicolons.
+bool joinsAsIs(QByteArrayView text, const QVarLengthArray<qsizetype, 16> &commas)
+{
+    QVarLengthArray<QByteArrayView, 16> parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= commas.size(); ++i) {
+        const qsizetype end = i < commas.size() ? commas[i] : text.size();
+        // An empty part, or a space before its comma or none after it.
+        if (end == start || text[end - 1] == ' ' || (end < text.size() && (end + 2 >= text.size() || text[end + 1] != ' ')))
+            return false;
+        const QByteArrayView part = text.sliced(start, end - start);
+        if (std::find(parts.cbegin(), parts.cend(), part) != parts.cend())
+            return false;
+        parts.append(part);
+        start = end + 2;
+    }
+    return true;
+}
+
+#ifdef PLAINTEXT_SSE2
+// Takes printable ASCII that needs no look of its own (for a meaning, no
+// bracket or semicolon) sixteen bytes at a time, up to the first byte that
+// does or the end; the last few bytes are looked at in the sixteen that end
+// the text. Commas found are noted at their place in out; false when two
+// spaces come together.
+template<bool Lower>
+bool takeAscii(const uchar *&from, const uchar *first, const uchar *end, char *&to, const char *begin, uchar &previous,
+               QVarLengthArray<qsizetype, 16> &commas)
+{
+    const auto equal = [](__m128i chunk, char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+    while (from < end && end - first >= 16) {
+        // Bytes before from, when the chunk ends the text, were taken already.
+        const int skip = int(qMax<qsizetype>(0, 16 - (end - from)));
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from - skip));
+        // Signed, bytes from 0x80 up are below the space too.
+        __m128i other = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')), equal(chunk, 0x7F));
+        if (!Lower)
+            other = _mm_or_si128(other, _mm_or_si128(equal(chunk, '('), _mm_or_si128(equal(chunk, '['), equal(chunk, ';'))));
+        const unsigned others = unsigned(_mm_movemask_epi8(other)) >> skip;
+        const int count = others != 0 ? std::countr_zero(others) : 16 - skip;
+        if (count == 0)
+            return true;
+        const unsigned taken = (1u << count) - 1;
+        const unsigned spaces = (unsigned(_mm_movemask_epi8(equal(chunk, ' '))) >> skip) & taken;
+        if ((spaces & (spaces >> 1)) != 0 || (previous == Space && (spaces & 1) != 0))
+            return false;
+        __m128i lowered = chunk;
+        if (Lower) {
+            const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(chunk, _mm_set1_epi8('A' - 1)),
+                                                  _mm_cmplt_epi8(chunk, _mm_set1_epi8('Z' + 1)));
+            lowered = _mm_add_epi8(chunk, _mm_and_si128(capital, _mm_set1_epi8(0x20)));
+        } else {
+            const unsigned found = (unsigned(_mm_movemask_epi8(equal(chunk, ','))) >> skip) & taken;
+            for (unsigned left = found; left != 0; left &= left - 1)
+                commas.append(to - begin + std::countr_zero(left));
+        }
+        if (skip == 0) {
+            // out has room for as many bytes as are left of the text.
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to), lowered);
+        } else {
+            alignas(16) char bytes[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(bytes), lowered);
+            std::memcpy(to, bytes + skip, size_t(count));
+        }
+        from += count;
+        to += count;
+        previous = Kinds[from[-1]];
+        if (count < 16 - skip)
+            return true;
+    }
+    return true;
+}
+#endif
+
+template<bool Lower>
+bool appendPlain(QByteArrayView utf8, QByteArray &out)
+{
+    const qsizetype start = out.size();
+    // Never more bytes than the UTF-8 has; what is left over goes after.
+    out.resize(start + utf8.size());
+    char *const begin = out.data() + start;
+    char *to = begin;
+    const auto refuse = [&out, start] {
+        out.truncate(start);
+        return false;
+    };
+    QVarLengthArray<qsizetype, 16> commas;
+    uchar previous = Printable;
+    uchar seen = Printable;
+    const uchar *const first = reinterpret_cast<const uchar *>(utf8.data());
+    const uchar *from = first;
+    const uchar *const end = from + utf8.size();
+    while (from < end) {
+#ifdef PLAINTEXT_SSE2
+        if (!takeAscii<Lower>(from, first, end, to, begin, previous, commas))
+            return refuse();
+        if (from == end)
+            break;
+#endif
+        uint c = *from++;
+        const uchar kind = Kinds[c];
+        if (kind == Printable || kind == Space) {
+            // Two spaces together.
+            seen |= previous & kind & Space ? Other : Printable;
+            if (Lower && c >= 'A' && c <= 'Z')
+                c += 0x20;
+        } else if (kind == Comma) {
+            if (!Lower)
+                commas.append(to - begin);
+        } else if ((c == 0xC2 || c == 0xC3) && from < end && (*from & 0xC0) == 0x80) {
+            // Only the two-byte forms of U+0080 to U+00FF; of those the C1
+            // controls are dropped and the no-break space is white space.
+            c = (c & 0x1F) << 6 | (*from++ & 0x3F);
+            if (c < 0xA1)
+                return refuse();
+            if (Lower && c >= 0xC0 && c <= 0xDE && c != 0xD7)
+                c += 0x20;
+        } else {
+            return refuse();
+        }
+        if (!Lower && (c == '(' || c == '[' || c == ';'))
+            return refuse();
+        previous = kind;
+        *to++ = char(c);
+    }
+    if (seen != Printable)
+        return refuse();
+    // A comma at the end names no translation, and the general way drops it.
+    if (!Lower && to > begin && to[-1] == ',') {
+        --to;
+        commas.removeLast();
+        if (to == begin || to[-1] == ' ')
+            return refuse();
+    }
+    out.truncate(to - out.constData());
+    if (!Lower && !commas.isEmpty() && !joinsAsIs(QByteArrayView(begin, to - begin), commas))
+        return refuse();
+    return true;
+}
+
+} // namespace
+
+bool AppendPlainText(QByteArrayView utf8, PlainText kind, QByteArray &out)
+{
+    if (utf8.isEmpty() || utf8.front() == ' ' || utf8.back() == ' ')
+        return false;
+    if (kind == PlainText::HeadWord)
+        return appendPlain<true>(utf8, out);
+    return appendPlain<false>(utf8, out);
+}

@@ -1,0 +1,72 @@
+#include "entrylines.h"
+
+#include <algorithm>
+
+void EntryLines::reserve(qsizetype lines, qsizetype bytes)
+{
+    ends.reserve(lines);
+    wordEnds.reserve(lines);
+    text.reserve(bytes);
+}
+
+void EntryLines::append(QByteArrayView word, QByteArrayView meaning)
+{
+    text.append(word);
+    const qsizetype wordEnd = text.size();
+    text.append('\t');
+    text.append(meaning);
+    endLine(wordEnd);
+}
+
+void EntryLines::appendLine(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    const qsizetype lineStart = text.size();
+    text.append(line);
+    endLine(lineStart + (tab < 0 ? line.size() : tab));
+}
+
+void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype last)
+{
+    if (first >= last)
+        return;
+    const qsizetype from = other.start(first);
+    const qsizetype shift = text.size() - from;
+    text.append(QByteArrayView(other.text).sliced(from, other.ends[last - 1] + 2 - from));
+    const auto shifted = [shift](qsizetype at) { return at + shift; };
+    const qsizetype kept = size();
+    ends.resize(kept + last - first);
+    wordEnds.resize(kept + last - first);
+    std::transform(other.ends.cbegin() + first, other.ends.cbegin() + last, ends.begin() + kept, shifted);
+    std::transform(other.wordEnds.cbegin() + first, other.wordEnds.cbegin() + last, wordEnds.begin() + kept, shifted);
+}
+
+void EntryLines::endLine(qsizetype wordEnd)
+{
+    wordEnds.append(wordEnd);
+    ends.append(text.size());
+    text.append("\r\n");
+}
+
+void EntryLines::dropLine()
+{
+    text.truncate(start(size()));
+}
+
+QByteArrayView EntryLines::line(qsizetype position) const
+{
+    const qsizetype from = start(position);
+    return QByteArrayView(text).sliced(from, ends[position] - from);
+}
+
+QByteArrayView EntryLines::word(qsizetype position) const
+{
+    const qsizetype from = start(position);
+    return QByteArrayView(text).sliced(from, wordEnds[position] - from);
+}
+
+QByteArrayView EntryLines::meaning(qsizetype position) const
+{
+    const qsizetype from = qMin(wordEnds[position] + 1, ends[position]);
+    return QByteArrayView(text).sliced(from, ends[position] - from);
+}
