@@ -157,5 +157,5 @@ SourceRead ReadDictd(const QString &indexPath, bool withTranslations, const Impo
         const Record record = parseRecord(word, body);
         collector.add(record.word, record.translations, record.senses);
     }
-    return SourceEntries {collector.take(), {}, {}};
+    return SourceEntries {collector.take(), {}, 0, {}};
 }

@@ -30,5 +30,5 @@ SourceRead ReadTextSource(const QString &path, TextEncoding encoding, bool withT
         const QString meaning = TextLines(text.mid(tab + 1)).join(u' ');
         entries.append({text.first(tab), meaning, withTranslations ? SplitTranslations(meaning) : QStringList()});
     }
-    return SourceEntries {std::move(entries), {}, {}};
+    return SourceEntries {std::move(entries), {}, 0, {}};
 }

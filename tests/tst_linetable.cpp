@@ -150,7 +150,7 @@ void TestLineTable::sortedLookingTablesAgreeWithAScan_data()
     QTest::newRow("equal words") << QStringList{"a", "abc", "abc", "b"};
     QTest::newRow("a capital among small letters") << QStringList{"a", "abC", "abd", "b"};
     QTest::newRow("a capital after sixteen bytes") << QStringList{"a", sixteen + "Q", sixteen + "r", "b"};
-    QTest::newRow("a capital accented letter") << QStringList{"a", QString::fromUtf8("\xC3\x89cole"), "z"};
+    QTest::newRow("a capital accented letter") << QStringList{"a", QString::fromUtf8("\xC3\x89" "cole"), "z"};
     QTest::newRow("the euro sign sorts after small accented letters")
         << QStringList{"a", QString::fromUtf8("\xC3\xA0"), QString::fromUtf8("\xE2\x82\xAC")};
     QTest::newRow("the euro sign before a small accented letter is out of order")

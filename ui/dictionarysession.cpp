@@ -73,7 +73,7 @@ StoreStatus DictionarySession::remove(qsizetype position)
     // The entry before the removed one; the first when nothing was selected.
     const StoreStatus status = change([position] { return RemoveEntry(position); }, position - 1);
     if (status.ok() && removes)
-        remember({position, -1, {}}, {-1, position, removed});
+        remember({position, -1, {}, {}}, {-1, position, removed, {}});
     return status;
 }
 
@@ -82,7 +82,7 @@ StoreStatus DictionarySession::add(const QString &word, const QString &meaning)
     const StoreStatus status = change([&] { return InsertEntry(word, meaning); }, -1);
     if (status.ok()) {
         const QByteArray added = shown.lineBytes(status.position).toByteArray();
-        remember({-1, status.position, added}, {status.position, -1, {}});
+        remember({-1, status.position, added, {}}, {status.position, -1, {}, {}});
     }
     return status;
 }
@@ -95,9 +95,9 @@ StoreStatus DictionarySession::replace(qsizetype position, const QString &word, 
     if (status.ok()) {
         const QByteArray written = shown.lineBytes(status.position).toByteArray();
         if (replaces)
-            remember({position, status.position, written}, {status.position, position, old});
+            remember({position, status.position, written, {}}, {status.position, position, old, {}});
         else
-            remember({-1, status.position, written}, {status.position, -1, {}});
+            remember({-1, status.position, written, {}}, {status.position, -1, {}, {}});
     }
     return status;
 }
