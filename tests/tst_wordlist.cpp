@@ -1,6 +1,7 @@
 #include "linetable.h"
 #include "wordlist.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ private slots:
     void clickingARowSelectsIt();
     void typedLettersSelectTheFirstWordTheyBegin();
     void scrollingLeavesTheSelection();
+    void assistiveTechnologySeesTheWordsAndTheSelection();
 
 private:
     void showLongList();
@@ -217,6 +219,32 @@ void TestWordList::scrollingLeavesTheSelection()
     QCOMPARE(list->topPosition(), 190 - QApplication::wheelScrollLines());
     QCOMPARE(list->selectedPosition(), 199);
     QCOMPARE(events.count(), 1);
+}
+
+void TestWordList::assistiveTechnologySeesTheWordsAndTheSelection()
+{
+    QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(list.get());
+    QVERIFY(listed);
+    QCOMPARE(listed->role(), QAccessible::List);
+    QCOMPARE(listed->childCount(), 3);
+    QVERIFY(list->setSelectedPosition(1));
+
+    QAccessibleInterface *banana = listed->child(1);
+    QVERIFY(banana);
+    QCOMPARE(banana->role(), QAccessible::ListItem);
+    QCOMPARE(banana->text(QAccessible::Name), QString("Banana"));
+    QVERIFY(banana->state().selected);
+    QVERIFY(!listed->child(0)->state().selected);
+    QCOMPARE(listed->child(1), banana);
+    QCOMPARE(listed->indexOfChild(banana), 1);
+    QCOMPARE(listed->childAt(banana->rect().center().x(), banana->rect().center().y()), banana);
+    QCOMPARE(listed->child(3), nullptr);
+
+    // A shorter table leaves a row that is no longer there.
+    const LineTable one = LineTable::fromFileBytes("x\t1\r\n");
+    list->showTable(&one);
+    QCOMPARE(listed->childCount(), 1);
+    QVERIFY(!banana->isValid());
 }
 
 QTEST_MAIN(TestWordList)

@@ -3,7 +3,6 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
-#include "linetable.h"
 #include "modal.h"
 #include "wordlist.h"
 
@@ -41,9 +40,8 @@ inline std::unique_ptr<frmMain> openWindow(const QString &folder, const QByteArr
 inline QStringList listedWords(const frmMain &window)
 {
     QStringList words;
-    const LineTable &lines = window.session().lines();
-    for (qsizetype position = 0; position < window.lstData->count(); ++position)
-        words.append(lines.headWord(position));
+    for (int position = 0; position < window.lstData->count(); ++position)
+        words.append(window.lstData->itemText(position));
     return words;
 }
 

@@ -29,7 +29,6 @@ public:
     void LoadDictionary(const QString &path);
 
     DictionarySession &session() { return dictionary; }
-    const DictionarySession &session() const { return dictionary; }
 
     QLabel *Label1;
     QLineEdit *txtCari;

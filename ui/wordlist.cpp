@@ -1,6 +1,9 @@
 #include "wordlist.h"
 
 #include "linetable.h"
+#include "wordlistaccessible.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +15,8 @@
 WordList::WordList(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(WordListAccessible), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     // Opaque, so that showing it again does not draw what lies under it.
     setAutoFillBackground(true);
@@ -49,9 +54,14 @@ bool WordList::setSelectedPosition(int position)
     return true;
 }
 
+QString WordList::itemText(int position) const
+{
+    return table->headWord(position);
+}
+
 QString WordList::selectedText() const
 {
-    return selected < 0 ? QString() : table->headWord(selected);
+    return selected < 0 ? QString() : itemText(selected);
 }
 
 int WordList::prefixFind(QStringView prefix) const
@@ -90,6 +100,16 @@ void WordList::select(int position, Scroll scroll)
         return;
     viewport()->update(rowRect(previous));
     viewport()->update(rowRect(position));
+    if (position >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(position);
+        QAccessible::updateAccessibility(&selection);
+        if (hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(position);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
     emit selectionEvent();
 }
 

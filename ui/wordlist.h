@@ -24,6 +24,8 @@ public:
     /// here, from the top, with nothing selected; nullptr empties the list.
     void showTable(const LineTable *table);
     int count() const;
+    /// The head word at position, which must be in the list.
+    QString itemText(int position) const;
 
     int selectedPosition() const { return selected; }
     /// Selects position (-1 clears the selection); false, changing nothing,
