@@ -15,6 +15,8 @@
 WordList::WordList(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    // Assistive technology asks the factory, once installed, what a word
+    // list holds; the one for any scroll area would tell it of no words.
     static const bool accessible = (QAccessible::installFactory(WordListAccessible), true);
     Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
