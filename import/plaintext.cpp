@@ -79,6 +79,35 @@ bool rejoin(QByteArray &out, qsizetype start, const QVarLengthArray<qsizetype, 1
 }
 
 #ifdef PLAINTEXT_SSE2
+// The last bytes of a text, fewer than sixteen, followed by NULs: read in
+// pieces that stay inside the text and joined in registers, since a block
+// copied through memory stalls its load.
+__m128i loadTail(const uchar *from, qsizetype left)
+{
+    const auto load8 = [](const uchar *at) {
+        quint64 value;
+        std::memcpy(&value, at, 8);
+        return value;
+    };
+    const auto load4 = [](const uchar *at) {
+        quint32 value;
+        std::memcpy(&value, at, 4);
+        return quint64(value);
+    };
+    quint64 low = 0;
+    quint64 high = 0;
+    // Overlapping pieces hold the same bytes in the same places.
+    if (left > 8)
+        high = load8(from + left - 8) >> ((16 - left) * 8);
+    if (left >= 8)
+        low = load8(from);
+    else if (left >= 4)
+        low = load4(from) | load4(from + left - 4) << ((left - 4) * 8);
+    else if (left > 0)
+        low = quint64(from[0]) | quint64(from[left / 2]) << (left / 2 * 8) | quint64(from[left - 1]) << ((left - 1) * 8);
+    return _mm_set_epi64x(qint64(high), qint64(low));
+}
+
 // Takes printable ASCII that needs no look of its own (for a meaning, no
 // bracket or semicolon), and the two-byte forms of Latin-1 letters and signs
 // between it, sixteen bytes at a time, up to the first byte that needs more
@@ -89,17 +118,10 @@ bool takeAscii(const uchar *&from, const uchar *end, char *&to, const char *begi
                QVarLengthArray<qsizetype, 16> &commas)
 {
     const auto equal = [](__m128i chunk, char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
-    // The last few bytes are copied out, followed by NULs that stop the take.
-    alignas(16) uchar tail[16];
     while (from < end) {
         const qsizetype left = end - from;
-        const uchar *chunkBytes = from;
-        if (left < 16) {
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, from, size_t(left));
-            chunkBytes = tail;
-        }
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunkBytes));
+        // The NULs after the last bytes stop the take.
+        const __m128i chunk = left >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(from)) : loadTail(from, left);
         // Signed, bytes from 0x80 up are below the space too.
         __m128i other = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')), equal(chunk, 0x7F));
         if (!Lower)
@@ -124,8 +146,9 @@ bool takeAscii(const uchar *&from, const uchar *end, char *&to, const char *begi
             // out has room for as many bytes as are left of the text.
             _mm_storeu_si128(reinterpret_cast<__m128i *>(to), lowered);
         } else {
-            _mm_store_si128(reinterpret_cast<__m128i *>(tail), lowered);
-            std::memcpy(to, tail, size_t(count));
+            alignas(16) char bytes[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(bytes), lowered);
+            std::memcpy(to, bytes, size_t(count));
         }
         from += count;
         to += count;

@@ -120,6 +120,10 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("commas without spaces and a repeat in a long meaning")
         << one("a", "tepi sungai,bank , tempat,tepi sungai,, b\xC3\xA9,");
     QTest::newRow("commas and spaces only") << one("a", ", ,");
+    QList<Record> everyLength;
+    for (qsizetype n = 1; n <= 17; ++n)
+        everyLength.append({QByteArray("Abcdefghijklmnopq").first(n), QByteArray("b,c def g  h i, jk").first(n)});
+    QTest::newRow("texts of every length up to seventeen bytes") << QList<QList<Record>> {everyLength};
     QTest::newRow("plain records between others keep their order")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "(y) z"}, {"c", "w"}, {"d", "v;u"}, {"e", "t"}}};
     QTest::newRow("head words out of order")
