@@ -147,6 +147,10 @@ void TestRewriting::insertEntries_data()
     QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
     QTest::newRow("into an empty table in order: the lines are the file")
         << QByteArray() << QStringList {"a\t1", "b\t2"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table in order but for the last two")
+        << QByteArray() << QStringList {"a\t1", "b\t2", "d\t4", "c\t3"} << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("into an empty table in order by character code, not by Windows-1252 bytes")
+        << QByteArray() << QStringList {"\u00E0\t1", "\u20AC\t2"} << QByteArray("\xE0\t1\r\n\x80\t2\r\n");
     QTest::newRow("into an empty table with equal head words: the later one first")
         << QByteArray() << QStringList {"a\t1", "a\t2"} << QByteArray("a\t2\r\na\t1\r\n");
     QTest::newRow("new head words sort by character code, not by their Windows-1252 bytes")
