@@ -256,14 +256,15 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
             const qsizetype wordEnd = line.size();
             line.append('\t');
             if (AppendPlainText(article, PlainText::Meaning, line)) {
+                // After a plain head word, the lines check their own order.
                 const QByteArrayView key(line.constData() + lineStart, wordEnd - lineStart);
-                const bool ascends = n == 0
-                    || (previousPlain >= 0 ? CompareOrdinal(key, previousWord()) > 0 : after(key, previous));
-                if (!ascends)
+                if (n > 0 && previousPlain < 0 && !after(key, previous))
                     return NotInOrder {n};
                 previousPlain = lineStart;
                 previousSize = key.size();
                 read.lines.endLine(wordEnd);
+                if (!read.lines.ascends())
+                    return NotInOrder {n};
                 continue;
             }
         }

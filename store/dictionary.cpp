@@ -146,13 +146,8 @@ QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
 {
     // An import from a sorted source mostly comes in order: into an empty
     // file, its lines are then the file.
-    if (table.isEmpty()) {
-        qsizetype i = 1;
-        while (i < added.size() && CompareOrdinal(added.word(i - 1), added.word(i)) < 0)
-            ++i;
-        if (i >= added.size())
-            return added.bytes();
-    }
+    if (table.isEmpty() && added.ascends())
+        return added.bytes();
     std::vector<qsizetype> records;
     for (qsizetype i = 0; i < table.size(); ++i) {
         if (records.empty() || CompareOrdinal(table.headWordBytes(i), table.headWordBytes(records.back())) > 0)
