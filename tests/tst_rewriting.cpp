@@ -31,6 +31,8 @@ private slots:
     void insertEntry();
     void insertEntries_data();
     void insertEntries();
+    void insertEntriesTakenInRuns_data();
+    void insertEntriesTakenInRuns();
     void insertEntriesRefusesAChangedFile();
     void replaceEntry_data();
     void replaceEntry();
@@ -191,6 +193,32 @@ void TestRewriting::insertEntries()
         QVERIFY(ReadDictionaryFile(path).ok());
     }
     QCOMPARE(readBytes(path), after);
+}
+
+void TestRewriting::insertEntriesTakenInRuns_data()
+{
+    QTest::addColumn<QList<QStringList>>("runs"); // each taken whole from lines of its own
+
+    QTest::newRow("runs in order") << QList<QStringList> {{"a\t1", "b\t2"}, {"c\t3"}};
+    QTest::newRow("a later run before an earlier one") << QList<QStringList> {{"c\t3"}, {"a\t1", "b\t2"}};
+    QTest::newRow("a run out of order after one in order") << QList<QStringList> {{"a\t1"}, {"c\t3", "b\t2"}};
+}
+
+void TestRewriting::insertEntriesTakenInRuns()
+{
+    QFETCH(QList<QStringList>, runs);
+    EntryLines added;
+    for (const QStringList &run : runs) {
+        EntryLines lines;
+        for (const QString &entry : run)
+            lines.appendLine(lineBytes(entry));
+        added.appendLines(lines, 0, lines.size());
+    }
+    load(QByteArray());
+
+    QVERIFY(InsertEntries(added).ok());
+
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 }
 
 void TestRewriting::insertEntriesRefusesAChangedFile()
