@@ -13,6 +13,7 @@ enum class PlainText
 /// Appends the Windows-1252 bytes of utf8 to out when the text is plain, so
 /// that the import would take it unchanged but for a head word's case:
 /// printable ASCII and Latin-1 letters and signs, no white space but single
-/// spaces between words, and for a meaning what JoinsAsIs accepts. False,
-/// with out unchanged, for any other text, which takes the general way.
+/// spaces between words, and for a meaning no brackets or semicolons; its
+/// translations between commas are joined as the general way joins them.
+/// False, with out unchanged, for any other text, which takes the general way.
 bool AppendPlainText(QByteArrayView utf8, PlainText kind, QByteArray &out);

@@ -216,10 +216,13 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         read.lines.reserve(info.wordCount, qMin(idx.bytes.size() + dict.bytes.size(), qsizetype(INT_MAX)));
     else
         collector.reserve(qMin(info.wordCount, idx.bytes.size()));
-    // The last head word: its bytes in read.lines when it was made there.
+    // The last head word: where its bytes start in line when it was made
+    // there, or -1.
     QString previous;
     qsizetype previousPlain = -1;
+    qsizetype previousSize = 0;
     QByteArray &line = read.lines.lineInPlace();
+    const auto previousWord = [&] { return QByteArrayView(line.constData() + previousPlain, previousSize); };
     const char *const bytes = idx.bytes.constData();
     qsizetype pos = 0;
     for (qint64 n = 0; n < info.wordCount; ++n) {
@@ -253,13 +256,15 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
             const qsizetype wordEnd = line.size();
             line.append('\t');
             if (AppendPlainText(article, PlainText::Meaning, line)) {
+                // After a plain head word, the lines check their own order.
                 const QByteArrayView key(line.constData() + lineStart, wordEnd - lineStart);
-                const bool ascends = n == 0
-                    || (previousPlain >= 0 ? CompareOrdinal(key, read.lines.word(previousPlain)) > 0 : after(key, previous));
-                if (!ascends)
+                if (n > 0 && previousPlain < 0 && !after(key, previous))
                     return NotInOrder {n};
-                previousPlain = read.lines.size();
+                previousPlain = lineStart;
+                previousSize = key.size();
                 read.lines.endLine(wordEnd);
+                if (!read.lines.ascends())
+                    return NotInOrder {n};
                 continue;
             }
         }
@@ -277,7 +282,7 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         if (byRecord) {
             QString key = ImportHeadWord(word);
             const bool ascends = n == 0
-                || (previousPlain >= 0 ? CompareOrdinal(read.lines.word(previousPlain), key) < 0 : previous < key);
+                || (previousPlain >= 0 ? CompareOrdinal(previousWord(), key) < 0 : previous < key);
             if (!ascends)
                 return NotInOrder {n};
             previous = std::move(key);

@@ -144,6 +144,10 @@ StoreStatus splice(qsizetype removeAt, const std::function<qsizetype()> &insertA
 // Such an old line starts a new highest head word, so only those are searched.
 QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
 {
+    // An import from a sorted source mostly comes in order: into an empty
+    // file, its lines are then the file.
+    if (table.isEmpty() && added.ascends())
+        return added.bytes();
     std::vector<qsizetype> records;
     for (qsizetype i = 0; i < table.size(); ++i) {
         if (records.empty() || CompareOrdinal(table.headWordBytes(i), table.headWordBytes(records.back())) > 0)
@@ -170,14 +174,8 @@ QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
             return order < 0;
         return a.order > b.order;
     };
-    // An import from a sorted source mostly comes in order already: into an
-    // empty file, its lines are then the file.
-    if (std::is_sorted(placed.begin(), placed.end(), before)) {
-        if (table.isEmpty())
-            return added.bytes();
-    } else {
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
         std::sort(placed.begin(), placed.end(), before);
-    }
 
     QByteArray bytes;
     bytes.reserve(table.bytes().size() + added.bytes().size());

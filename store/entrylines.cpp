@@ -1,5 +1,7 @@
 #include "entrylines.h"
 
+#include "linetable.h"
+
 #include <algorithm>
 
 void EntryLines::reserve(qsizetype lines, qsizetype bytes)
@@ -35,6 +37,9 @@ void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype
     text.append(QByteArrayView(other.text).sliced(from, other.ends[last - 1] + 2 - from));
     const auto shifted = [shift](qsizetype at) { return at + shift; };
     const qsizetype kept = size();
+    // Lines taken from the middle of others that do not ascend are not
+    // looked at one by one.
+    ascending = ascending && other.ascending && (kept == 0 || CompareOrdinal(word(kept - 1), other.word(first)) < 0);
     ends.resize(kept + last - first);
     wordEnds.resize(kept + last - first);
     std::transform(other.ends.cbegin() + first, other.ends.cbegin() + last, ends.begin() + kept, shifted);
@@ -43,6 +48,9 @@ void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype
 
 void EntryLines::endLine(qsizetype wordEnd)
 {
+    // While the lines ascend, the new one is looked at while its bytes are at hand.
+    if (ascending && !isEmpty())
+        ascending = CompareOrdinal(word(size() - 1), QByteArrayView(text).sliced(start(size()), wordEnd - start(size()))) < 0;
     wordEnds.append(wordEnd);
     ends.append(text.size());
     text.append("\r\n");

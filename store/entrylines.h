@@ -13,6 +13,9 @@ class EntryLines
 public:
     qsizetype size() const { return ends.size(); }
     bool isEmpty() const { return ends.isEmpty(); }
+    /// Whether each head word comes after the one before, in ordinal order.
+    /// False may also mean only that lines were added that were not looked at.
+    bool ascends() const { return ascending; }
     /// Every line followed by CR LF.
     const QByteArray &bytes() const { return text; }
 
@@ -46,4 +49,5 @@ private:
     QByteArray text;
     QList<qsizetype> ends; // one past each line's last byte, before its CR LF
     QList<qsizetype> wordEnds; // where each line's TAB is, or its end
+    bool ascending = true;
 };

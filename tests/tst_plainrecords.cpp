@@ -108,6 +108,22 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("a delete after sixteen bytes") << one("abcdefghijklmnopq\x7Fr", "abcdefghijklmnopq\x7Fr");
     QTest::newRow("Latin-1 letters among long texts")
         << one("Abcdefghijklmnop\xC3\x89tude Zebra", "abcdefghijklmnop\xC3\xA9tude, Zebra qrstuvwxyz");
+    QTest::newRow("Latin-1 capitals and a times sign in a long head word")
+        << one("ABCDEFGHIJKLMNOP\xC3\x89\xC3\x96 \xC3\x97X", "abc");
+    QTest::newRow("two spaces after a Latin-1 letter in a long meaning") << one("a", "abcdefghijklmnop\xC3\xA9  q");
+    QTest::newRow("a space after a Latin-1 letter, then one sixteen bytes on")
+        << one("a", "abcdefghijklmn\xC3\xA9 opqrstuvwxyz abcdefghijklmnop");
+    QTest::newRow("a no-break space after sixteen bytes") << one("a", "abcdefghijklmnopq\xC2\xA0r");
+    QTest::newRow("a next-line control after a Latin-1 letter") << one("a", "abcdefghijklmnop\xC3\xA9\xC2\x85r");
+    QTest::newRow("a cut-off UTF-8 sequence at the end of a long meaning") << one("a", "abcdefghijklmnopq\xC3");
+    QTest::newRow("a lead byte before a space in a long meaning") << one("a", "abcdefghijklmnopq\xC3 r");
+    QTest::newRow("commas without spaces and a repeat in a long meaning")
+        << one("a", "tepi sungai,bank , tempat,tepi sungai,, b\xC3\xA9,");
+    QTest::newRow("commas and spaces only") << one("a", ", ,");
+    QList<Record> everyLength;
+    for (qsizetype n = 1; n <= 17; ++n)
+        everyLength.append({QByteArray("Abcdefghijklmnopq").first(n), QByteArray("b,c def g  h i, jk").first(n)});
+    QTest::newRow("texts of every length up to seventeen bytes") << QList<QList<Record>> {everyLength};
     QTest::newRow("plain records between others keep their order")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "(y) z"}, {"c", "w"}, {"d", "v;u"}, {"e", "t"}}};
     QTest::newRow("head words out of order")

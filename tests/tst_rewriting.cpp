@@ -31,6 +31,8 @@ private slots:
     void insertEntry();
     void insertEntries_data();
     void insertEntries();
+    void insertEntriesTakenInRuns_data();
+    void insertEntriesTakenInRuns();
     void insertEntriesRefusesAChangedFile();
     void replaceEntry_data();
     void replaceEntry();
@@ -147,6 +149,10 @@ void TestRewriting::insertEntries_data()
     QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
     QTest::newRow("into an empty table in order: the lines are the file")
         << QByteArray() << QStringList {"a\t1", "b\t2"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table in order but for the last two")
+        << QByteArray() << QStringList {"a\t1", "b\t2", "d\t4", "c\t3"} << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("into an empty table in order by character code, not by Windows-1252 bytes")
+        << QByteArray() << QStringList {"\u00E0\t1", "\u20AC\t2"} << QByteArray("\xE0\t1\r\n\x80\t2\r\n");
     QTest::newRow("into an empty table with equal head words: the later one first")
         << QByteArray() << QStringList {"a\t1", "a\t2"} << QByteArray("a\t2\r\na\t1\r\n");
     QTest::newRow("new head words sort by character code, not by their Windows-1252 bytes")
@@ -187,6 +193,32 @@ void TestRewriting::insertEntries()
         QVERIFY(ReadDictionaryFile(path).ok());
     }
     QCOMPARE(readBytes(path), after);
+}
+
+void TestRewriting::insertEntriesTakenInRuns_data()
+{
+    QTest::addColumn<QList<QStringList>>("runs"); // each taken whole from lines of its own
+
+    QTest::newRow("runs in order") << QList<QStringList> {{"a\t1", "b\t2"}, {"c\t3"}};
+    QTest::newRow("a later run before an earlier one") << QList<QStringList> {{"c\t3"}, {"a\t1", "b\t2"}};
+    QTest::newRow("a run out of order after one in order") << QList<QStringList> {{"a\t1"}, {"c\t3", "b\t2"}};
+}
+
+void TestRewriting::insertEntriesTakenInRuns()
+{
+    QFETCH(QList<QStringList>, runs);
+    EntryLines added;
+    for (const QStringList &run : runs) {
+        EntryLines lines;
+        for (const QString &entry : run)
+            lines.appendLine(lineBytes(entry));
+        added.appendLines(lines, 0, lines.size());
+    }
+    load(QByteArray());
+
+    QVERIFY(InsertEntries(added).ok());
+
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 }
 
 void TestRewriting::insertEntriesRefusesAChangedFile()
