@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -37,6 +38,7 @@ private slots:
     void cleanup();
     void startsOnEnglishToIndonesian();
     void busyStateHoldsWhileALoadRuns();
+    void eachMeaningShowsFromItsFirstLine();
     void controlsHaveTheirPlaces();
     void tabOrderIsSearchMeaningList();
     void menusAndShortcuts_data();
@@ -115,6 +117,26 @@ void TestMainWindow::busyStateHoldsWhileALoadRuns()
     }
     verifyIdle();
     QCOMPARE(QApplication::focusWidget(), w.txtCari);
+}
+
+void TestMainWindow::eachMeaningShowsFromItsFirstLine()
+{
+    QByteArray longMeaning;
+    for (int i = 0; i < 60; ++i)
+        longMeaning += "\tline " + QByteArray::number(i);
+    writeBytes(enIdPath(), "apple" + longMeaning + "\r\nbanana" + longMeaning + "\r\ncar\tmobil\r\n");
+    frmMain &w = open();
+    QScrollBar *bar = w.txtData->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    QTest::keyClick(w.txtCari, Qt::Key_Down);
+
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(meaning().startsWith("banana =\n"));
+    QTest::keyClick(w.txtCari, Qt::Key_Down);
+    QCOMPARE(meaning(), QString("car =\nmobil"));
+    QCOMPARE(bar->maximum(), 0);
 }
 
 void TestMainWindow::startsOnEnglishToIndonesian()

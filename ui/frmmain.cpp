@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 
 frmMain::frmMain(const QString &folder, QWidget *parent)
     : QMainWindow(parent)
@@ -84,6 +85,8 @@ void frmMain::createControls()
     txtData->setGeometry(twipsRect(2400, 600, 2535, 4155));
     txtData->setToolTip(QStringLiteral("Arti"));
     txtData->setReadOnly(true);
+    // Its text is only ever replaced whole, so there is nothing to undo.
+    txtData->setUndoRedoEnabled(false);
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtData->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -271,7 +274,18 @@ void frmMain::lstData_Click()
     const int position = lstData->selectedPosition();
     if (position < 0 || position >= dictionary.lines().size())
         return;
-    txtData->setPlainText(DisplayText(dictionary.lines().at(position)));
+    showMeaning(DisplayText(dictionary.lines().at(position)));
+}
+
+void frmMain::showMeaning(const QString &text)
+{
+    // One edit that replaces the whole text: emptying the box first, as
+    // setPlainText does, would count its lines twice and redraw its scroll bar
+    // for every entry shown.
+    QTextCursor whole(txtData->document());
+    whole.select(QTextCursor::Document);
+    whole.insertText(text);
+    txtData->moveCursor(QTextCursor::Start);
 }
 
 void frmMain::txtCari_Change()

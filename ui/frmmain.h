@@ -61,6 +61,7 @@ private:
     void mnuIdEn_Click();
     void chooseDirection(const QString &fileName, const QString &caption);
     void mnuImpor_Click();
+    void showMeaning(const QString &text);
     void refill();
     void showChange(qsizetype selectPosition);
 
