@@ -185,9 +185,11 @@ private:
 // starts the bytes or follows an LF.
 bool hasEmptyLine(QByteArrayView bytes)
 {
-    const char *const end = bytes.data() + bytes.size();
+    if (bytes.isEmpty())
+        return false;
     if (bytes.startsWith("\r\n"))
         return true;
+    const char *const end = bytes.data() + bytes.size();
     for (const char *at = bytes.data(); (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
         ++at;
         if (end - at >= 2 && at[0] == '\r' && at[1] == '\n')
