@@ -4,7 +4,6 @@
 #include "wordlistaccessible.h"
 
 #include <QAccessible>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -86,6 +85,12 @@ QRect WordList::rowRect(int position) const
 {
     const int height = rowHeight();
     return {0, (position - topPosition()) * height, viewport()->width(), height};
+}
+
+int WordList::rowAt(QPoint point) const
+{
+    const int position = positionAt(point.y());
+    return position >= 0 && rowRect(position).contains(point) ? position : -1;
 }
 
 int WordList::topPosition() const
@@ -252,8 +257,7 @@ void WordList::searchByKeyboard(const QString &typed)
 void WordList::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (const int position = positionAt(event->position().toPoint().y());
-        position >= 0 && rowRect(position).contains(event->position().toPoint()))
+    if (const int position = rowAt(event->position().toPoint()); position >= 0)
         select(position, Scroll::Least);
 }
 

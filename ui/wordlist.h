@@ -43,6 +43,8 @@ public:
 
     /// Where position's row is drawn in the viewport, in view or not.
     QRect rowRect(int position) const;
+    /// The position of the row drawn at point in the viewport; -1 off the rows.
+    int rowAt(QPoint point) const;
     int topPosition() const;
 
 signals:

@@ -98,11 +98,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const WordList *list = wordList();
-        const QPoint point = list->viewport()->mapFromGlobal(QPoint(x, y));
-        if (!list->viewport()->rect().contains(point))
-            return nullptr;
-        const int position = list->topPosition() + point.y() / std::max(1, list->rowRect(0).height());
-        return child(position);
+        return child(list->rowAt(list->viewport()->mapFromGlobal(QPoint(x, y))));
     }
 
     QAccessibleInterface *focusChild() const override
