@@ -24,6 +24,11 @@ QString UnreadReason;
 // DictPath as this program last read or wrote it; none before the first read.
 std::optional<FileFingerprint> Known;
 
+// Whether Known's digest is still to be taken from DictLines: the bytes of a
+// tidy file are the table's own until they change, and a load need not digest
+// what may never be written. The first write, which checks the file, takes it.
+bool DigestPending = false;
+
 // Whether the file as last read differs from DictLines' bytes.
 bool Untidy = false;
 
@@ -62,8 +67,13 @@ StoreStatus readLines(const QString &path)
         return fail(file.errorString());
     if (bytes.size() > LargestFile)
         return fail(QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold"));
-    Known = FingerprintOf(bytes);
-    DictLines = LineTable::fromFileBytes(std::move(bytes), &Untidy);
+    Known = FileFingerprint{bytes.size(), 0};
+    DigestPending = true;
+    DictLines = LineTable::fromFileBytes(std::move(bytes), [](QByteArrayView fileBytes) {
+        Known = FingerprintOf(fileBytes);
+        DigestPending = false;
+        Untidy = true;
+    });
     return {};
 }
 
@@ -98,6 +108,7 @@ StoreStatus write(QByteArrayView bytes)
     StoreStatus status = WriteFileAtomically(DictPath, bytes);
     if (status.ok()) {
         Known = FingerprintOf(bytes);
+        DigestPending = false;
         Untidy = false;
     }
     return status;
@@ -111,6 +122,10 @@ StoreStatus underLock(const std::function<StoreStatus()> &change)
     if (StoreStatus status = TakeSaveLock(lock, DictPath); !status.ok())
         return status;
     // Checked under the lock, so that no other save comes between it and the write.
+    if (DigestPending) {
+        Known->digest = DigestOf(DictLines.bytes());
+        DigestPending = false;
+    }
     if (StoreStatus status = MatchFile(DictPath, *Known); !status.ok())
         return status;
     return change();
@@ -198,6 +213,7 @@ StoreStatus ReadDictionaryFile(const QString &path)
     DictPath = path;
     DictLines = {};
     Known.reset();
+    DigestPending = false;
     Untidy = false;
     StoreStatus status = readLines(path);
     UnreadReason = status.ok() ? QString() : status.reason;
@@ -267,7 +283,7 @@ StoreStatus RestoreFile(const QByteArray &bytes)
     return underLock([&bytes] {
         if (StoreStatus status = write(bytes); !status.ok())
             return status;
-        DictLines = LineTable::fromFileBytes(bytes, &Untidy);
+        DictLines = LineTable::fromFileBytes(bytes, [](QByteArrayView) { Untidy = true; });
         return StoreStatus::done();
     });
 }

@@ -60,27 +60,6 @@ const std::array<char16_t, 256> &characterCodes()
     return table;
 }
 
-// Calls onLineFeed with the offset of every LF of data, in order. Sixteen
-// bytes are looked at a time: a call per line would cost more than the
-// lines' bytes. onLineFeed may change the bytes up to the LF it is given.
-template<typename OnLineFeed>
-void forEachLineFeed(const char *data, qsizetype size, OnLineFeed onLineFeed)
-{
-    qsizetype at = 0;
-#ifdef LINETABLE_SSE2
-    const __m128i lineFeeds = _mm_set1_epi8('\n');
-    for (; at + 16 <= size; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-        for (auto found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeeds))); found; found &= found - 1)
-            onLineFeed(at + std::countr_zero(found));
-    }
-#endif
-    for (; at < size; ++at) {
-        if (data[at] == '\n')
-            onLineFeed(at);
-    }
-}
-
 bool caseFolded(QByteArrayView word, const std::array<bool, 256> &ownFold = ownFoldTable())
 {
     for (const char byte : word) {
@@ -105,81 +84,171 @@ bool equalFolded(QByteArrayView bytes, const std::u16string &text)
     return true;
 }
 
-// Follows the head words as the cut meets them: whether they are in ordinal
-// order, and whether each is its own case fold.
-class HeadWordCheck
+// A head word as the cut meets it: its length, whether it is its own case
+// fold and whether it sorts after the previous one.
+struct HeadWordSeen
 {
-public:
-    explicit HeadWordCheck(const char *end)
-        : end(end)
-    {
-    }
+    qsizetype length;
+    bool folded;
+    bool inOrder;
+};
 
+// Any line's head word, against the one before it (none when previous is
+// null).
+HeadWordSeen seeHeadWord(QByteArrayView line, QByteArrayView previous)
+{
+    const QByteArrayView word = headWordOf(line);
+    return {word.size(), caseFolded(word), previous.isNull() || CompareOrdinal(previous, word) <= 0};
+}
+
+#ifdef LINETABLE_SSE2
+// Most head words are short: when both this line's and the previous line's
+// head words lie in their first sixteen bytes, and the buffer holds sixteen
+// bytes from line on, those bytes settle everything. Branches here would be
+// coin tosses, so there are as few as can be. Inlined, as a call per line
+// costs as much as the rest.
+Q_ALWAYS_INLINE std::optional<HeadWordSeen>
+seeShortHeadWord(const char *line, qsizetype lineLength, const char *previous, qsizetype previousLength,
+                 const std::array<char16_t, 256> &codes, const std::array<bool, 256> &ownFold)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
+    const unsigned inLine = lineLength >= 16 ? 0xFFFFu : (1u << lineLength) - 1;
+    const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))) & inLine;
+    const qsizetype length = std::min<qsizetype>(std::countr_zero(tabs | 0x10000u), lineLength);
+    if (length >= 16 || previousLength >= 16)
+        return std::nullopt;
+    const unsigned inWord = (1u << length) - 1;
+
+    // Upper-case ASCII letters are not their own fold; bytes above 0x7F,
+    // negative here, are looked up.
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+    bool folded = !(unsigned(_mm_movemask_epi8(upper)) & inWord);
+    for (unsigned high = unsigned(_mm_movemask_epi8(bytes)) & inWord; high; high &= high - 1)
+        folded &= ownFold[static_cast<unsigned char>(line[std::countr_zero(high)])];
+
+    // The previous line lies before this one in the buffer, so its sixteen
+    // bytes can be read too. The first difference within both words decides;
+    // without one, the shorter word comes first. A byte's character code is
+    // the byte itself but for 0x80-0x9F, which stand for codes above 0xFF.
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(previous));
+    const unsigned differ = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(before, bytes))) & 0xFFFFu;
+    const int at = std::countr_zero(differ | 0x8000u);
+    const bool byCharacter = at < std::min(length, previousLength);
+    const unsigned notAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(before, bytes), bytes)));
+    const __m128i beyondLatin1 = _mm_set1_epi8(char(0xA0));
+    const unsigned remapped = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(before, beyondLatin1),
+                                                                      _mm_cmplt_epi8(bytes, beyondLatin1))));
+    bool characterInOrder = (notAfter >> at) & 1u;
+    if ((remapped >> at) & 1u) [[unlikely]]
+        characterInOrder = codes[static_cast<unsigned char>(previous[at])] < codes[static_cast<unsigned char>(line[at])];
+    const bool lengthInOrder = previousLength <= length;
+    const bool inOrder = (byCharacter & characterInOrder) | (!byCharacter & lengthInOrder);
+    return HeadWordSeen{length, folded, inOrder};
+}
+
+// A bit for each LF among the 64 bytes from data.
+quint64 lineFeedsIn64(const char *data)
+{
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    quint64 found = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + 16 * part));
+        found |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeeds)))) << (16 * part);
+    }
+    return found;
+}
+#endif
+
+// What a cut found besides where the lines start.
+struct Cut
+{
+    // The bytes the kept lines take, their CR LFs included.
+    qsizetype kept = 0;
+    // Whether the head words are in ordinal order, and each its own case fold.
     bool inOrder = true;
     bool folded = true;
-
-    /// The next line, without its CR LF, which the buffer holds up to end.
-    void take(QByteArrayView line)
-    {
-        // Once out of order, neither matters any more.
-        if (!inOrder)
-            return;
-#ifdef LINETABLE_SSE2
-        if (line.data() + 16 <= end && takeInBlock(line))
-            return;
-#endif
-        const qsizetype tab = line.indexOf('\t');
-        const QByteArrayView word = tab < 0 ? line : line.first(tab);
-        folded = folded && caseFolded(word, ownFold);
-        inOrder = CompareOrdinal(previous, word) <= 0;
-        previous = word;
-    }
-
-private:
-#ifdef LINETABLE_SSE2
-    // Most head words are short: the line's first sixteen bytes, and the
-    // previous head word's, settle both questions at once. False, having
-    // changed nothing, when they do not.
-    bool takeInBlock(QByteArrayView line)
-    {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data()));
-        const unsigned inLine = line.size() >= 16 ? 0xFFFFu : (1u << line.size()) - 1;
-        const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))) & inLine;
-        const qsizetype wordLength = tabs ? std::countr_zero(tabs) : line.size();
-        const qsizetype common = std::min(wordLength, previous.size());
-        if (wordLength >= 16 || common >= 16 || previous.isNull())
-            return false;
-        const QByteArrayView word = line.first(wordLength);
-        const unsigned inWord = (1u << wordLength) - 1;
-
-        // Upper-case ASCII letters are not their own fold; bytes above 0x7F,
-        // negative here, are looked up.
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
-                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
-        if (unsigned(_mm_movemask_epi8(upper)) & inWord)
-            folded = false;
-        else if (unsigned(_mm_movemask_epi8(bytes)) & inWord)
-            folded = folded && caseFolded(word, ownFold);
-
-        // The previous head word lies before this line in the same buffer,
-        // so its sixteen bytes can be read too.
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(previous.data()));
-        const unsigned differ = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(before, bytes))) & 0xFFFFu;
-        if (const qsizetype at = differ ? std::countr_zero(differ) : 16; at < common) {
-            const std::array<char16_t, 256> &codes = characterCodes();
-            inOrder = codes[static_cast<unsigned char>(previous[at])] < codes[static_cast<unsigned char>(word[at])];
-        } else {
-            inOrder = previous.size() <= word.size();
-        }
-        previous = word;
-        return true;
-    }
-#endif
-
-    const char *end;
-    const std::array<bool, 256> &ownFold = ownFoldTable();
-    QByteArrayView previous;
+    // Whether a line moved down over an empty one.
+    bool moved = false;
 };
+
+// Cuts size bytes of data at every CR LF, moving each non-empty line down over
+// the empty lines before it, and appends where each starts to starts. The
+// head words are checked on the way, while their bytes are at hand.
+// beforeFirstMove is called before the first line moves.
+Cut cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::function<void()> &beforeFirstMove)
+{
+    Cut cut;
+    qsizetype kept = 0;
+    qsizetype lineStart = 0;
+    const char *previous = nullptr;
+    qsizetype previousLength = 0;
+#ifdef LINETABLE_SSE2
+    const std::array<char16_t, 256> &codes = characterCodes();
+    const std::array<bool, 256> &ownFold = ownFoldTable();
+#endif
+    // Written through a pointer, not appended: an append reloads the list's
+    // fields at every line, as the lines' bytes may alias them.
+    starts.resize(size / 64 + 16);
+    quint32 *nextStart = starts.data();
+    quint32 *startsEnd = nextStart + starts.size();
+    const auto takeLineFeed = [&](qsizetype at) {
+        if (at == lineStart || data[at - 1] != '\r')
+            return;
+        const qsizetype length = at + 1 - lineStart;
+        lineStart = at + 1;
+        if (length == 2)
+            return;
+        if (kept != at + 1 - length) [[unlikely]] {
+            if (!cut.moved)
+                beforeFirstMove();
+            cut.moved = true;
+            std::memmove(data + kept, data + at + 1 - length, size_t(length));
+        }
+        if (nextStart == startsEnd) [[unlikely]] {
+            // Room for as many lines again as the bytes left hold at the
+            // lines' length so far, and a little more.
+            const qsizetype used = starts.size();
+            starts.resize(used + (size - at) * used / (at + 1) * 9 / 8 + 64);
+            nextStart = starts.data() + used;
+            startsEnd = starts.data() + starts.size();
+        }
+        *nextStart++ = quint32(kept);
+        const char *const line = data + kept;
+        kept += length;
+        // Once out of order, neither matters any more.
+        if (!cut.inOrder)
+            return;
+        std::optional<HeadWordSeen> seen;
+#ifdef LINETABLE_SSE2
+        if (previous && line + 16 <= data + size)
+            seen = seeShortHeadWord(line, length - 2, previous, previousLength, codes, ownFold);
+#endif
+        if (!seen)
+            seen = seeHeadWord(QByteArrayView(line, length - 2), QByteArrayView(previous, previousLength));
+        cut.inOrder = seen->inOrder;
+        cut.folded = cut.folded && seen->folded;
+        previous = line;
+        previousLength = seen->length;
+    };
+
+    // Sixty-four bytes at a time: with a branch per line and one per block,
+    // a block of sixteen would cost a wrong guess every few lines.
+    qsizetype at = 0;
+#ifdef LINETABLE_SSE2
+    for (; at + 64 <= size; at += 64) {
+        for (quint64 found = lineFeedsIn64(data + at); found; found &= found - 1)
+            takeLineFeed(at + std::countr_zero(found));
+    }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == '\n')
+            takeLineFeed(at);
+    }
+    starts.resize(nextStart - starts.data());
+    cut.kept = kept;
+    return cut;
+}
 
 // Whether a cut of bytes moves lines down over an empty one: a CR LF that
 // starts the bytes or follows an LF.
@@ -224,8 +293,9 @@ int CompareOrdinal(QByteArrayView a, QByteArrayView b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
+LineTable LineTable::fromFileBytes(QByteArray bytes, const std::function<void(QByteArrayView)> &beforeTidying)
 {
+    const qsizetype fileSize = bytes.size();
     // A last line without CR LF is read like any other, and written with one.
     const bool unended = !bytes.isEmpty() && !bytes.endsWith("\r\n");
     if (unended)
@@ -235,30 +305,20 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, bool *tidied)
     // change: a rewrite's own bytes are cut where they are.
     const bool copies = bytes.isDetached() || hasEmptyLine(bytes);
     char *const data = copies ? bytes.data() : const_cast<char *>(bytes.constData());
-    const qsizetype size = bytes.size();
-    HeadWordCheck check(data + size);
-    qsizetype kept = 0;
-    qsizetype lineStart = 0;
-    forEachLineFeed(data, size, [&](qsizetype at) {
-        if (at == lineStart || data[at - 1] != '\r')
-            return;
-        // The line and its CR LF move down over any empty lines before it.
-        const qsizetype length = at + 1 - lineStart;
-        if (length > 2) {
-            if (kept != lineStart)
-                std::memmove(data + kept, data + lineStart, size_t(length));
-            table.starts.append(quint32(kept));
-            check.take(QByteArrayView(data + kept, length - 2));
-            kept += length;
-        }
-        lineStart = at + 1;
-    });
-    if (tidied)
-        *tidied = unended || kept != size;
-    bytes.truncate(kept);
+    bool toldOfTidying = false;
+    const auto tellOfTidying = [&] {
+        if (beforeTidying && !toldOfTidying)
+            beforeTidying(QByteArrayView(data, fileSize));
+        toldOfTidying = true;
+    };
+    const Cut cut = cutLines(data, bytes.size(), table.starts, tellOfTidying);
+    // An added CR LF or a dropped empty last line changed no byte of the file.
+    if (unended || cut.kept != bytes.size())
+        tellOfTidying();
+    bytes.truncate(cut.kept);
     table.text = std::move(bytes);
-    table.ordered = check.inOrder;
-    table.foundByOrder = check.inOrder && check.folded;
+    table.ordered = cut.inOrder;
+    table.foundByOrder = cut.inOrder && cut.folded;
     if (!table.foundByOrder)
         table.buildIndex();
     return table;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,9 +21,11 @@ class LineTable
 public:
     /// Cuts a file's bytes at every CR LF; a lone CR or LF stays in its line,
     /// empty lines go and the last line gains its CR LF. The bytes are reused
-    /// in place, so the table costs little more than the file. tidied, when
-    /// given, tells whether the table's bytes differ from the file's.
-    static LineTable fromFileBytes(QByteArray bytes, bool *tidied = nullptr);
+    /// in place, so the table costs little more than the file. When the
+    /// table's bytes are to differ from the file's, beforeTidying is called
+    /// once, with the file's bytes, before any of them changes.
+    static LineTable fromFileBytes(QByteArray bytes,
+                                   const std::function<void(QByteArrayView fileBytes)> &beforeTidying = {});
 
     qsizetype size() const { return starts.size(); }
     bool isEmpty() const { return starts.isEmpty(); }

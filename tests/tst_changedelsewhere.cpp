@@ -25,6 +25,8 @@ private slots:
     void sameBytesAreNoChange();
     void changeRepeatedAfterAReadKeepsBothEdits();
     void ownChangesInARowAreNotForeign();
+    void untidyFileIsCheckedByItsOwnBytes_data();
+    void untidyFileIsCheckedByItsOwnBytes();
 
 private:
     void readWithFileTime(const QDateTime &modified);
@@ -192,3 +194,33 @@ void TestChangedElsewhere::ownChangesInARowAreNotForeign()
 
 QTEST_GUILESS_MAIN(TestChangedElsewhere)
 #include "tst_changedelsewhere.moc"
+
+void TestChangedElsewhere::untidyFileIsCheckedByItsOwnBytes_data()
+{
+    QTest::addColumn<QByteArray>("untidy");
+
+    QTest::newRow("an empty first line") << QByteArray("\r\na\t1\r\nc\t3\r\n");
+    QTest::newRow("an empty line inside") << QByteArray("a\t1\r\n\r\nc\t3\r\n");
+    QTest::newRow("an empty last line") << QByteArray("a\t1\r\nc\t3\r\n\r\n");
+    QTest::newRow("a last line without CR LF") << QByteArray("a\t1\r\nc\t3");
+}
+
+// The table of an untidy file differs from the file, yet the file as read is
+// what the check compares with: unchanged, it takes a change; changed, none.
+void TestChangedElsewhere::untidyFileIsCheckedByItsOwnBytes()
+{
+    QFETCH(QByteArray, untidy);
+    writeBytes(path, untidy);
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(InsertEntry("b", "2").ok());
+    QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
+
+    writeBytes(path, untidy);
+    QVERIFY(ReadDictionaryFile(path).ok());
+    QByteArray foreign = untidy;
+    foreign.replace('3', '9');
+    writeBytes(path, foreign);
+    const StoreStatus status = InsertEntry("b", "2");
+    QVERIFY(status.changedElsewhere());
+    QCOMPARE(readBytes(path), foreign);
+}

@@ -155,6 +155,9 @@ void TestLineTable::sortedLookingTablesAgreeWithAScan_data()
         << QStringList{"a", QString::fromUtf8("\xC3\xA0"), QString::fromUtf8("\xE2\x82\xAC")};
     QTest::newRow("the euro sign before a small accented letter is out of order")
         << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0")};
+    QTest::newRow("the euro sign before small accented letters, lines after")
+        << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0"),
+                       QString::fromUtf8("\xC3\xA0" "a"), QString::fromUtf8("\xC3\xA0" "b"), QString::fromUtf8("\xC3\xA0" "c")};
     QTest::newRow("an empty head word first") << QStringList{"", "a", "b"};
     QTest::newRow("an empty head word after others") << QStringList{"a", "", "b"};
 
