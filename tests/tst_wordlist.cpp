@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -29,6 +31,8 @@ private slots:
     void typedLettersSelectTheFirstWordTheyBegin();
     void scrollingLeavesTheSelection();
     void assistiveTechnologySeesTheWordsAndTheSelection();
+    void wordTooWideEndsInAnEllipsis_data();
+    void wordTooWideEndsInAnEllipsis();
 
 private:
     void showLongList();
@@ -249,3 +253,39 @@ void TestWordList::assistiveTechnologySeesTheWordsAndTheSelection()
 
 QTEST_MAIN(TestWordList)
 #include "tst_wordlist.moc"
+
+void TestWordList::wordTooWideEndsInAnEllipsis_data()
+{
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("not selected") << 1;
+    QTest::newRow("selected") << 0;
+}
+
+// The row looks exactly as a shorter word ending in "..." (0x85) does in a
+// list wide enough for it: what was drawn too wide leaves no trace.
+void TestWordList::wordTooWideEndsInAnEllipsis()
+{
+    QFETCH(int, selected);
+    const QByteArray word = "pneumonoultramicroscopicsilicovolcanoconiosis";
+    WordList wide;
+    const auto rowsShowing = [selected](WordList &shower, LineTable &table, const QByteArray &first) {
+        table = LineTable::fromFileBytes(first + "\tarti\r\nshort\tpendek\r\n");
+        shower.showTable(&table);
+        (void)shower.setSelectedPosition(selected);
+        return shower.viewport()->grab().toImage();
+    };
+    list->resize(120, 80);
+    wide.resize(1000, 80);
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    const QImage cut = rowsShowing(*list, lines, word);
+    LineTable wideLines;
+    bool matched = false;
+    for (qsizetype kept = 0; kept < word.size() && !matched; ++kept) {
+        const QImage whole = rowsShowing(wide, wideLines, word.first(kept) + "\x85");
+        matched = whole.copy(QRect(QPoint(0, 0), cut.size())) == cut;
+    }
+    QVERIFY(matched);
+}

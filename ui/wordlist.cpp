@@ -187,8 +187,17 @@ void WordList::paintEvent(QPaintEvent *event)
             painter.fillRect(row, palette().brush(group, QPalette::Highlight));
         painter.setPen(palette().color(group, isSelected ? QPalette::HighlightedText : QPalette::Text));
         const QRect text = row.adjusted(margin, 0, -margin, 0);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         fontMetrics().elidedText(table->headWord(position), Qt::ElideRight, text.width()));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        const QString word = table->headWord(position);
+        // Drawn first and measured on the way, as nearly every word fits: a
+        // word measured before it is drawn is laid out twice. One too wide is
+        // wiped and drawn again, ending in "...".
+        QRect drawn;
+        painter.drawText(text, flags, word, &drawn);
+        if (drawn.width() > text.width()) {
+            painter.fillRect(text, palette().brush(group, isSelected ? QPalette::Highlight : viewport()->backgroundRole()));
+            painter.drawText(text, flags, fontMetrics().elidedText(word, Qt::ElideRight, text.width()));
+        }
         if (isSelected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
