@@ -84,7 +84,7 @@ bool equalFolded(QByteArrayView bytes, const std::u16string &text)
     return true;
 }
 
-// A head word as the cut meets it: its length, whether it is its own case
+// A head word as the check meets it: its length, whether it is its own case
 // fold and whether it sorts after the previous one.
 struct HeadWordSeen
 {
@@ -160,33 +160,15 @@ quint64 lineFeedsIn64(const char *data)
 }
 #endif
 
-// What a cut found besides where the lines start.
-struct Cut
-{
-    // The bytes the kept lines take, their CR LFs included.
-    qsizetype kept = 0;
-    // Whether the head words are in ordinal order, and each its own case fold.
-    bool inOrder = true;
-    bool folded = true;
-    // Whether a line moved down over an empty one.
-    bool moved = false;
-};
-
 // Cuts size bytes of data at every CR LF, moving each non-empty line down over
-// the empty lines before it, and appends where each starts to starts. The
-// head words are checked on the way, while their bytes are at hand.
-// beforeFirstMove is called before the first line moves.
-Cut cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::function<void()> &beforeFirstMove)
+// the empty lines before it, and appends where each starts to starts.
+// beforeFirstMove is called before the first line moves. Gives the bytes the
+// kept lines take, their CR LFs included.
+qsizetype cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::function<void()> &beforeFirstMove)
 {
-    Cut cut;
     qsizetype kept = 0;
     qsizetype lineStart = 0;
-    const char *previous = nullptr;
-    qsizetype previousLength = 0;
-#ifdef LINETABLE_SSE2
-    const std::array<char16_t, 256> &codes = characterCodes();
-    const std::array<bool, 256> &ownFold = ownFoldTable();
-#endif
+    bool moved = false;
     // Written through a pointer, not appended: an append reloads the list's
     // fields at every line, as the lines' bytes may alias them.
     starts.resize(size / 64 + 16);
@@ -200,9 +182,9 @@ Cut cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::func
         if (length == 2)
             return;
         if (kept != at + 1 - length) [[unlikely]] {
-            if (!cut.moved)
+            if (!moved)
                 beforeFirstMove();
-            cut.moved = true;
+            moved = true;
             std::memmove(data + kept, data + at + 1 - length, size_t(length));
         }
         if (nextStart == startsEnd) [[unlikely]] {
@@ -214,22 +196,7 @@ Cut cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::func
             startsEnd = starts.data() + starts.size();
         }
         *nextStart++ = quint32(kept);
-        const char *const line = data + kept;
         kept += length;
-        // Once out of order, neither matters any more.
-        if (!cut.inOrder)
-            return;
-        std::optional<HeadWordSeen> seen;
-#ifdef LINETABLE_SSE2
-        if (previous && line + 16 <= data + size)
-            seen = seeShortHeadWord(line, length - 2, previous, previousLength, codes, ownFold);
-#endif
-        if (!seen)
-            seen = seeHeadWord(QByteArrayView(line, length - 2), QByteArrayView(previous, previousLength));
-        cut.inOrder = seen->inOrder;
-        cut.folded = cut.folded && seen->folded;
-        previous = line;
-        previousLength = seen->length;
     };
 
     // Sixty-four bytes at a time: with a branch per line and one per block,
@@ -246,8 +213,7 @@ Cut cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::func
             takeLineFeed(at);
     }
     starts.resize(nextStart - starts.data());
-    cut.kept = kept;
-    return cut;
+    return kept;
 }
 
 // Whether a cut of bytes moves lines down over an empty one: a CR LF that
@@ -311,26 +277,63 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, const std::function<void(QB
             beforeTidying(QByteArrayView(data, fileSize));
         toldOfTidying = true;
     };
-    const Cut cut = cutLines(data, bytes.size(), table.starts, tellOfTidying);
+    const qsizetype kept = cutLines(data, bytes.size(), table.starts, tellOfTidying);
     // An added CR LF or a dropped empty last line changed no byte of the file.
-    if (unended || cut.kept != bytes.size())
+    if (unended || kept != bytes.size())
         tellOfTidying();
-    bytes.truncate(cut.kept);
+    bytes.truncate(kept);
     table.text = std::move(bytes);
-    table.ordered = cut.inOrder;
-    table.foundByOrder = cut.inOrder && cut.folded;
-    if (!table.foundByOrder)
-        table.buildIndex();
     return table;
 }
 
-void LineTable::buildIndex()
+void LineTable::buildIndex() const
 {
-    foundByOrder = false;
+    findBy = FindBy::Index;
     index = WordIndex();
     for (qsizetype position = 0; position < size(); ++position)
         index.count(WordIndex::keyOfLine(lineBytes(position)));
     index.place(size(), [this](qsizetype position) { return WordIndex::keyOfLine(lineBytes(position)); });
+}
+
+LineTable::HeadWordOrder LineTable::checkHeadWords() const
+{
+    HeadWordOrder found;
+    const char *const end = text.constData() + text.size();
+    const char *previous = nullptr;
+    qsizetype previousLength = 0;
+#ifdef LINETABLE_SSE2
+    const std::array<char16_t, 256> &codes = characterCodes();
+    const std::array<bool, 256> &ownFold = ownFoldTable();
+#endif
+    // Once out of order, neither matters any more.
+    for (qsizetype position = 0; position < size() && found.inOrder; ++position) {
+        const QByteArrayView line = lineBytes(position);
+        std::optional<HeadWordSeen> seen;
+#ifdef LINETABLE_SSE2
+        if (previous && line.data() + 16 <= end)
+            seen = seeShortHeadWord(line.data(), line.size(), previous, previousLength, codes, ownFold);
+#endif
+        if (!seen)
+            seen = seeHeadWord(line, QByteArrayView(previous, previousLength));
+        found.inOrder = seen->inOrder;
+        found.folded = found.folded && seen->folded;
+        previous = line.data();
+        previousLength = seen->length;
+    }
+    return found;
+}
+
+bool LineTable::findsByOrder() const
+{
+    if (findBy == FindBy::Unknown) {
+        const HeadWordOrder found = checkHeadWords();
+        ordered = found.inOrder;
+        if (found.inOrder && found.folded)
+            findBy = FindBy::Order;
+        else
+            buildIndex();
+    }
+    return findBy == FindBy::Order;
 }
 
 qsizetype LineTable::lineEnd(qsizetype position) const
@@ -377,15 +380,8 @@ bool LineTable::sortsBeforeWord(qsizetype position, QStringView word) const
 
 bool LineTable::inOrder() const
 {
-    if (!ordered) {
-        ordered = true;
-        QByteArrayView previous = isEmpty() ? QByteArrayView() : headWordBytes(0);
-        for (qsizetype i = 1; i < size() && *ordered; ++i) {
-            const QByteArrayView word = headWordBytes(i);
-            ordered = CompareOrdinal(previous, word) <= 0;
-            previous = word;
-        }
-    }
+    if (!ordered)
+        ordered = checkHeadWords().inOrder;
     return *ordered;
 }
 
@@ -465,7 +461,7 @@ qsizetype LineTable::findPrefix(QStringView prefix) const
     const auto matches = [&wanted](QByteArrayView word) {
         return word.size() >= qsizetype(wanted.size()) && equalFolded(word, wanted);
     };
-    return foundByOrder ? findInOrder(wanted, matches) : findFirst(prefix, matches);
+    return findsByOrder() ? findInOrder(wanted, matches) : findFirst(prefix, matches);
 }
 
 qsizetype LineTable::findExact(QStringView text) const
@@ -481,7 +477,7 @@ qsizetype LineTable::findExact(QStringView text) const
     const auto matches = [&wanted](QByteArrayView word) {
         return word.size() == qsizetype(wanted.size()) && equalFolded(word, wanted);
     };
-    return foundByOrder ? findInOrder(wanted, matches) : findFirst(text, matches);
+    return findsByOrder() ? findInOrder(wanted, matches) : findFirst(text, matches);
 }
 
 void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line)
@@ -493,7 +489,7 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         text.remove(begin, length);
         starts.removeAt(removeAt);
         shiftStarts(starts, removeAt, 0u - length);
-        if (!foundByOrder)
+        if (findBy == FindBy::Index)
             index.removed(removeAt, key);
         // Taking a line out of a table out of order may put it in order.
         if (ordered == false)
@@ -515,8 +511,8 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
     shiftStarts(starts, insertAt + 1, quint32(ended.size()));
     if (ordered == true && !inOrderAround(insertAt))
         ordered = false;
-    if (!foundByOrder)
+    if (findBy == FindBy::Index)
         index.inserted(insertAt, WordIndex::keyOfLine(line));
-    else if (ordered != true || !caseFolded(headWordOf(line)))
+    else if (findBy == FindBy::Order && (ordered != true || !caseFolded(headWordOf(line))))
         buildIndex();
 }

@@ -62,11 +62,23 @@ public:
     void splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line);
 
 private:
+    // Whether the head words are in ordinal order, and each its own case fold.
+    struct HeadWordOrder
+    {
+        bool inOrder = true;
+        bool folded = true;
+    };
+    // How finds look for a head word: by halving, or through the index. Only
+    // known after the first find, as a load need not look at the head words.
+    enum class FindBy { Unknown, Order, Index };
+
     qsizetype lineEnd(qsizetype position) const;
     bool sortsBeforeWord(qsizetype position, QStringView word) const;
     bool inOrderAround(qsizetype position) const;
     bool inOrder() const;
-    void buildIndex();
+    HeadWordOrder checkHeadWords() const;
+    bool findsByOrder() const;
+    void buildIndex() const;
     template<typename Matches>
     qsizetype findFirst(QStringView text, Matches matches) const;
     template<typename Matches>
@@ -76,8 +88,8 @@ private:
     QList<quint32> starts;
     // Head words in ordinal order and already case-folded, as the program
     // writes them, are found by halving; only other tables build the index.
-    bool foundByOrder = false;
-    WordIndex index;
+    mutable FindBy findBy = FindBy::Unknown;
+    mutable WordIndex index;
     // Whether the head words are in ordinal order; unknown until first needed.
     mutable std::optional<bool> ordered;
 };
