@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool writeInput(const QString &path, QByteArrayView input)
@@ -24,6 +26,31 @@ bool isWrittenForm(QByteArrayView bytes)
     return bytes.isEmpty() || (bytes.endsWith("\r\n") && !bytes.startsWith("\r\n") && !bytes.contains("\r\n\r\n"));
 }
 
+// Finds and insertion points as a scan from the top gives them, whatever the
+// order and case of the head words: a table judges both at its first find.
+QString checkFinds(const LineTable &table)
+{
+    if (table.isEmpty())
+        return {};
+    QStringList words;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        words += table.headWord(i);
+    for (const qsizetype probe : {qsizetype(0), table.size() / 2, table.size() - 1}) {
+        const QString word = words[probe];
+        const qsizetype exact = std::find_if(words.cbegin(), words.cend(), [&word](const QString &each) {
+            return each.compare(word, Qt::CaseInsensitive) == 0;
+        }) - words.cbegin();
+        if (table.findExact(word) != exact)
+            return QStringLiteral("the find of line %1's head word is not the first equal one").arg(probe);
+        const qsizetype before = std::find_if(words.cbegin(), words.cend(), [&word](const QString &each) {
+            return each.compare(word) >= 0;
+        }) - words.cbegin();
+        if (table.insertionPoint(word) != before)
+            return QStringLiteral("the insertion point of line %1's head word is not after the run before it").arg(probe);
+    }
+    return {};
+}
+
 } // namespace
 
 QString CheckRoundTrip(const QString &path, QByteArrayView input)
@@ -33,6 +60,8 @@ QString CheckRoundTrip(const QString &path, QByteArrayView input)
     if (const StoreStatus read = ReadDictionaryFile(path); !read.ok())
         return QStringLiteral("the read failed: ") + read.reason;
     const QStringList table = DictLines.toStringList();
+    if (const QString problem = checkFinds(DictLines); !problem.isEmpty())
+        return problem;
 
     if (const StoreStatus rewrite = RemoveEntry(-1); !rewrite.ok())
         return QStringLiteral("the rewrite without a change failed: ") + rewrite.reason;
