@@ -19,7 +19,7 @@ namespace {
 constexpr qsizetype SpliceRoom = 64 * 1024;
 
 // The text case-folded a character at a time, as the head words' bytes are.
-std::u16string folded(QStringView text)
+std::u16string foldedText(QStringView text)
 {
     std::u16string result(size_t(text.size()), u'\0');
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -288,11 +288,11 @@ LineTable LineTable::fromFileBytes(QByteArray bytes, const std::function<void(QB
 
 void LineTable::buildIndex() const
 {
-    findBy = FindBy::Index;
-    index = WordIndex();
+    facts->indexed = true;
+    facts->index = WordIndex();
     for (qsizetype position = 0; position < size(); ++position)
-        index.count(WordIndex::keyOfLine(lineBytes(position)));
-    index.place(size(), [this](qsizetype position) { return WordIndex::keyOfLine(lineBytes(position)); });
+        facts->index.count(WordIndex::keyOfLine(lineBytes(position)));
+    facts->index.place(size(), [this](qsizetype position) { return WordIndex::keyOfLine(lineBytes(position)); });
 }
 
 LineTable::HeadWordOrder LineTable::checkHeadWords() const
@@ -323,17 +323,27 @@ LineTable::HeadWordOrder LineTable::checkHeadWords() const
     return found;
 }
 
+void LineTable::checkHeadWordsUnlessKnown() const
+{
+    if (facts->ordered && (facts->folded || !*facts->ordered))
+        return;
+    const HeadWordOrder found = checkHeadWords();
+    facts->ordered = found.inOrder;
+    // The check stops at the first word out of order.
+    if (found.inOrder)
+        facts->folded = found.folded;
+}
+
 bool LineTable::findsByOrder() const
 {
-    if (findBy == FindBy::Unknown) {
-        const HeadWordOrder found = checkHeadWords();
-        ordered = found.inOrder;
-        if (found.inOrder && found.folded)
-            findBy = FindBy::Order;
-        else
-            buildIndex();
-    }
-    return findBy == FindBy::Order;
+    // Once built, the index is kept up to date and used.
+    if (facts->indexed)
+        return false;
+    checkHeadWordsUnlessKnown();
+    if (*facts->ordered && *facts->folded)
+        return true;
+    buildIndex();
+    return false;
 }
 
 qsizetype LineTable::lineEnd(qsizetype position) const
@@ -380,9 +390,8 @@ bool LineTable::sortsBeforeWord(qsizetype position, QStringView word) const
 
 bool LineTable::inOrder() const
 {
-    if (!ordered)
-        ordered = checkHeadWords().inOrder;
-    return *ordered;
+    checkHeadWordsUnlessKnown();
+    return *facts->ordered;
 }
 
 bool LineTable::inOrderAround(qsizetype position) const
@@ -424,7 +433,7 @@ qsizetype LineTable::findFirst(QStringView text, Matches matches) const
     const int from = text.size() == 1 ? firstKey : lastKey;
     qsizetype best = -1;
     for (int key = from; key <= lastKey; ++key) {
-        for (const quint32 position : index.positionsOf(key)) {
+        for (const quint32 position : facts->index.positionsOf(key)) {
             if (best >= 0 && position > best)
                 break;
             if (matches(headWordBytes(position))) {
@@ -457,7 +466,7 @@ qsizetype LineTable::findPrefix(QStringView prefix) const
 {
     if (prefix.isEmpty())
         return -1;
-    const std::u16string wanted = folded(prefix);
+    const std::u16string wanted = foldedText(prefix);
     const auto matches = [&wanted](QByteArrayView word) {
         return word.size() >= qsizetype(wanted.size()) && equalFolded(word, wanted);
     };
@@ -473,7 +482,7 @@ qsizetype LineTable::findExact(QStringView text) const
         }
         return -1;
     }
-    const std::u16string wanted = folded(text);
+    const std::u16string wanted = foldedText(text);
     const auto matches = [&wanted](QByteArrayView word) {
         return word.size() == qsizetype(wanted.size()) && equalFolded(word, wanted);
     };
@@ -482,6 +491,8 @@ qsizetype LineTable::findExact(QStringView text) const
 
 void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line)
 {
+    // What copies of the table know no longer holds for this one.
+    facts.detach();
     if (removeAt >= 0 && removeAt < size()) {
         const quint16 key = WordIndex::keyOfLine(lineBytes(removeAt));
         const quint32 begin = starts[removeAt];
@@ -489,11 +500,13 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         text.remove(begin, length);
         starts.removeAt(removeAt);
         shiftStarts(starts, removeAt, 0u - length);
-        if (findBy == FindBy::Index)
-            index.removed(removeAt, key);
+        if (facts->indexed)
+            facts->index.removed(removeAt, key);
         // Taking a line out of a table out of order may put it in order.
-        if (ordered == false)
-            ordered.reset();
+        if (facts->ordered == false)
+            facts->ordered.reset();
+        if (facts->folded == false)
+            facts->folded.reset();
     }
     if (line.isEmpty())
         return;
@@ -509,10 +522,10 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
     text.insert(begin, ended);
     starts.insert(insertAt, begin);
     shiftStarts(starts, insertAt + 1, quint32(ended.size()));
-    if (ordered == true && !inOrderAround(insertAt))
-        ordered = false;
-    if (findBy == FindBy::Index)
-        index.inserted(insertAt, WordIndex::keyOfLine(line));
-    else if (findBy == FindBy::Order && (ordered != true || !caseFolded(headWordOf(line))))
-        buildIndex();
+    if (facts->ordered == true && !inOrderAround(insertAt))
+        facts->ordered = false;
+    if (facts->folded == true && !caseFolded(headWordOf(line)))
+        facts->folded = false;
+    if (facts->indexed)
+        facts->index.inserted(insertAt, WordIndex::keyOfLine(line));
 }

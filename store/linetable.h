@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -68,15 +69,13 @@ private:
         bool inOrder = true;
         bool folded = true;
     };
-    // How finds look for a head word: by halving, or through the index. Only
-    // known after the first find, as a load need not look at the head words.
-    enum class FindBy { Unknown, Order, Index };
 
     qsizetype lineEnd(qsizetype position) const;
     bool sortsBeforeWord(qsizetype position, QStringView word) const;
     bool inOrderAround(qsizetype position) const;
     bool inOrder() const;
     HeadWordOrder checkHeadWords() const;
+    void checkHeadWordsUnlessKnown() const;
     bool findsByOrder() const;
     void buildIndex() const;
     template<typename Matches>
@@ -86,12 +85,20 @@ private:
 
     QByteArray text;
     QList<quint32> starts;
-    // Head words in ordinal order and already case-folded, as the program
-    // writes them, are found by halving; only other tables build the index.
-    mutable FindBy findBy = FindBy::Unknown;
-    mutable WordIndex index;
-    // Whether the head words are in ordinal order; unknown until first needed.
-    mutable std::optional<bool> ordered;
+    // What is known of the head words: worked out when a find or an insertion
+    // point first needs it, as a load need not look at them, and kept across
+    // splices. Copies share it until one of them is spliced.
+    struct HeadWordFacts : QSharedData
+    {
+        // Whether they are in ordinal order, and each its own case fold.
+        std::optional<bool> ordered;
+        std::optional<bool> folded;
+        // Head words in order and folded, as the program writes them, are
+        // found by halving; others build the index at their first find.
+        bool indexed = false;
+        WordIndex index;
+    };
+    QExplicitlySharedDataPointer<HeadWordFacts> facts{new HeadWordFacts};
 };
 
 /// Ordinal order of a head word held as bytes against a typed one: by

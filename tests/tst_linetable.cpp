@@ -24,6 +24,7 @@ private slots:
     void insertionPointIsTheLeadingRunBeforeTheWord();
     void sharedBytesAreCutWithoutChangingThem_data();
     void sharedBytesAreCutWithoutChangingThem();
+    void copiesShareWhatTheyLearnUntilOneIsSpliced();
 };
 
 static qsizetype scanPrefix(const QStringList &items, QStringView prefix)
@@ -340,3 +341,20 @@ void TestLineTable::sharedBytesAreCutWithoutChangingThem()
 
 QTEST_GUILESS_MAIN(TestLineTable)
 #include "tst_linetable.moc"
+
+// A copy learns the order of the head words for both; a splice then leaves
+// each table with what holds for its own lines.
+void TestLineTable::copiesShareWhatTheyLearnUntilOneIsSpliced()
+{
+    const QStringList items = {"a", "b", "c", "d"};
+    LineTable spliced = itemsOf(items);
+    const LineTable copy = spliced;
+    QCOMPARE(copy.findExact(u"c"), 2);
+
+    spliced.splice(-1, 0, "zz\tm");
+    QCOMPARE(copy.findExact(u"c"), 2);
+    QCOMPARE(copy.insertionPoint(u"bb"), 2);
+    QCOMPARE(spliced.findExact(u"c"), 3);
+    QCOMPARE(spliced.findPrefix(u"z"), 0);
+    QCOMPARE(spliced.insertionPoint(u"bb"), 0);
+}
