@@ -162,13 +162,12 @@ quint64 lineFeedsIn64(const char *data)
 
 // Cuts size bytes of data at every CR LF, moving each non-empty line down over
 // the empty lines before it, and appends where each starts to starts.
-// beforeFirstMove is called before the first line moves. Gives the bytes the
-// kept lines take, their CR LFs included.
-qsizetype cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::function<void()> &beforeFirstMove)
+// beforeMove is called before each line that moves. Gives the bytes the kept
+// lines take, their CR LFs included.
+qsizetype cutLines(char *data, qsizetype size, QList<quint32> &starts, const std::function<void()> &beforeMove)
 {
     qsizetype kept = 0;
     qsizetype lineStart = 0;
-    bool moved = false;
     // Written through a pointer, not appended: an append reloads the list's
     // fields at every line, as the lines' bytes may alias them.
     starts.resize(size / 64 + 16);
@@ -182,9 +181,7 @@ qsizetype cutLines(char *data, qsizetype size, QList<quint32> &starts, const std
         if (length == 2)
             return;
         if (kept != at + 1 - length) [[unlikely]] {
-            if (!moved)
-                beforeFirstMove();
-            moved = true;
+            beforeMove();
             std::memmove(data + kept, data + at + 1 - length, size_t(length));
         }
         if (nextStart == startsEnd) [[unlikely]] {
@@ -214,6 +211,43 @@ qsizetype cutLines(char *data, qsizetype size, QList<quint32> &starts, const std
     }
     starts.resize(nextStart - starts.data());
     return kept;
+}
+
+// Whether the head words are in ordinal order, and each its own case fold.
+struct HeadWordOrder
+{
+    bool inOrder = true;
+    bool folded = true;
+};
+
+// One pass over the lines' first sixteen bytes, up to the first head word out
+// of order.
+HeadWordOrder checkHeadWords(const LineTable &table)
+{
+    HeadWordOrder found;
+    const char *const end = table.bytes().data() + table.bytes().size();
+    const char *previous = nullptr;
+    qsizetype previousLength = 0;
+#ifdef LINETABLE_SSE2
+    const std::array<char16_t, 256> &codes = characterCodes();
+    const std::array<bool, 256> &ownFold = ownFoldTable();
+#endif
+    // Once out of order, neither matters any more.
+    for (qsizetype position = 0; position < table.size() && found.inOrder; ++position) {
+        const QByteArrayView line = table.lineBytes(position);
+        std::optional<HeadWordSeen> seen;
+#ifdef LINETABLE_SSE2
+        if (previous && line.data() + 16 <= end)
+            seen = seeShortHeadWord(line.data(), line.size(), previous, previousLength, codes, ownFold);
+#endif
+        if (!seen)
+            seen = seeHeadWord(line, QByteArrayView(previous, previousLength));
+        found.inOrder = seen->inOrder;
+        found.folded = found.folded && seen->folded;
+        previous = line.data();
+        previousLength = seen->length;
+    }
+    return found;
 }
 
 // Whether a cut of bytes moves lines down over an empty one: a CR LF that
@@ -295,39 +329,11 @@ void LineTable::buildIndex() const
     facts->index.place(size(), [this](qsizetype position) { return WordIndex::keyOfLine(lineBytes(position)); });
 }
 
-LineTable::HeadWordOrder LineTable::checkHeadWords() const
-{
-    HeadWordOrder found;
-    const char *const end = text.constData() + text.size();
-    const char *previous = nullptr;
-    qsizetype previousLength = 0;
-#ifdef LINETABLE_SSE2
-    const std::array<char16_t, 256> &codes = characterCodes();
-    const std::array<bool, 256> &ownFold = ownFoldTable();
-#endif
-    // Once out of order, neither matters any more.
-    for (qsizetype position = 0; position < size() && found.inOrder; ++position) {
-        const QByteArrayView line = lineBytes(position);
-        std::optional<HeadWordSeen> seen;
-#ifdef LINETABLE_SSE2
-        if (previous && line.data() + 16 <= end)
-            seen = seeShortHeadWord(line.data(), line.size(), previous, previousLength, codes, ownFold);
-#endif
-        if (!seen)
-            seen = seeHeadWord(line, QByteArrayView(previous, previousLength));
-        found.inOrder = seen->inOrder;
-        found.folded = found.folded && seen->folded;
-        previous = line.data();
-        previousLength = seen->length;
-    }
-    return found;
-}
-
 void LineTable::checkHeadWordsUnlessKnown() const
 {
     if (facts->ordered && (facts->folded || !*facts->ordered))
         return;
-    const HeadWordOrder found = checkHeadWords();
+    const HeadWordOrder found = checkHeadWords(*this);
     facts->ordered = found.inOrder;
     // The check stops at the first word out of order.
     if (found.inOrder)

@@ -63,18 +63,10 @@ public:
     void splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView line);
 
 private:
-    // Whether the head words are in ordinal order, and each its own case fold.
-    struct HeadWordOrder
-    {
-        bool inOrder = true;
-        bool folded = true;
-    };
-
     qsizetype lineEnd(qsizetype position) const;
     bool sortsBeforeWord(qsizetype position, QStringView word) const;
     bool inOrderAround(qsizetype position) const;
     bool inOrder() const;
-    HeadWordOrder checkHeadWords() const;
     void checkHeadWordsUnlessKnown() const;
     bool findsByOrder() const;
     void buildIndex() const;

@@ -195,7 +195,8 @@ void WordList::paintEvent(QPaintEvent *event)
         QRect drawn;
         painter.drawText(text, flags, word, &drawn);
         if (drawn.width() > text.width()) {
-            painter.fillRect(text, palette().brush(group, isSelected ? QPalette::Highlight : viewport()->backgroundRole()));
+            const QPalette::ColorRole background = isSelected ? QPalette::Highlight : viewport()->backgroundRole();
+            painter.fillRect(text, palette().brush(group, background));
             painter.drawText(text, flags, fontMetrics().elidedText(word, Qt::ElideRight, text.width()));
         }
         if (isSelected && hasFocus()) {
