@@ -1,6 +1,6 @@
 #include "importcommand.h"
 
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "newentries.h"
 #include "prepareimport.h"
 
@@ -79,11 +79,6 @@ private:
     int shown = -1;
 };
 
-QString storeError(const StoreStatus &status)
-{
-    return QStringLiteral("%1: %2").arg(status.path, status.reason);
-}
-
 } // namespace
 
 bool IsImportCommand(int argc, char *argv[])
@@ -122,15 +117,16 @@ int RunImportCommand(const QStringList &arguments)
     }
     const PreparedImport &prepared = std::get<PreparedImport>(outcome);
 
-    if (const StoreStatus status = ReadDictionaryFile(command->into); !status.ok()) {
-        printError(storeError(status));
+    DictionaryFile dictionary;
+    if (const Result<> read = dictionary.ReadDictionaryFile(command->into); !read) {
+        printError(read.error().describe());
         return 1;
     }
-    const NewEntries added = SelectNewEntries(prepared, DictLines);
-    if (const StoreStatus status = InsertEntries(added.entries); !status.ok()) {
-        printError(storeError(status));
+    const Result<NewEntries> added = AddNewEntries(dictionary, prepared);
+    if (!added) {
+        printError(added.error().describe());
         return 1;
     }
-    std::printf("%s\n", qPrintable(ImportSummary(added)));
+    std::printf("%s\n", qPrintable(ImportSummary(*added)));
     return 0;
 }

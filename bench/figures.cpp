@@ -1,6 +1,6 @@
 #include "figures.h"
 
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "floors.h"
 #include "frmmain.h"
 #include "paintcounter.h"
@@ -26,10 +26,11 @@ namespace {
     throw BenchFailure{why};
 }
 
-void check(const StoreStatus &status)
+template<typename Result>
+void check(const Result &result)
 {
-    if (!status.ok())
-        giveUp(QStringLiteral("%1: %2").arg(status.path, status.reason));
+    if (!result)
+        giveUp(result.error().describe());
 }
 
 // Runs what the window queued, its paint among it, as the event loop would;
@@ -138,7 +139,7 @@ void measureKeys(frmMain &window, const SyntheticDictionary &dictionary, int wor
 
 // One change as the user makes it: the window's session writes it, the list
 // refills and selects the entry; timed until the paint that shows it.
-double timedChange(frmMain &window, const std::function<StoreStatus(DictionarySession &)> &change)
+double timedChange(frmMain &window, const std::function<Result<>(DictionarySession &)> &change)
 {
     QElapsedTimer timer;
     timer.start();

@@ -78,26 +78,15 @@ QString longestWordOfMeaning(QByteArrayView line)
     return QString::fromLatin1(longest);
 }
 
-// The offset of each line of bytes, every line ending in CR LF.
-std::vector<quint32> lineStartsOf(const QByteArray &bytes)
-{
-    std::vector<quint32> starts;
-    for (qsizetype at = 0; at < bytes.size(); at = bytes.indexOf("\r\n", at) + 2)
-        starts.push_back(quint32(at));
-    return starts;
-}
-
 // count queries that match few entries of dictionary: half of them a long
 // word from one meaning, half a word in no meaning at all.
-QStringList fewMatchQueries(const SyntheticDictionary &dictionary, int count)
+QStringList fewMatchQueries(const LineTable &table, const SyntheticDictionary &dictionary, int count)
 {
-    const std::vector<quint32> starts = lineStartsOf(dictionary.bytes);
     Random random(0xF1DF1D);
     QStringList queries;
     while (queries.size() < count / 2) {
-        const std::size_t line = random.next() % starts.size();
-        const qsizetype end = line + 1 < starts.size() ? starts[line + 1] - 2 : dictionary.bytes.size() - 2;
-        const QString word = longestWordOfMeaning(QByteArrayView(dictionary.bytes).sliced(starts[line], end - starts[line]));
+        const qsizetype line = qsizetype(random.next() % std::size_t(table.size()));
+        const QString word = longestWordOfMeaning(table.lineBytes(line));
         if (word.size() >= 7)
             queries.append(word);
     }
@@ -118,14 +107,14 @@ QStringList manyMatchQueries(int count)
     return queries;
 }
 
-// Makes a find dialog over the table of text and lineStarts, runs times.
-Samples measureOpen(QByteArrayView text, std::span<const quint32> lineStarts, int runs)
+// Makes a find dialog over table, runs times.
+Samples measureOpen(const LineTable &table, int runs)
 {
     Samples samples;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        frmCariArti dialog(text, lineStarts);
+        frmCariArti dialog(table);
         samples.add(elapsedMs(timer));
     }
     return samples;
@@ -133,10 +122,9 @@ Samples measureOpen(QByteArrayView text, std::span<const quint32> lineStarts, in
 
 // Types each of queries into one find dialog; a query that finds fewer than
 // atLeast or more than atMost entries gives up.
-Samples measureKeys(QByteArrayView text, std::span<const quint32> lineStarts, const QStringList &queries, int atLeast,
-                    int atMost)
+Samples measureKeys(const LineTable &table, const QStringList &queries, int atLeast, int atMost)
 {
-    frmCariArti dialog(text, lineStarts);
+    frmCariArti dialog(table);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         giveUp(QStringLiteral("the find dialog was never shown"));
@@ -161,11 +149,11 @@ Samples measureKeys(QByteArrayView text, std::span<const quint32> lineStarts, co
 
 FindFigures MeasureFind(const SyntheticDictionary &dictionary)
 {
-    const std::vector<quint32> starts = lineStartsOf(dictionary.bytes);
-    const int entries = int(starts.size());
+    const LineTable table = LineTable::fromFileBytes(dictionary.bytes);
+    const int entries = int(table.size());
     FindFigures figures;
-    figures.open = measureOpen(dictionary.bytes, starts, 5);
-    figures.fewKeys = measureKeys(dictionary.bytes, starts, fewMatchQueries(dictionary, 30), 0, 10);
-    figures.manyKeys = measureKeys(dictionary.bytes, starts, manyMatchQueries(60), 100, entries);
+    figures.open = measureOpen(table, 5);
+    figures.fewKeys = measureKeys(table, fewMatchQueries(table, dictionary, 30), 0, 10);
+    figures.manyKeys = measureKeys(table, manyMatchQueries(60), 100, entries);
     return figures;
 }

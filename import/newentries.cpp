@@ -38,6 +38,14 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
     return added;
 }
 
+Result<NewEntries> AddNewEntries(DictionaryFile &file, const PreparedImport &prepared)
+{
+    NewEntries added = SelectNewEntries(prepared, file.lines());
+    if (Result<> written = file.InsertEntries(added.entries); !written)
+        return std::unexpected(written.error());
+    return added;
+}
+
 QString ImportSummary(const NewEntries &added)
 {
     return QStringLiteral("added %1, skipped %2 existing, %3 entries not representable in Windows-1252")

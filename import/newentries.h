@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "prepareimport.h"
 
 #include <QList>
@@ -17,6 +17,10 @@ struct NewEntries
 /// The prepared entries whose head words are not in table, letter case
 /// ignored: the lines already there win.
 NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &table);
+
+/// Adds to file, in one write, the prepared entries whose head words it
+/// lacks; says what was written and left out.
+Result<NewEntries> AddNewEntries(DictionaryFile &file, const PreparedImport &prepared);
 
 /// The one line that sums an import up, e.g. "added 9812, skipped 3
 /// existing, 41 entries not representable in Windows-1252".

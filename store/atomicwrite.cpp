@@ -22,19 +22,19 @@ QString writeError(const QSaveFile &file)
     return file.errorString();
 }
 
-StoreStatus abandon(QSaveFile &file, const QString &reason)
+std::unexpected<Failure> abandon(QSaveFile &file, const QString &reason)
 {
     file.cancelWriting();
-    return StoreStatus::failure(file.fileName(), reason);
+    return Fail(file.fileName(), reason);
 }
 
 } // namespace
 
-StoreStatus WriteFileAtomically(const QString &path, QByteArrayView bytes)
+Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return StoreStatus::failure(path, file.errorString());
+        return Fail(path, file.errorString());
     for (qsizetype at = 0; at < bytes.size(); at += ChunkSize) {
         const qsizetype length = qMin(ChunkSize, bytes.size() - at);
         if (WriteStepFails())
@@ -51,6 +51,6 @@ StoreStatus WriteFileAtomically(const QString &path, QByteArrayView bytes)
     if (WriteStepFails())
         return abandon(file, simulatedFault());
     if (!file.commit())
-        return StoreStatus::failure(path, file.errorString());
+        return Fail(path, file.errorString());
     return {};
 }

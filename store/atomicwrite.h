@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
-#include "storestatus.h"
+#include "failure.h"
 
 #include <QString>
 
 /// Replaces the file at path with bytes, all or nothing: the bytes go to a
 /// temporary file that takes the file's place only when all of them reached
 /// the disk.
-StoreStatus WriteFileAtomically(const QString &path, QByteArrayView bytes);
+Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes);

@@ -63,11 +63,11 @@ std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::functio
     return fingerprint;
 }
 
-StoreStatus MatchFile(const QString &path, const FileFingerprint &fingerprint)
+Result<> MatchFile(const QString &path, const FileFingerprint &fingerprint)
 {
-    const auto changed = [&path] {
-        return StoreStatus::changed(path, QStringLiteral("the dictionary was changed by another program since it "
-                                                         "was read, so nothing was written"));
+    const auto changed = [&path]() -> Result<> {
+        return FailChangedElsewhere(path, QStringLiteral("the dictionary was changed by another program since it "
+                                                          "was read, so nothing was written"));
     };
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != fingerprint.size)
@@ -75,8 +75,8 @@ StoreStatus MatchFile(const QString &path, const FileFingerprint &fingerprint)
     QFile file(path);
     const std::optional<FileFingerprint> found = file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
     if (!found) {
-        return StoreStatus::failure(path, QStringLiteral("it cannot be read to check that no other program changed "
-                                                         "it (%1), so nothing was written").arg(file.errorString()));
+        return Fail(path, QStringLiteral("it cannot be read to check that no other program changed "
+                                          "it (%1), so nothing was written").arg(file.errorString()));
     }
     if (found->size != fingerprint.size || found->digest != fingerprint.digest)
         return changed();

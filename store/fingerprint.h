@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storestatus.h"
+#include "failure.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -29,9 +29,9 @@ inline FileFingerprint FingerprintOf(QByteArrayView bytes)
 /// take, and gives its fingerprint; nullopt when a read fails.
 std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::function<void(QByteArrayView)> &take);
 
-/// Done when the file at path still holds the bytes of fingerprint;
+/// Succeeds when the file at path still holds the bytes of fingerprint;
 /// ChangedElsewhere when it does not; Failed when it cannot be read. A
 /// different size settles it without a read; otherwise the file is read and
 /// digested. Its modification time plays no part: a touch is no change, and a
 /// program that puts the time back after changing bytes is still caught.
-StoreStatus MatchFile(const QString &path, const FileFingerprint &fingerprint);
+Result<> MatchFile(const QString &path, const FileFingerprint &fingerprint);

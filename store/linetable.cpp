@@ -370,6 +370,13 @@ QByteArrayView LineTable::headWordBytes(qsizetype position) const
     return tab < 0 ? line : line.first(tab);
 }
 
+QByteArrayView LineTable::meaningBytes(qsizetype position) const
+{
+    const QByteArrayView line = lineBytes(position);
+    const qsizetype tab = line.indexOf('\t');
+    return line.sliced(tab < 0 ? line.size() : tab + 1);
+}
+
 QString LineTable::at(qsizetype position) const
 {
     return DecodeWindows1252(lineBytes(position));

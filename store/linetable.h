@@ -35,6 +35,9 @@ public:
     QByteArrayView lineBytes(qsizetype position) const;
     /// The bytes of the line's head word: before its first TAB, or all of it.
     QByteArrayView headWordBytes(qsizetype position) const;
+    /// The bytes of the line's meaning: after its first TAB; none, where the
+    /// line ends, when it has no TAB.
+    QByteArrayView meaningBytes(qsizetype position) const;
     /// The decoded line.
     QString at(qsizetype position) const;
     /// The decoded head word.

@@ -111,28 +111,26 @@ const char *findWord(const char *begin, const char *end, QByteArrayView word)
 
 } // namespace
 
-FoldedMeanings::FoldedMeanings(QByteArrayView text, std::span<const quint32> lineStarts)
-    : folded(text.size(), Qt::Uninitialized)
-    , lineStarts(lineStarts)
+FoldedMeanings::FoldedMeanings(const LineTable &table)
+    : folded(table.bytes().size(), Qt::Uninitialized)
+    , table(&table)
 {
     // One pass, since writing the new copy is most of the cost: everything
-    // before a line's meaning is blanked, the meaning folded.
-    const std::array<char, 256> &table = foldTable();
-    const char *in = text.data();
+    // outside a line's meaning is blanked, the meaning folded.
+    const std::array<char, 256> &fold = foldTable();
+    const char *in = table.bytes().data();
     char *out = folded.data();
     qsizetype written = 0;
-    for (std::size_t line = 0; line < lineStarts.size(); ++line) {
-        const qsizetype start = lineStarts[line];
-        const qsizetype next = line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
-        const qsizetype end = std::max(start, next - 2);
-        const void *tab = std::memchr(in + start, '\t', std::size_t(end - start));
-        const qsizetype meaning = tab ? static_cast<const char *>(tab) - in + 1 : end;
-        std::memset(out + written, Blank, std::size_t(meaning - written));
-        for (qsizetype i = meaning; i < end; ++i)
-            out[i] = table[static_cast<unsigned char>(in[i])];
+    for (qsizetype line = 0; line < table.size(); ++line) {
+        const QByteArrayView meaning = table.meaningBytes(line);
+        const qsizetype start = meaning.data() - in;
+        const qsizetype end = start + meaning.size();
+        std::memset(out + written, Blank, std::size_t(start - written));
+        for (qsizetype i = start; i < end; ++i)
+            out[i] = fold[static_cast<unsigned char>(in[i])];
         written = end;
     }
-    std::memset(out + written, Blank, std::size_t(text.size() - written));
+    std::memset(out + written, Blank, std::size_t(folded.size() - written));
 }
 
 MeaningSearch::MeaningSearch(const FoldedMeanings &meanings, QStringView query)
@@ -149,7 +147,7 @@ void MeaningSearch::findMore(std::vector<quint32> &found, qsizetype maxFound, qs
 {
     const char *text = meanings->folded.constData();
     const qsizetype size = meanings->folded.size();
-    const std::span<const quint32> starts = meanings->lineStarts;
+    const std::span<const quint32> starts = meanings->table->lineStarts();
 
     // The piece ends at a line's start, and no word runs across a CR LF, so
     // nothing is found twice or missed at its edge.

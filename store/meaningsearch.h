@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linetable.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
@@ -14,15 +16,14 @@
 class FoldedMeanings
 {
 public:
-    /// text holds the table's lines, each followed by CR LF, and lineStarts
-    /// the offset of each; both must outlive this and stay unchanged.
-    FoldedMeanings(QByteArrayView text, std::span<const quint32> lineStarts);
+    /// table must outlive this and stay unchanged.
+    explicit FoldedMeanings(const LineTable &table);
 
 private:
     friend class MeaningSearch;
 
     QByteArray folded;
-    std::span<const quint32> lineStarts;
+    const LineTable *table;
 };
 
 // One query's search through a FoldedMeanings, a piece at a time, in file

@@ -61,7 +61,7 @@ QString SaveLockPath(const QString &dictPath)
     return dictPath + QStringLiteral(".lock");
 }
 
-StoreStatus TakeSaveLock(QLockFile &lock, const QString &dictPath)
+Result<> TakeSaveLock(QLockFile &lock, const QString &dictPath)
 {
     // A lock file found here belongs to another save: a running one, or one
     // that was killed part-way.
@@ -73,7 +73,7 @@ StoreStatus TakeSaveLock(QLockFile &lock, const QString &dictPath)
     const QDeadlineTimer deadline(WaitLimit);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return StoreStatus::failure(dictPath, refusal(lock));
+            return Fail(dictPath, refusal(lock));
         QThread::msleep(PollMilliseconds);
     }
     if (earlierSaveStarted.isValid())

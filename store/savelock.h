@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storestatus.h"
+#include "failure.h"
 
 #include <QLockFile>
 #include <QString>
@@ -13,4 +13,4 @@ QString SaveLockPath(const QString &dictPath);
 /// another save to finish. A lock left by a killed process is cleared, with
 /// the temporary file its unfinished save may have left. Fails, saying why,
 /// when the lock cannot be had.
-StoreStatus TakeSaveLock(QLockFile &lock, const QString &dictPath);
+Result<> TakeSaveLock(QLockFile &lock, const QString &dictPath);

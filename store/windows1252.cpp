@@ -93,3 +93,8 @@ bool AppendWindows1252(QStringView text, QByteArray &out)
     }
     return true;
 }
+
+QString CodePointName(char32_t code)
+{
+    return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+}

@@ -20,3 +20,6 @@ qsizetype FindUnencodable(QStringView text);
 /// Appends the Windows-1252 bytes of text to out; false, with out unchanged,
 /// when text holds a character that has no byte (see FindUnencodable).
 [[nodiscard]] bool AppendWindows1252(QStringView text, QByteArray &out);
+
+/// A character's code as it is named in messages: "U+00E9".
+QString CodePointName(char32_t code);

@@ -33,3 +33,11 @@ inline QByteArray describeFile(const QString &path)
         return "<missing>";
     return readBytes(path);
 }
+
+/// Why result failed; empty when it did not, so that a check's message may
+/// ask it either way.
+template<typename Result>
+QString reasonOf(const Result &result)
+{
+    return result ? QString() : result.error().reason;
+}

@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 
 #include <QDateTime>
@@ -16,6 +16,8 @@ Q_DECLARE_METATYPE(Edit)
 class TestChangedElsewhere : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void init();
@@ -62,7 +64,7 @@ void TestChangedElsewhere::init()
 void TestChangedElsewhere::readWithFileTime(const QDateTime &time)
 {
     setModified(path, time);
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 }
 
 void TestChangedElsewhere::foreignEditRefusesEveryChange_data()
@@ -101,19 +103,19 @@ void TestChangedElsewhere::foreignEditRefusesEveryChange()
     QFETCH(QDateTime, readAt);
     QFETCH(Edit, edit);
     readWithFileTime(readAt);
-    const QStringList table = DictLines.toStringList();
+    const QStringList table = dictionary.lines().toStringList();
     edit(path);
     const QByteArray foreign = QFileInfo(path).isFile() ? readBytes(path) : "<not a file>";
     const QStringList files = filesBeside();
 
-    for (const StoreStatus &status : {InsertEntry("b", "2"), RemoveEntry(0), ReplaceEntry(0, "b", "2")}) {
-        QVERIFY(!status.ok());
-        QVERIFY(status.changedElsewhere());
-        QCOMPARE(status.path, path);
-        QVERIFY2(status.reason.contains("changed by another program"), qPrintable(status.reason));
+    for (const Result<qsizetype> &status : {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
+        QVERIFY(!status.has_value());
+        QVERIFY(status.error().changedElsewhere());
+        QCOMPARE(status.error().path, path);
+        QVERIFY2(status.error().reason.contains("changed by another program"), qPrintable(reasonOf(status)));
     }
     QCOMPARE(QFileInfo(path).isFile() ? readBytes(path) : "<not a file>", foreign);
-    QCOMPARE(DictLines.toStringList(), table);
+    QCOMPARE(dictionary.lines().toStringList(), table);
     QCOMPARE(filesBeside(), files);
 }
 
@@ -147,13 +149,13 @@ void TestChangedElsewhere::sameBytesAreNoChange()
     readWithFileTime(readAt);
     edit(path);
 
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 
     // And again, after the read that follows a change.
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     edit(path);
-    QVERIFY(RemoveEntry(1).ok());
+    QVERIFY(dictionary.RemoveEntry(1).has_value());
     QCOMPARE(readBytes(path), Original);
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -161,33 +163,33 @@ void TestChangedElsewhere::sameBytesAreNoChange()
 // What a window does with a refusal: read the file again and repeat.
 void TestChangedElsewhere::changeRepeatedAfterAReadKeepsBothEdits()
 {
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     writeBytes(path, "a\t1\r\nb\t2\r\nc\t3\r\n");
 
-    const StoreStatus refused = InsertEntry("d", "4");
-    QVERIFY(refused.changedElsewhere());
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QVERIFY(InsertEntry("d", "4").ok());
+    const Result<qsizetype> refused = dictionary.InsertEntry("d", "4");
+    QVERIFY(refused.error().changedElsewhere());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QVERIFY(dictionary.InsertEntry("d", "4").has_value());
 
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n"));
 }
 
 void TestChangedElsewhere::ownChangesInARowAreNotForeign()
 {
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 
     // Without a read in between the second change builds on the first, as
     // the table follows what was written; it must not be taken for another
     // program's.
-    QVERIFY(InsertEntry("b", "2").ok());
-    QVERIFY(InsertEntry("d", "4").ok());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
+    QVERIFY(dictionary.InsertEntry("d", "4").has_value());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n"));
 
     // As the windows do it: change, read, change.
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QVERIFY(ReplaceEntry(1, "b", "2").ok());
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QVERIFY(RemoveEntry(0).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QVERIFY(dictionary.ReplaceEntry(1, "b", "2").has_value());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QVERIFY(dictionary.RemoveEntry(0).has_value());
     QCOMPARE(readBytes(path), QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n"));
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -211,16 +213,16 @@ void TestChangedElsewhere::untidyFileIsCheckedByItsOwnBytes()
 {
     QFETCH(QByteArray, untidy);
     writeBytes(path, untidy);
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 
     writeBytes(path, untidy);
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     QByteArray foreign = untidy;
     foreign.replace('3', '9');
     writeBytes(path, foreign);
-    const StoreStatus status = InsertEntry("b", "2");
-    QVERIFY(status.changedElsewhere());
+    const Result<qsizetype> status = dictionary.InsertEntry("b", "2");
+    QVERIFY(status.error().changedElsewhere());
     QCOMPARE(readBytes(path), foreign);
 }

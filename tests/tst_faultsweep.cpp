@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 #include "writefault.h"
 
@@ -11,12 +11,14 @@
 // Each write, flush and commit of a rewrite fails in turn, the 1st, the 2nd,
 // and so on until the rewrite gets through. After every failure the file must
 // be exactly the old one and an error reported; without one, exactly the new.
-using Change = std::function<StoreStatus()>;
+using Change = std::function<Result<qsizetype>(DictionaryFile &)>;
 Q_DECLARE_METATYPE(Change)
 
 class TestFaultSweep : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void initTestCase();
@@ -57,7 +59,7 @@ void TestFaultSweep::cleanup()
 QByteArray TestFaultSweep::expectedAfter(const Change &change)
 {
     writeBytes(path, original);
-    if (!ReadDictionaryFile(path).ok() || !change().ok())
+    if (!dictionary.ReadDictionaryFile(path).has_value() || !change(dictionary).has_value())
         return "<the change failed without a fault>";
     return readBytes(path);
 }
@@ -66,9 +68,11 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile_data()
 {
     QTest::addColumn<Change>("change");
 
-    QTest::newRow("insert") << Change([] { return InsertEntry("word100500x", "new"); });
-    QTest::newRow("remove") << Change([] { return RemoveEntry(2999); });
-    QTest::newRow("replace") << Change([] { return ReplaceEntry(10, "word105999x", "moved"); });
+    QTest::newRow("insert") << Change([](DictionaryFile &dictionary) { return dictionary.InsertEntry("word100500x", "new"); });
+    QTest::newRow("remove") << Change([](DictionaryFile &dictionary) { return dictionary.RemoveEntry(2999); });
+    QTest::newRow("replace") << Change([](DictionaryFile &dictionary) {
+        return dictionary.ReplaceEntry(10, "word105999x", "moved");
+    });
 }
 
 void TestFaultSweep::everyFailingStepKeepsTheOldFile()
@@ -79,23 +83,23 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
     int failing = 1;
     for (; failing < 100; ++failing) {
         writeBytes(path, original);
-        QVERIFY(ReadDictionaryFile(path).ok());
+        QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
         FailNthWriteStep(failing);
-        const StoreStatus status = change();
+        const Result<qsizetype> status = change(dictionary);
         FailNthWriteStep(0);
 
         const QByteArray after = readBytes(path);
         QVERIFY2(after == original || after == changed, qPrintable(QString("step %1").arg(failing)));
-        QCOMPARE(!status.ok(), after == original);
+        QCOMPARE(!status.has_value(), after == original);
         QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
-        if (status.ok())
+        if (status.has_value())
             break;
-        QCOMPARE(status.path, path);
-        QVERIFY(!status.changedElsewhere());
-        QVERIFY(!status.reason.isEmpty());
+        QCOMPARE(status.error().path, path);
+        QVERIFY(!status.error().changedElsewhere());
+        QVERIFY(!status.error().reason.isEmpty());
 
         // The failed save must not make the next one look like another program's.
-        QVERIFY(change().ok());
+        QVERIFY(change(dictionary).has_value());
         QCOMPARE(readBytes(path), changed);
     }
     // Several chunks, then the flush and the commit.

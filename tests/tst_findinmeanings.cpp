@@ -34,8 +34,7 @@ private:
     void openOn(const QByteArray &bytes);
     QStringList rows() const;
 
-    QByteArray text;
-    std::vector<quint32> lineStarts;
+    LineTable table;
     std::unique_ptr<frmCariArti> dialog;
 };
 
@@ -53,15 +52,12 @@ void TestFindInMeanings::init()
     openOn(Runs);
 }
 
-// A dialog over bytes, whose lines each end in CR LF, shown.
+// A dialog over the table of bytes, shown.
 void TestFindInMeanings::openOn(const QByteArray &bytes)
 {
     dialog.reset();
-    text = bytes;
-    lineStarts.clear();
-    for (qsizetype at = 0; at < text.size(); at = text.indexOf("\r\n", at) + 2)
-        lineStarts.push_back(quint32(at));
-    dialog = std::make_unique<frmCariArti>(text, lineStarts);
+    table = LineTable::fromFileBytes(bytes);
+    dialog = std::make_unique<frmCariArti>(table);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 }
@@ -78,7 +74,7 @@ QStringList TestFindInMeanings::rows() const
 void TestFindInMeanings::opensAsAModalDialogOnTheSearchLine()
 {
     // As the main window opens it: made, then run, never shown before.
-    dialog = std::make_unique<frmCariArti>(text, lineStarts);
+    dialog = std::make_unique<frmCariArti>(table);
     whenModal<frmCariArti>(this, [](frmCariArti *shown) {
         QCOMPARE(shown->windowTitle(), QStringLiteral("Cari dalam Arti"));
         QTRY_COMPARE(QApplication::focusWidget(), shown->txtCariArti);

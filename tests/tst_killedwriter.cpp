@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -14,6 +14,8 @@
 class TestKilledWriter : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void fileIsAlwaysOldOrNew();
@@ -46,12 +48,12 @@ void TestKilledWriter::fileIsAlwaysOldOrNew()
         const QByteArray bytes = readBytes(path);
         QVERIFY2(bytes == without || bytes == with, qPrintable(where));
         foundWith += bytes == with;
-        QVERIFY2(ReadDictionaryFile(path).ok(), qPrintable(where));
-        QCOMPARE(DictLines.size(), bytes.count("\r\n"));
+        QVERIFY2(dictionary.ReadDictionaryFile(path).has_value(), qPrintable(where));
+        QCOMPARE(dictionary.lines().size(), bytes.count("\r\n"));
 
         // The next save clears whatever the killed one left behind.
-        const StoreStatus save = RemoveEntry(-1);
-        QVERIFY2(save.ok(), qPrintable(where + ": " + save.reason));
+        const Result<qsizetype> save = dictionary.RemoveEntry(-1);
+        QVERIFY2(save.has_value(), qPrintable(where + ": " + reasonOf(save)));
         QCOMPARE(readBytes(path), bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"en-id.kvx"});
     }

@@ -1,5 +1,5 @@
 #include "busystate.h"
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 #include "frmmain.h"
 #include "wordlist.h"
@@ -272,7 +272,7 @@ void TestMainWindow::directionKeysSwitchAndKeepTheSearchText()
     QCOMPARE(selected(), 0);
     QCOMPARE(meaning(), QString("air =\nwater"));
     QCOMPARE(w.txtCari->text(), QString("ca"));
-    QCOMPARE(DictPath, dir->filePath("id-en.kvx"));
+    QCOMPARE(w.session().path(), dir->filePath("id-en.kvx"));
     QCOMPARE(QApplication::focusWidget(), w.txtCari);
     verifyIdle();
 
@@ -349,7 +349,7 @@ void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
     QCOMPARE(w.lstData->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
     verifyIdle();
-    QVERIFY(!InsertEntry("word", "arti").ok());
+    QVERIFY(!w.session().add("word", "arti").has_value());
     QVERIFY(QFileInfo(enIdPath()).isDir());
 }
 

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-// Finding entries by the words of their meanings, over a table's bytes.
+// Finding entries by the words of their meanings, over a table.
 class TestMeaningSearch : public QObject
 {
     Q_OBJECT
@@ -19,20 +19,11 @@ private slots:
     void agreesWithAPlainScanOnRandomTables();
 };
 
-// The offset of each line of bytes, every line ending in CR LF.
-static std::vector<quint32> lineStartsOf(const QByteArray &bytes)
-{
-    std::vector<quint32> starts;
-    for (qsizetype at = 0; at < bytes.size(); at = bytes.indexOf("\r\n", at) + 2)
-        starts.push_back(quint32(at));
-    return starts;
-}
-
 // Every match, gathered maxFound at a time from pieces of about maxBytes.
 static QList<int> findAll(const QByteArray &bytes, const QString &query, qsizetype maxFound, qsizetype maxBytes)
 {
-    const std::vector<quint32> starts = lineStartsOf(bytes);
-    const FoldedMeanings meanings(bytes, starts);
+    const LineTable table = LineTable::fromFileBytes(bytes);
+    const FoldedMeanings meanings(table);
     MeaningSearch search(meanings, query);
     std::vector<quint32> found;
     for (int calls = 0; !search.finished(); ++calls) {
@@ -168,8 +159,9 @@ void TestMeaningSearch::agreesWithAPlainScanOnRandomTables()
     const QString queryLetters = QString::fromUtf8("abeABE\xC3\xA9\xC3\x89\xC5\xA0\xC5\xA1  ");
     for (int table = 0; table < 20; ++table) {
         QByteArray bytes;
+        // A table holds no empty line.
         for (int line = random.bounded(0, 60); line > 0; --line) {
-            for (int length = random.bounded(0, 150); length > 0; --length)
+            for (int length = random.bounded(1, 150); length > 0; --length)
                 bytes += textLetters[random.bounded(int(textLetters.size()))];
             bytes += "\r\n";
         }

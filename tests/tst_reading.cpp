@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 
 #include <QFileInfo>
@@ -8,6 +8,16 @@
 class TestReading : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
+
+    // Lines the next read must replace.
+    void holdStaleLines()
+    {
+        const QString stale = dir.filePath("stale.kvx");
+        writeBytes(stale, "stale\r\n");
+        QVERIFY(dictionary.ReadDictionaryFile(stale).has_value());
+    }
 
 private slots:
     void readsNonEmptyLinesInFileOrder_data();
@@ -56,22 +66,22 @@ void TestReading::readsNonEmptyLinesInFileOrder()
     const QString path = dir.filePath("read.kvx");
     writeBytes(path, bytes);
 
-    const StoreStatus status = ReadDictionaryFile(path);
+    const Result<> status = dictionary.ReadDictionaryFile(path);
 
-    QVERIFY(status.ok());
-    QCOMPARE(DictLines.toStringList(), lines);
-    QCOMPARE(DictPath, path);
+    QVERIFY(status.has_value());
+    QCOMPARE(dictionary.lines().toStringList(), lines);
+    QCOMPARE(dictionary.path(), path);
     QCOMPARE(readBytes(path), bytes);
 }
 
 void TestReading::missingFileIsCreatedEmpty()
 {
     const QString path = dir.filePath("missing.kvx");
-    DictLines = LineTable::fromFileBytes("stale\r\n");
+    holdStaleLines();
 
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 
-    QVERIFY(DictLines.isEmpty());
+    QVERIFY(dictionary.lines().isEmpty());
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
 }
@@ -80,15 +90,15 @@ void TestReading::unreadableFileReportsPathAndReason()
 {
     const QString path = dir.filePath("folder.kvx");
     QVERIFY(QDir(dir.path()).mkpath("folder.kvx"));
-    DictLines = LineTable::fromFileBytes("stale\r\n");
+    holdStaleLines();
 
-    const StoreStatus status = ReadDictionaryFile(path);
+    const Result<> status = dictionary.ReadDictionaryFile(path);
 
-    QVERIFY(!status.ok());
-    QCOMPARE(status.path, path);
-    QVERIFY(!status.reason.isEmpty());
-    QVERIFY(DictLines.isEmpty());
-    QCOMPARE(DictPath, path);
+    QVERIFY(!status.has_value());
+    QCOMPARE(status.error().path, path);
+    QVERIFY(!status.error().reason.isEmpty());
+    QVERIFY(dictionary.lines().isEmpty());
+    QCOMPARE(dictionary.path(), path);
 }
 
 void TestReading::headWordAndDisplayText_data()
@@ -123,11 +133,11 @@ void TestReading::readsAFileOfAnySizeWhole()
     const QString path = dir.filePath("big.kvx");
     writeBytes(path, bytes);
 
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QCOMPARE(DictLines.size(), count);
-    QCOMPARE(DictLines.at(count - 1), QString("w119999\tm119999"));
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QCOMPARE(dictionary.lines().size(), count);
+    QCOMPARE(dictionary.lines().at(count - 1), QString("w119999\tm119999"));
 
-    QVERIFY(RemoveEntry(0).ok());
+    QVERIFY(dictionary.RemoveEntry(0).has_value());
     QCOMPARE(readBytes(path), bytes.mid(bytes.indexOf("\r\n") + 2));
 }
 
@@ -154,9 +164,9 @@ void TestReading::lineEndsAcrossReadBlocks()
     const QString path = dir.filePath("seam.kvx");
     writeBytes(path, bytes);
 
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 
-    QCOMPARE(DictLines.toStringList(), QStringList{QString(filler)} + lines);
+    QCOMPARE(dictionary.lines().toStringList(), QStringList{QString(filler)} + lines);
 }
 
 QTEST_GUILESS_MAIN(TestReading)

@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 #include "windows1252.h"
 
@@ -22,6 +22,8 @@ QByteArray lineBytes(const QString &line)
 class TestRewriting : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void init();
@@ -55,7 +57,7 @@ void TestRewriting::init()
 void TestRewriting::load(const QByteArray &bytes)
 {
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 }
 
 void TestRewriting::removeEntry_data()
@@ -82,12 +84,12 @@ void TestRewriting::removeEntry()
     QFETCH(QByteArray, after);
     load(before);
 
-    const StoreStatus removed = RemoveEntry(position);
+    const Result<qsizetype> removed = dictionary.RemoveEntry(position);
 
-    QVERIFY(removed.ok());
-    QCOMPARE(removed.position, -1);
+    QVERIFY(removed.has_value());
+    QCOMPARE(*removed, -1);
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines.bytes(), after);
+    QCOMPARE(dictionary.lines().bytes(), after);
 }
 
 void TestRewriting::insertEntry_data()
@@ -129,15 +131,15 @@ void TestRewriting::insertEntry()
     QFETCH(QByteArray, after);
     load(before);
 
-    const StoreStatus inserted = InsertEntry(word, meaning);
+    const Result<qsizetype> inserted = dictionary.InsertEntry(word, meaning);
 
-    QVERIFY(inserted.ok());
+    QVERIFY(inserted.has_value());
     QCOMPARE(readBytes(path), after);
-    QVERIFY(DictLines.at(inserted.position).startsWith(word + '\t' + meaning.left(meaning.indexOf('\r'))));
+    QVERIFY(dictionary.lines().at(*inserted).startsWith(word + '\t' + meaning.left(meaning.indexOf('\r'))));
     // The table held after the change is the one a read of the file gives.
-    const QStringList held = DictLines.toStringList();
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QCOMPARE(held, DictLines.toStringList());
+    const QStringList held = dictionary.lines().toStringList();
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QCOMPARE(held, dictionary.lines().toStringList());
 }
 
 void TestRewriting::insertEntries_data()
@@ -182,15 +184,15 @@ void TestRewriting::insertEntries()
         added.appendLine(lineBytes(entry));
     load(before);
 
-    QVERIFY(InsertEntries(added).ok());
+    QVERIFY(dictionary.InsertEntries(added).has_value());
 
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines.bytes(), after);
+    QCOMPARE(dictionary.lines().bytes(), after);
     // The same as adding them one at a time.
     load(before);
     for (const QString &entry : entries) {
-        QVERIFY(InsertEntry(entry.section('\t', 0, 0), entry.section('\t', 1)).ok());
-        QVERIFY(ReadDictionaryFile(path).ok());
+        QVERIFY(dictionary.InsertEntry(entry.section('\t', 0, 0), entry.section('\t', 1)).has_value());
+        QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     }
     QCOMPARE(readBytes(path), after);
 }
@@ -216,7 +218,7 @@ void TestRewriting::insertEntriesTakenInRuns()
     }
     load(QByteArray());
 
-    QVERIFY(InsertEntries(added).ok());
+    QVERIFY(dictionary.InsertEntries(added).has_value());
 
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 }
@@ -230,10 +232,10 @@ void TestRewriting::insertEntriesRefusesAChangedFile()
     added.append("b", "2");
     added.append("c", "3");
 
-    const StoreStatus status = InsertEntries(added);
+    const Result<> status = dictionary.InsertEntries(added);
 
-    QVERIFY(!status.ok());
-    QVERIFY(status.changedElsewhere());
+    QVERIFY(!status.has_value());
+    QVERIFY(status.error().changedElsewhere());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nz\t26\r\n"));
 }
 
@@ -266,14 +268,14 @@ void TestRewriting::replaceEntry()
     QFETCH(QByteArray, after);
     load(before);
 
-    const StoreStatus replaced = ReplaceEntry(position, word, meaning);
+    const Result<qsizetype> replaced = dictionary.ReplaceEntry(position, word, meaning);
 
-    QVERIFY(replaced.ok());
+    QVERIFY(replaced.has_value());
     QCOMPARE(readBytes(path), after);
-    QCOMPARE(DictLines.bytes(), after);
+    QCOMPARE(dictionary.lines().bytes(), after);
     // The reloaded file holds the new line where the store said it wrote it.
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QCOMPARE(DictLines.at(replaced.position), word + '\t' + meaning);
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QCOMPARE(dictionary.lines().at(*replaced), word + '\t' + meaning);
 }
 
 void TestRewriting::ordinalOrder_data()
@@ -307,7 +309,7 @@ void TestRewriting::keepsPermissionBits()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const QFileDevice::Permissions permissions = QFile::permissions(path);
 
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
 
     QCOMPARE(QFile::permissions(path), permissions);
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nb\t2\r\n"));

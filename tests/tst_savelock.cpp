@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 
 #include <QDateTime>
@@ -14,6 +14,8 @@
 class TestSaveLock : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void init();
@@ -51,7 +53,7 @@ void TestSaveLock::init()
     dir = std::make_unique<QTemporaryDir>();
     path = dir->filePath("en-id.kvx");
     writeBytes(path, Original);
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 }
 
 void TestSaveLock::lockHeldTooLongRefusesTheChange()
@@ -59,20 +61,20 @@ void TestSaveLock::lockHeldTooLongRefusesTheChange()
     QLockFile holder(lockPath());
     QVERIFY(holder.tryLock());
 
-    const StoreStatus status = InsertEntry("b", "2");
+    const Result<qsizetype> status = dictionary.InsertEntry("b", "2");
 
-    QVERIFY(!status.ok());
-    QVERIFY(!status.changedElsewhere());
-    QCOMPARE(status.path, path);
-    QVERIFY2(status.reason.contains("another program is saving"), qPrintable(status.reason));
-    QVERIFY2(status.reason.contains(lockPath()), qPrintable(status.reason));
+    QVERIFY(!status.has_value());
+    QVERIFY(!status.error().changedElsewhere());
+    QCOMPARE(status.error().path, path);
+    QVERIFY2(status.error().reason.contains("another program is saving"), qPrintable(reasonOf(status)));
+    QVERIFY2(status.error().reason.contains(lockPath()), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), Original);
     QVERIFY(holder.isLocked());
     QCOMPARE(filesBeside(), QStringList({"en-id.kvx", "en-id.kvx.lock"}));
 
     // Nothing was lost: once the other save is done, the change goes through.
     holder.unlock();
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
     QCOMPARE(readBytes(path), WithB);
 }
 
@@ -85,10 +87,10 @@ void TestSaveLock::lockReleasedWhileWaitingIsTaken()
         holder.unlock();
     });
 
-    const StoreStatus status = InsertEntry("b", "2");
+    const Result<qsizetype> status = dictionary.InsertEntry("b", "2");
     release.join();
 
-    QVERIFY2(status.ok(), qPrintable(status.reason));
+    QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), WithB);
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -106,9 +108,9 @@ void TestSaveLock::lockLeftBehindIsCleared()
     QFETCH(QByteArray, lock);
     writeBytes(lockPath(), lock);
 
-    const StoreStatus status = RemoveEntry(0);
+    const Result<qsizetype> status = dictionary.RemoveEntry(0);
 
-    QVERIFY2(status.ok(), qPrintable(status.reason));
+    QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), QByteArray("c\t3\r\n"));
     QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
 }
@@ -145,7 +147,7 @@ void TestSaveLock::leftoversOfAKilledSave()
     writeBytes(other, "left\r\n");
     setModified(other, killedSaveStarted.addSecs(secondsAfterTheKilledSaveStarted));
 
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
 
     QCOMPARE(QFile::exists(other), !removed);
     QVERIFY(!QFile::exists(lockPath()));
@@ -157,15 +159,15 @@ void TestSaveLock::folderWithoutWritePermissionRefusesTheChange()
     // Without write permission the lock file cannot be made; root writes anyway.
     QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool rootWritesAnyway = QFile(dir->filePath("probe")).open(QIODevice::WriteOnly);
-    const StoreStatus status = InsertEntry("b", "2");
+    const Result<qsizetype> status = dictionary.InsertEntry("b", "2");
     QVERIFY(QFile::setPermissions(dir->path(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (rootWritesAnyway)
         QSKIP("running as root: permissions do not stop the lock file");
 
-    QVERIFY(!status.ok());
-    QVERIFY(!status.changedElsewhere());
-    QVERIFY2(status.reason.contains(lockPath()), qPrintable(status.reason));
+    QVERIFY(!status.has_value());
+    QVERIFY(!status.error().changedElsewhere());
+    QVERIFY2(status.error().reason.contains(lockPath()), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), Original);
 }
 

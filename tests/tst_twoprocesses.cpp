@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 #include "helpers/retryingadd.h"
 
@@ -14,6 +14,8 @@
 class TestTwoProcesses : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void noSavedEntryIsLost();
@@ -32,15 +34,15 @@ void TestTwoProcesses::noSavedEntryIsLost()
     QVERIFY(helper.waitForReadyRead(10000));
     QCOMPARE(helper.readLine(), QByteArray("ready\n"));
 
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     helper.write("go\n");
     QVERIFY(helper.waitForBytesWritten(5000));
     QStringList saved {"m"};
     int retries = 0;
     for (int i = 0; i < Count; ++i) {
         const QString word = "t" + QString::number(i).rightJustified(4, u'0');
-        const StoreStatus status = AddRetrying(word, "added by the test", retries);
-        QVERIFY2(status.ok(), qPrintable(status.reason));
+        const Result<qsizetype> status = AddRetrying(dictionary, word, "added by the test", retries);
+        QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
         saved << word;
     }
 
@@ -54,9 +56,9 @@ void TestTwoProcesses::noSavedEntryIsLost()
     QCOMPARE(saved.size(), 2 * Count + 1);
     qInfo("repeated after a refusal: %d here, %s in the helper", retries, helperErrors.trimmed().constData());
 
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     QStringList heads;
-    for (const QString &line : DictLines.toStringList())
+    for (const QString &line : dictionary.lines().toStringList())
         heads << HeadWord(line).toString();
     std::sort(saved.begin(), saved.end());
     QCOMPARE(heads, saved);

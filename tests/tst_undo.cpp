@@ -45,14 +45,14 @@ void TestUndo::change(const QString &step)
 {
     const QStringList parts = step.split(' ');
     DictionarySession &session = window->session();
-    StoreStatus status;
+    Result<> status;
     if (parts[0] == "add")
         status = session.add(parts[1], parts[2]);
     else if (parts[0] == "edit")
         status = session.replace(parts[1].toInt(), parts[2], parts[3]);
     else
         status = session.remove(parts[1].toInt());
-    QVERIFY2(status.ok(), qPrintable(status.reason));
+    QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
 }
 
 void TestUndo::undoAndRedoWalkEveryStepExactly_data()
@@ -145,7 +145,7 @@ void TestUndo::undoIsRefusedAfterAChangeElsewhere()
     QCOMPARE(readBytes(path()), foreign);
     // Reloaded, with a history that starts afresh.
     QCOMPARE(listedWords(*window), (QStringList {"apple", "banana", "cherry"}));
-    QVERIFY(!window->session().history().canUndo());
+    QVERIFY(!window->session().canUndo());
 }
 
 void TestUndo::failedUndoKeepsItsStep()
@@ -164,8 +164,8 @@ void TestUndo::failedUndoKeepsItsStep()
     QVERIFY2(messages[0].text.startsWith("Kamus tidak dapat disimpan"), qPrintable(messages[0].text));
     QCOMPARE(readBytes(path()), added);
     QCOMPARE(listedWords(*window), (QStringList {"apple", "banana"}));
-    const StoreStatus again = window->session().undo();
-    QVERIFY2(again.ok(), qPrintable(again.reason));
+    const Result<> again = window->session().undo();
+    QVERIFY2(again.has_value(), qPrintable(reasonOf(again)));
     QCOMPARE(readBytes(path()), file);
 }
 
@@ -176,12 +176,12 @@ void TestUndo::failedSaveLeavesNoStep()
     change("add banana pisang");
 
     FailNthWriteStep(1);
-    QVERIFY(!window->session().add("cherry", "ceri").ok());
+    QVERIFY(!window->session().add("cherry", "ceri").has_value());
     FailNthWriteStep(0);
     undo();
 
     QCOMPARE(readBytes(path()), file);
-    QVERIFY(!window->session().history().canUndo());
+    QVERIFY(!window->session().canUndo());
 }
 
 void TestUndo::nothingToUndoDoesNothing()
@@ -217,9 +217,8 @@ void TestUndo::importClearsTheHistory()
     change("add cherry ceri");
     PreparedImport prepared;
     prepared.entries.append("apple", "apel");
-    NewEntries added;
 
-    QVERIFY(window->session().importEntries(prepared, added).ok());
+    QVERIFY(window->session().importEntries(prepared).has_value());
     undo();
 
     QCOMPARE(readBytes(path()), QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n"));

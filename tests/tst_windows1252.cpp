@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 #include "windows1252.h"
 
@@ -8,6 +8,8 @@
 class TestWindows1252 : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void everyByteSurvivesReadAndRewrite();
@@ -30,10 +32,10 @@ void TestWindows1252::everyByteSurvivesReadAndRewrite()
     const QByteArray bytes = "a\t1\r\n" + line + "\r\n";
     const QString path = dir.filePath("all-bytes.kvx");
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok());
-    QCOMPARE(DictLines.size(), 2);
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
+    QCOMPARE(dictionary.lines().size(), 2);
 
-    QVERIFY(RemoveEntry(0).ok());
+    QVERIFY(dictionary.RemoveEntry(0).has_value());
 
     QCOMPARE(readBytes(path), line + "\r\n");
 }
@@ -77,13 +79,13 @@ void TestWindows1252::refusesCharactersWithoutAByte()
     const QString path = dir.filePath("refuse.kvx");
     const QByteArray bytes = "a\t1\r\n";
     writeBytes(path, bytes);
-    QVERIFY(ReadDictionaryFile(path).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 
-    const StoreStatus status = InsertEntry("b", meaning);
+    const Result<qsizetype> status = dictionary.InsertEntry("b", meaning);
 
-    QVERIFY(!status.ok());
-    QCOMPARE(status.path, path);
-    QVERIFY2(status.reason.contains(code), qPrintable(status.reason));
+    QVERIFY(!status.has_value());
+    QCOMPARE(status.error().path, path);
+    QVERIFY2(status.error().reason.contains(code), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), bytes);
 }
 

@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -12,6 +12,8 @@
 class TestWriteFailures : public QObject
 {
     Q_OBJECT
+
+    DictionaryFile dictionary;
 
 private slots:
     void init();
@@ -35,7 +37,7 @@ void TestWriteFailures::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(folder()));
     writeBytes(path(), original);
-    QVERIFY(ReadDictionaryFile(path()).ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path()).has_value());
 }
 
 void TestWriteFailures::faultAfterTheReadKeepsTheFile_data()
@@ -68,13 +70,13 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile()
         break;
     }
 
-    for (const StoreStatus &status : {InsertEntry("b", "2"), RemoveEntry(0), ReplaceEntry(0, "b", "2")}) {
-        QVERIFY(!status.ok());
-        QCOMPARE(status.path, path());
-        QVERIFY(!status.reason.isEmpty());
+    for (const Result<qsizetype> &status : {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
+        QVERIFY(!status.has_value());
+        QCOMPARE(status.error().path, path());
+        QVERIFY(!status.error().reason.isEmpty());
     }
     QCOMPARE(describeFile(dir->filePath(brokenPath)), brokenBytes);
-    QCOMPARE(DictLines.toStringList(), QStringList({"a\t1", "c\t3"}));
+    QCOMPARE(dictionary.lines().toStringList(), QStringList({"a\t1", "c\t3"}));
 }
 
 void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
@@ -87,13 +89,13 @@ void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
     small.rlim_cur = 1024; // room for the lock file, not for the dictionary
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const StoreStatus status = InsertEntry("b", QString(4000, 'x'));
+    const Result<qsizetype> status = dictionary.InsertEntry("b", QString(4000, 'x'));
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(!status.ok());
-    QCOMPARE(status.path, path());
-    QVERIFY(!status.reason.isEmpty());
+    QVERIFY(!status.has_value());
+    QCOMPARE(status.error().path, path());
+    QVERIFY(!status.error().reason.isEmpty());
     QCOMPARE(readBytes(path()), original);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"en-id.kvx"});
 }
@@ -102,19 +104,19 @@ void TestWriteFailures::fileThatCouldNotBeReadIsNeverWritten()
 {
     const QString unreadable = dir->filePath("dict/id-en.kvx");
     QVERIFY(QDir().mkdir(unreadable));
-    const StoreStatus read = ReadDictionaryFile(unreadable);
-    QVERIFY(!read.ok());
+    const Result<> read = dictionary.ReadDictionaryFile(unreadable);
+    QVERIFY(!read.has_value());
 
-    const StoreStatus write = InsertEntry("b", "2");
+    const Result<qsizetype> write = dictionary.InsertEntry("b", "2");
 
-    QVERIFY(!write.ok());
-    QCOMPARE(write.path, unreadable);
-    QVERIFY2(write.reason.contains(read.reason), qPrintable(write.reason));
+    QVERIFY(!write.has_value());
+    QCOMPARE(write.error().path, unreadable);
+    QVERIFY2(write.error().reason.contains(read.error().reason), qPrintable(reasonOf(write)));
     QVERIFY(QFileInfo(unreadable).isDir());
 
     // A later good read lifts the refusal.
-    QVERIFY(ReadDictionaryFile(path()).ok());
-    QVERIFY(InsertEntry("b", "2").ok());
+    QVERIFY(dictionary.ReadDictionaryFile(path()).has_value());
+    QVERIFY(dictionary.InsertEntry("b", "2").has_value());
     QCOMPARE(readBytes(path()), QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n"));
 }
 

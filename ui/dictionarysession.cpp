@@ -1,154 +1,152 @@
 #include "dictionarysession.h"
 
-const DictionarySession *DictionarySession::tableReader = nullptr;
-
-DictionarySession::~DictionarySession()
+void DictionarySession::setCurrent(qsizetype position)
 {
-    if (tableReader == this)
-        tableReader = nullptr;
+    if (position < -1 || position >= lines().size() || position == currentPosition)
+        return;
+    currentPosition = position;
+    emit currentChanged(position);
 }
 
-StoreStatus DictionarySession::open(const QString &path)
+Result<> DictionarySession::open(const QString &path)
 {
-    // Lets go of the old table first, so that it and the new one are never
-    // held together.
-    shown = {};
-    steps.clear();
-    const StoreStatus read = ReadDictionaryFile(path);
-    shown = DictLines;
-    shownPath = path;
-    tableReader = this;
+    undoSteps.clear();
+    redoSteps.clear();
+    Result<> read = file.ReadDictionaryFile(path);
+    unread = read ? std::nullopt : std::optional(read.error());
+    showChange(0);
     return read;
 }
 
-StoreStatus DictionarySession::claimStoreTable()
+void DictionarySession::showChange(qsizetype position)
 {
-    if (tableReader == this)
+    currentPosition = -1;
+    emit tableChanged();
+    // The first entry, then the one to show, as after every load.
+    setCurrent(0);
+    setCurrent(position);
+}
+
+// Carries out storeChange, which gives the position of the line it wrote (-1
+// when none), and shows that line or else the entry at showAfter.
+template<typename StoreChange>
+Result<qsizetype> DictionarySession::change(StoreChange storeChange, qsizetype showAfter)
+{
+    Result<qsizetype> written = storeChange();
+    if (!written) {
+        // The positions on screen name other lines now: read what is there.
+        if (written.error().changedElsewhere())
+            (void)open(path());
+        return written;
+    }
+    showChange(*written >= 0 ? *written : showAfter);
+    return written;
+}
+
+Result<> DictionarySession::remove(qsizetype position)
+{
+    return changeRecorded(position, false, {}, {});
+}
+
+Result<> DictionarySession::add(const QString &word, const QString &meaning)
+{
+    return changeRecorded(-1, true, word, meaning);
+}
+
+Result<> DictionarySession::replace(qsizetype position, const QString &word, const QString &meaning)
+{
+    return changeRecorded(position, true, word, meaning);
+}
+
+// Takes out the line at removeAt (none when it names none) and, when adds,
+// adds word TAB meaning; remembers how to take it back.
+Result<> DictionarySession::changeRecorded(qsizetype removeAt, bool adds, const QString &word, const QString &meaning)
+{
+    const bool removes = removeAt >= 0 && removeAt < lines().size();
+    const QByteArray removed = removes ? lines().lineBytes(removeAt).toByteArray() : QByteArray();
+    // Kept so that undo can give back the very bytes; the change's own check
+    // makes sure the file still holds them when it writes.
+    QByteArray untidyBefore;
+    if (file.isUntidy()) {
+        Result<QByteArray> bytes = file.ReadFileBytes();
+        if (!bytes)
+            return std::unexpected(bytes.error());
+        untidyBefore = *std::move(bytes);
+    }
+
+    // Nothing selected: a delete writes every entry back and shows the first.
+    const Result<qsizetype> written = adds
+        ? change([&] { return file.ReplaceEntry(removeAt, word, meaning); }, -1)
+        : change([&] { return file.RemoveEntry(removeAt); }, removeAt - 1);
+    if (!written)
+        return std::unexpected(written.error());
+    if (!removes && !adds)
         return {};
-    // Another window has read since this one: read this window's file again,
-    // and go on only when it still holds what this window shows, so that
-    // positions in the list name the same lines in the table.
-    const StoreStatus read = ReadDictionaryFile(shownPath);
-    tableReader = nullptr;
-    if (!read.ok())
-        return read;
-    if (!(DictLines == shown))
-        return StoreStatus::changed(shownPath, QStringLiteral("changed by another window since it was read"));
-    tableReader = this;
+
+    const QByteArray added = adds ? lines().lineBytes(*written).toByteArray() : QByteArray();
+    const qsizetype from = removes ? removeAt : -1;
+    undoSteps.push_back({{from, *written, added, {}}, {*written, from, removed, untidyBefore}});
+    redoSteps.clear();
     return {};
 }
 
-StoreStatus DictionarySession::change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter)
+Result<NewEntries> DictionarySession::importEntries(const PreparedImport &prepared)
 {
-    StoreStatus status = claimStoreTable();
-    if (!status.ok())
-        return status;
-    // Kept so that undo can give back the very bytes; the change's own check
-    // makes sure the file still holds them when it writes.
-    untidyBefore.clear();
-    if (DictFileIsUntidy()) {
-        if (status = ReadFileBytes(untidyBefore); !status.ok())
-            return status;
-    }
-    // The store changes its table in place; a second holder would make it copy.
-    shown = {};
-    status = storeChange();
-    shown = DictLines;
-    if (status.ok())
-        emit changed(status.position >= 0 ? status.position : selectAfter);
-    return status;
-}
-
-void DictionarySession::remember(const Splice &forward, Splice backward)
-{
-    backward.file = untidyBefore;
-    steps.push(new ChangeStep(*this, forward, backward));
-}
-
-StoreStatus DictionarySession::remove(qsizetype position)
-{
-    // Nothing selected: every entry is written back and none removed.
-    const bool removes = position >= 0 && position < shown.size();
-    const QByteArray removed = removes ? shown.lineBytes(position).toByteArray() : QByteArray();
-    // The entry before the removed one; the first when nothing was selected.
-    const StoreStatus status = change([position] { return RemoveEntry(position); }, position - 1);
-    if (status.ok() && removes)
-        remember({position, -1, {}, {}}, {-1, position, removed, {}});
-    return status;
-}
-
-StoreStatus DictionarySession::add(const QString &word, const QString &meaning)
-{
-    const StoreStatus status = change([&] { return InsertEntry(word, meaning); }, -1);
-    if (status.ok()) {
-        const QByteArray added = shown.lineBytes(status.position).toByteArray();
-        remember({-1, status.position, added, {}}, {status.position, -1, {}, {}});
-    }
-    return status;
-}
-
-StoreStatus DictionarySession::replace(qsizetype position, const QString &word, const QString &meaning)
-{
-    const bool replaces = position >= 0 && position < shown.size();
-    const QByteArray old = replaces ? shown.lineBytes(position).toByteArray() : QByteArray();
-    const StoreStatus status = change([&] { return ReplaceEntry(position, word, meaning); }, -1);
-    if (status.ok()) {
-        const QByteArray written = shown.lineBytes(status.position).toByteArray();
-        if (replaces)
-            remember({position, status.position, written, {}}, {status.position, position, old, {}});
-        else
-            remember({-1, status.position, written, {}}, {status.position, -1, {}, {}});
-    }
-    return status;
-}
-
-void DictionarySession::applyStep(const Splice &splice)
-{
-    if (skippingStep)
-        return;
-    stepStatus = change(
-        [&splice] {
-            if (!splice.file.isEmpty())
-                return RestoreFile(splice.file);
-            return SpliceLine(splice.removeAt, splice.insertAt, splice.line);
-        },
-        splice.insertAt >= 0 ? splice.insertAt : splice.removeAt - 1);
-}
-
-StoreStatus DictionarySession::undo()
-{
-    return walk(true);
-}
-
-StoreStatus DictionarySession::redo()
-{
-    return walk(false);
-}
-
-StoreStatus DictionarySession::walk(bool back)
-{
-    if (back ? !steps.canUndo() : !steps.canRedo())
-        return {};
-    back ? steps.undo() : steps.redo();
-    if (!stepStatus.ok()) {
-        // Nothing was written: the step goes back to where it was.
-        skippingStep = true;
-        back ? steps.redo() : steps.undo();
-        skippingStep = false;
-    }
-    return stepStatus;
-}
-
-StoreStatus DictionarySession::importEntries(const PreparedImport &prepared, NewEntries &added)
-{
-    const StoreStatus status = change(
-        [&] {
-            added = SelectNewEntries(prepared, DictLines);
-            return InsertEntries(added.entries);
+    std::optional<NewEntries> added;
+    const Result<qsizetype> written = change(
+        [&]() -> Result<qsizetype> {
+            Result<NewEntries> made = AddNewEntries(file, prepared);
+            if (!made)
+                return std::unexpected(made.error());
+            added = *std::move(made);
+            return -1;
         },
         0);
-    // The lines moved: the positions the history holds name others now.
-    if (status.ok())
-        steps.clear();
-    return status;
+    if (!written)
+        return std::unexpected(written.error());
+    undoSteps.clear();
+    redoSteps.clear();
+    return *std::move(added);
+}
+
+Result<> DictionarySession::apply(const Splice &splice)
+{
+    const Result<qsizetype> written = change(
+        [&]() -> Result<qsizetype> {
+            if (!splice.file.isEmpty()) {
+                if (Result<> restored = file.RestoreFile(splice.file); !restored)
+                    return std::unexpected(restored.error());
+                return -1;
+            }
+            return file.SpliceLine(splice.removeAt, splice.insertAt, splice.line);
+        },
+        splice.insertAt >= 0 ? splice.insertAt : splice.removeAt - 1);
+    if (!written)
+        return std::unexpected(written.error());
+    return {};
+}
+
+Result<> DictionarySession::undo()
+{
+    return walk(undoSteps, redoSteps, &Step::backward);
+}
+
+Result<> DictionarySession::redo()
+{
+    return walk(redoSteps, undoSteps, &Step::forward);
+}
+
+// Applies the latest step of from, then moves it to to; a step whose write
+// fails stays where it was.
+Result<> DictionarySession::walk(std::vector<Step> &from, std::vector<Step> &to, Splice Step::*splice)
+{
+    if (from.empty())
+        return {};
+    const Step step = from.back();
+    // A conflict has read the file again and emptied both.
+    if (Result<> applied = apply(step.*splice); !applied)
+        return applied;
+    from.pop_back();
+    to.push_back(step);
+    return {};
 }

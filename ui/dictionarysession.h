@@ -1,82 +1,97 @@
 #pragma once
 
-#include "changestep.h"
-#include "dictionary.h"
+#include "dictionaryfile.h"
 #include "newentries.h"
 
 #include <QObject>
-#include <QUndoStack>
 
-#include <functional>
+#include <optional>
+#include <vector>
 
-// What one window shows and changes: its dictionary file's table, kept in step
-// with every change the window makes. The store holds one table for the whole
-// program; before a change the session makes sure it is this window's.
+// What one window shows and changes: its own open dictionary, the entry
+// shown, and the history of the changes made to it. It tells its observers
+// when the table was replaced and which entry is current; a change made
+// through it is written to the file before anything is shown of it.
 class DictionarySession : public QObject
 {
     Q_OBJECT
 
 public:
     using QObject::QObject;
-    ~DictionarySession() override;
 
-    /// The lines the window shows.
-    const LineTable &lines() const { return shown; }
-    const QString &path() const { return shownPath; }
+    const LineTable &lines() const { return file.lines(); }
+    const QString &path() const { return file.path(); }
+    /// Why the last read failed; none when it succeeded.
+    const std::optional<Failure> &readFailure() const { return unread; }
 
-    /// Reads path; on failure the table is empty. The history starts afresh.
-    StoreStatus open(const QString &path);
+    /// The entry shown; -1 when none.
+    qsizetype current() const { return currentPosition; }
+    /// Makes position the entry shown (-1 for none); a position that names
+    /// no entry changes nothing.
+    void setCurrent(qsizetype position);
 
-    // Each change below, when it succeeds, raises changed with the position
-    // the window should select. A change refused because the file changed
-    // elsewhere leaves the table as it was: tell the user, then reload().
+    /// Reads path and shows its first entry; on failure the table is empty.
+    /// The history starts afresh.
+    Result<> open(const QString &path);
 
-    StoreStatus remove(qsizetype position);
+    // Each change below, when it succeeds, shows the entry it wrote (or the
+    // one the change leaves in view). A change refused because the file
+    // changed elsewhere reads the file again first: then tell the user, and
+    // readFailure() says whether that read failed.
+
+    Result<> remove(qsizetype position);
     /// Adds word TAB meaning in its ordered place.
-    StoreStatus add(const QString &word, const QString &meaning);
+    Result<> add(const QString &word, const QString &meaning);
     /// Replaces the line at position by word TAB meaning in its ordered place.
-    StoreStatus replace(qsizetype position, const QString &word, const QString &meaning);
+    Result<> replace(qsizetype position, const QString &word, const QString &meaning);
     /// Adds, in one write, the prepared entries whose head words the table
-    /// lacks (letter case ignored), then selects the first entry; added says
-    /// what was written and left out.
-    StoreStatus importEntries(const PreparedImport &prepared, NewEntries &added);
+    /// lacks (letter case ignored), then shows the first entry. The history
+    /// starts afresh, as the positions it holds name other lines now.
+    Result<NewEntries> importEntries(const PreparedImport &prepared);
 
-    // The changes above, latest first, can be taken back and made again until
-    // the next open. A step the store refuses stays where it was.
+    // The changes above, latest first, can be taken back and made again
+    // until the next open. A step whose write fails stays where it was.
 
-    StoreStatus undo();
-    StoreStatus redo();
-    const QUndoStack &history() const { return steps; }
-
-    /// Rewrites the file by splice, as a step of the history does.
-    void applyStep(const Splice &splice);
-
-    /// Asks the window to read the file again.
-    void reload() { emit reloadRequested(); }
-    /// Asks the window to select position; -1 clears the selection.
-    void select(qsizetype position) { emit selectRequested(position); }
+    Result<> undo();
+    Result<> redo();
+    bool canUndo() const { return !undoSteps.empty(); }
+    bool canRedo() const { return !redoSteps.empty(); }
 
 signals:
-    void changed(qsizetype selectPosition);
-    void reloadRequested();
-    void selectRequested(qsizetype position);
+    /// The table was replaced: whatever shows it starts afresh, from the top,
+    /// with no entry current.
+    void tableChanged();
+    void currentChanged(qsizetype position);
 
 private:
-    StoreStatus claimStoreTable();
-    StoreStatus change(const std::function<StoreStatus()> &storeChange, qsizetype selectAfter);
-    void remember(const Splice &forward, Splice backward);
-    // One step back (undo) or forward (redo) in the history.
-    StoreStatus walk(bool back);
+    // One rewrite as a splice of the table: the line at removeAt goes (none
+    // when -1), then line goes to insertAt of what is left (none when empty).
+    // When file is set, the file is put back whole as those bytes instead:
+    // the file as it was before its first rewrite tidied it.
+    struct Splice
+    {
+        qsizetype removeAt = -1;
+        qsizetype insertAt = -1;
+        QByteArray line;
+        QByteArray file;
+    };
+    // A change made, as its splice and the splice that takes it back.
+    struct Step
+    {
+        Splice forward;
+        Splice backward;
+    };
 
-    LineTable shown;
-    QString shownPath;
-    QUndoStack steps;
-    // The file before the last change, when that change tidied it.
-    QByteArray untidyBefore;
-    // What the step undone or redone last met; while skippingStep a step
-    // only moves the history's index back.
-    StoreStatus stepStatus;
-    bool skippingStep = false;
-    // The session whose read or change last filled the store's table.
-    static const DictionarySession *tableReader;
+    template<typename StoreChange>
+    Result<qsizetype> change(StoreChange storeChange, qsizetype showAfter);
+    Result<> changeRecorded(qsizetype removeAt, bool adds, const QString &word, const QString &meaning);
+    Result<> apply(const Splice &splice);
+    Result<> walk(std::vector<Step> &from, std::vector<Step> &to, Splice Step::*splice);
+    void showChange(qsizetype position);
+
+    DictionaryFile file;
+    std::optional<Failure> unread;
+    qsizetype currentPosition = -1;
+    std::vector<Step> undoSteps;
+    std::vector<Step> redoSteps;
 };

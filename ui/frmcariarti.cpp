@@ -71,10 +71,10 @@ bool isEnter(int key)
 
 } // namespace
 
-frmCariArti::frmCariArti(QByteArrayView text, std::span<const quint32> lineStarts, QWidget *parent)
+frmCariArti::frmCariArti(const LineTable &table, QWidget *parent)
     : QDialog(parent)
-    , meanings(text, lineStarts)
-    , hits(new MeaningHits(text, lineStarts, this))
+    , meanings(table)
+    , hits(new MeaningHits(table, this))
 {
     setWindowTitle(QStringLiteral("Cari dalam Arti"));
     setModal(true);

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <optional>
-#include <span>
 
 class MeaningHits;
 class QLabel;
@@ -22,9 +21,8 @@ class frmCariArti : public QDialog
     Q_OBJECT
 
 public:
-    /// Searches the table held in text, lines starting at lineStarts; both
-    /// must outlive the dialog and stay unchanged.
-    frmCariArti(QByteArrayView text, std::span<const quint32> lineStarts, QWidget *parent = nullptr);
+    /// Searches table, which must outlive the dialog and stay unchanged.
+    explicit frmCariArti(const LineTable &table, QWidget *parent = nullptr);
 
     /// The table position of the entry the dialog was accepted with; -1 when
     /// it was not.

@@ -22,7 +22,7 @@ QString describeCharacter(QStringView at)
 {
     const bool pair = at.size() > 1 && at[0].isHighSurrogate() && at[1].isLowSurrogate();
     const char32_t code = pair ? QChar::surrogateToUcs4(at[0], at[1]) : at[0].unicode();
-    const QString number = QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+    const QString number = CodePointName(code);
     switch (code) {
     case U'\t':
         return QStringLiteral("TAB (%1)").arg(number);
@@ -185,11 +185,10 @@ void frmEdit::showToEdit(qsizetype position)
     // The whole meaning, further TABs included, so OK without a change
     // writes the entry back as it was.
     const QString line = session.lines().at(position);
-    const qsizetype tab = line.indexOf(u'\t');
     editedPosition = position;
     setWindowTitle(EditCaption);
-    txtKata->setText(tab < 0 ? line : line.first(tab));
-    txtArti->setText(tab < 0 ? QString() : line.mid(tab + 1));
+    txtKata->setText(HeadWord(line).toString());
+    txtArti->setText(Meaning(line).toString());
     showModally();
 }
 
@@ -224,17 +223,14 @@ void frmEdit::addEntry()
     const QString word = txtKata->text();
     // On a miss this clears the selection; the meaning box keeps its text.
     const qsizetype existing = session.lines().findExact(word);
-    session.select(existing);
+    session.setCurrent(existing);
     if (existing >= 0) {
         ShowMessage(this, QStringLiteral("Kata ini sudah ada !"), QMessageBox::Warning);
         return;
     }
-    const StoreStatus added = session.add(word, txtArti->text());
-    if (!added.ok()) {
+    if (const Result<> added = session.add(word, txtArti->text()); !added) {
         // Stays open with the texts, to be tried again.
-        ReportUnsavedChange(this, added);
-        if (added.changedElsewhere())
-            session.reload();
+        ReportUnsavedChange(this, added.error(), session);
         return;
     }
     accept();
@@ -242,14 +238,11 @@ void frmEdit::addEntry()
 
 void frmEdit::replaceEntry()
 {
-    const StoreStatus replaced = session.replace(editedPosition, txtKata->text(), txtArti->text());
-    if (!replaced.ok()) {
-        ReportUnsavedChange(this, replaced);
-        // After a reload the edited position may name another entry.
-        if (replaced.changedElsewhere()) {
-            session.reload();
+    if (const Result<> replaced = session.replace(editedPosition, txtKata->text(), txtArti->text()); !replaced) {
+        ReportUnsavedChange(this, replaced.error(), session);
+        // After the reload the edited position may name another entry.
+        if (replaced.error().changedElsewhere())
             reject();
-        }
         return;
     }
     accept();

@@ -28,10 +28,8 @@ frmMain::frmMain(const QString &folder, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     createControls();
     createMenus();
-    connect(&dictionary, &DictionarySession::changed, this, &frmMain::showChange);
-    connect(&dictionary, &DictionarySession::reloadRequested, this, [this] { LoadDictionary(dictionary.path()); });
-    connect(&dictionary, &DictionarySession::selectRequested, this,
-            [this](qsizetype position) { (void)lstData->setSelectedPosition(int(position)); });
+    connect(&dictionary, &DictionarySession::tableChanged, this, &frmMain::refill);
+    connect(&dictionary, &DictionarySession::currentChanged, this, &frmMain::showCurrent);
 
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(pixels(5010), pixels(4755) + menuHeight);
@@ -222,48 +220,40 @@ void frmMain::mnuImpor_Click()
     if (!prepared)
         return;
 
-    NewEntries added;
-    if (const StoreStatus imported = dictionary.importEntries(*prepared, added); !imported.ok()) {
-        reportUnsaved(imported);
+    const Result<NewEntries> added = dictionary.importEntries(*prepared);
+    if (!added) {
+        ReportUnsavedChange(this, added.error(), dictionary);
         return;
     }
-    ShowMessage(this, ImportSummary(added), QMessageBox::Information);
+    ShowMessage(this, ImportSummary(*added), QMessageBox::Information);
 }
 
 void frmMain::LoadDictionary(const QString &path)
 {
-    StoreStatus read;
+    Result<> read;
     {
         const BusyState busy(this, lstData);
-        // The list lets go of the old table before the read.
-        lstData->showTable(nullptr);
         read = dictionary.open(path);
-        refill();
     }
-    if (!read.ok())
-        ShowMessage(this, QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(read.path, read.reason),
-                    QMessageBox::Warning);
+    if (!read)
+        ReportUnreadableDictionary(this, read.error());
 }
 
 void frmMain::refill()
 {
     lstData->showTable(&dictionary.lines());
-    // Fails on an empty list, which then keeps no selection.
-    (void)lstData->setSelectedPosition(0);
 }
 
-void frmMain::showChange(qsizetype selectPosition)
+void frmMain::showCurrent(qsizetype position)
 {
-    refill();
-    // Refused only when it names no entry; the first then stays selected.
-    (void)lstData->setSelectedPosition(int(selectPosition));
+    if (lstData->selectedPosition() != position)
+        (void)lstData->setSelectedPosition(int(position));
 }
 
 void frmMain::mnuCariArti_Click()
 {
     // Modal, so the table it searches stays as it is while it is open.
-    const LineTable &lines = dictionary.lines();
-    frmCariArti finder(lines.bytes(), lines.lineStarts(), this);
+    frmCariArti finder(dictionary.lines(), this);
     if (finder.exec() == QDialog::Accepted)
         (void)lstData->setSelectedPosition(finder.selectedPosition());
 }
@@ -272,6 +262,7 @@ void frmMain::lstData_Click()
 {
     // With nothing selected the box keeps the meaning it showed last.
     const int position = lstData->selectedPosition();
+    dictionary.setCurrent(position);
     if (position < 0 || position >= dictionary.lines().size())
         return;
     showMeaning(DisplayText(dictionary.lines().at(position)));
@@ -322,27 +313,20 @@ void frmMain::mnuHapus_Click()
     // With nothing selected this is -1: every entry is written back and none
     // removed. Unless the file changed elsewhere, a failure leaves the list as
     // it was, with the entry selected.
-    if (const StoreStatus removed = dictionary.remove(lstData->selectedPosition()); !removed.ok())
-        reportUnsaved(removed);
+    if (const Result<> removed = dictionary.remove(lstData->selectedPosition()); !removed)
+        ReportUnsavedChange(this, removed.error(), dictionary);
 }
 
 void frmMain::mnuUrungkan_Click()
 {
-    if (const StoreStatus undone = dictionary.undo(); !undone.ok())
-        reportUnsaved(undone);
+    if (const Result<> undone = dictionary.undo(); !undone)
+        ReportUnsavedChange(this, undone.error(), dictionary);
 }
 
 void frmMain::mnuUlangi_Click()
 {
-    if (const StoreStatus redone = dictionary.redo(); !redone.ok())
-        reportUnsaved(redone);
-}
-
-void frmMain::reportUnsaved(const StoreStatus &status)
-{
-    ReportUnsavedChange(this, status);
-    if (status.changedElsewhere())
-        dictionary.reload();
+    if (const Result<> redone = dictionary.redo(); !redone)
+        ReportUnsavedChange(this, redone.error(), dictionary);
 }
 
 frmEdit *frmMain::editForm()

@@ -63,7 +63,7 @@ private:
     void mnuImpor_Click();
     void showMeaning(const QString &text);
     void refill();
-    void showChange(qsizetype selectPosition);
+    void showCurrent(qsizetype position);
 
     void mnuCariArti_Click();
     void lstData_Click();
@@ -76,8 +76,6 @@ private:
     void mnuUrungkan_Click();
     void mnuUlangi_Click();
     void mnuTentang_Click();
-    // Tells the user a change was not saved; a file changed elsewhere is reloaded.
-    void reportUnsaved(const StoreStatus &status);
     // The one entry dialog, created on first use; every close discards it.
     frmEdit *editForm();
 

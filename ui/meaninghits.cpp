@@ -1,5 +1,6 @@
 #include "meaninghits.h"
 
+#include "linetable.h"
 #include "windows1252.h"
 
 namespace {
@@ -10,10 +11,9 @@ constexpr qsizetype MeaningStart = 80;
 
 } // namespace
 
-MeaningHits::MeaningHits(QByteArrayView text, std::span<const quint32> lineStarts, QObject *parent)
+MeaningHits::MeaningHits(const LineTable &table, QObject *parent)
     : QAbstractListModel(parent)
-    , text(text)
-    , lineStarts(lineStarts)
+    , table(table)
 {
 }
 
@@ -31,13 +31,8 @@ QVariant MeaningHits::data(const QModelIndex &index, int role) const
 
 QString MeaningHits::rowText(quint32 position) const
 {
-    const qsizetype start = lineStarts[position];
-    const qsizetype next = position + 1 < lineStarts.size() ? lineStarts[position + 1] : text.size();
-    const QByteArrayView line = text.sliced(start, qMax(start, next - 2) - start);
-    const qsizetype tab = line.indexOf('\t');
-    const QByteArrayView head = tab < 0 ? line : line.first(tab);
-    const QByteArrayView meaning = tab < 0 ? QByteArrayView() : line.sliced(tab + 1);
-    QString shown = DecodeWindows1252(head) + QStringLiteral(" \u2014 ");
+    const QByteArrayView meaning = table.meaningBytes(position);
+    QString shown = DecodeWindows1252(table.headWordBytes(position)) + QStringLiteral(" \u2014 ");
     if (meaning.size() <= MeaningStart)
         return shown + DecodeWindows1252(meaning);
     return shown + DecodeWindows1252(meaning.first(MeaningStart)) + QChar(0x2026);

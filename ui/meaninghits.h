@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QByteArrayView>
 
-#include <span>
 #include <vector>
+
+class LineTable;
 
 // The entries a find in meanings matched, one row each in file order, shown
 // as the head word and the start of the meaning. The rows are table
@@ -14,9 +14,9 @@ class MeaningHits : public QAbstractListModel
     Q_OBJECT
 
 public:
-    /// text and lineStarts are the table the positions point into; they must
-    /// outlive the model and stay unchanged.
-    MeaningHits(QByteArrayView text, std::span<const quint32> lineStarts, QObject *parent = nullptr);
+    /// table is what the positions point into; it must outlive the model and
+    /// stay unchanged.
+    explicit MeaningHits(const LineTable &table, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -32,7 +32,6 @@ public:
 private:
     QString rowText(quint32 position) const;
 
-    QByteArrayView text;
-    std::span<const quint32> lineStarts;
+    const LineTable &table;
     std::vector<quint32> positions;
 };

@@ -1,6 +1,6 @@
 #include "roundtrip.h"
 
-#include "dictionary.h"
+#include "dictionaryfile.h"
 
 #include <QFile>
 
@@ -57,18 +57,19 @@ QString CheckRoundTrip(const QString &path, QByteArrayView input)
 {
     if (!writeInput(path, input))
         return QStringLiteral("the input could not be put at %1").arg(path);
-    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok())
-        return QStringLiteral("the read failed: ") + read.reason;
-    const QStringList table = DictLines.toStringList();
-    if (const QString problem = checkFinds(DictLines); !problem.isEmpty())
+    DictionaryFile dictionary;
+    if (const Result<> read = dictionary.ReadDictionaryFile(path); !read.has_value())
+        return QStringLiteral("the read failed: ") + read.error().reason;
+    const QStringList table = dictionary.lines().toStringList();
+    if (const QString problem = checkFinds(dictionary.lines()); !problem.isEmpty())
         return problem;
 
-    if (const StoreStatus rewrite = RemoveEntry(-1); !rewrite.ok())
-        return QStringLiteral("the rewrite without a change failed: ") + rewrite.reason;
+    if (const Result<qsizetype> rewrite = dictionary.RemoveEntry(-1); !rewrite.has_value())
+        return QStringLiteral("the rewrite without a change failed: ") + rewrite.error().reason;
     const QByteArray rewritten = readBack(path);
-    if (const StoreStatus read = ReadDictionaryFile(path); !read.ok())
-        return QStringLiteral("the read after the rewrite failed: ") + read.reason;
-    if (DictLines.toStringList() != table)
+    if (const Result<> read = dictionary.ReadDictionaryFile(path); !read.has_value())
+        return QStringLiteral("the read after the rewrite failed: ") + read.error().reason;
+    if (dictionary.lines().toStringList() != table)
         return QStringLiteral("the rewritten file reads as another table");
     if (isWrittenForm(input) && rewritten != input)
         return QStringLiteral("the rewrite changed the bytes of a file without blank lines that ends in CR LF");

@@ -18,8 +18,9 @@ int main(int argc, char *argv[])
     }
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     const int count = std::atoi(argv[3]);
-    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.reason));
+    DictionaryFile dictionary;
+    if (const Result<> read = dictionary.ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.has_value()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
         return 1;
     }
     std::puts("ready");
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
     int retries = 0;
     for (int i = 0; i < count; ++i) {
         const QString word = prefix + QString::number(i).rightJustified(4, u'0');
-        if (const StoreStatus status = AddRetrying(word, QStringLiteral("added by a helper"), retries); !status.ok()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(word), qPrintable(status.reason));
+        const Result<qsizetype> status = AddRetrying(dictionary, word, QStringLiteral("added by a helper"), retries);
+        if (!status) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(word), qPrintable(status.error().reason));
             return 1;
         }
         std::puts(qPrintable(word));

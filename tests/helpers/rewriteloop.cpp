@@ -4,7 +4,7 @@
 // is read. Meant to be killed; stops by itself after half a minute so that it
 // never outlives a test that died.
 
-#include "dictionary.h"
+#include "dictionaryfile.h"
 
 #include <QDeadlineTimer>
 
@@ -17,8 +17,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString word = QString::fromLocal8Bit(argv[2]);
-    if (const StoreStatus read = ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.reason));
+    DictionaryFile dictionary;
+    if (const Result<> read = dictionary.ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.has_value()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
         return 1;
     }
     std::puts("ready");
@@ -26,12 +27,13 @@ int main(int argc, char *argv[])
 
     const QDeadlineTimer giveUp(30'000);
     while (!giveUp.hasExpired()) {
-        const qsizetype at = DictLines.toStringList().indexOf(word + QStringLiteral("\ttoggled"));
-        const StoreStatus change = at >= 0 ? RemoveEntry(at) : InsertEntry(word, QStringLiteral("toggled"));
-        if (!change.ok())
-            std::fprintf(stderr, "%s\n", qPrintable(change.reason));
-        if (const StoreStatus read = ReadDictionaryFile(DictPath); !read.ok()) {
-            std::fprintf(stderr, "%s\n", qPrintable(read.reason));
+        const qsizetype at = dictionary.lines().toStringList().indexOf(word + QStringLiteral("\ttoggled"));
+        const Result<qsizetype> change =
+            at >= 0 ? dictionary.RemoveEntry(at) : dictionary.InsertEntry(word, QStringLiteral("toggled"));
+        if (!change.has_value())
+            std::fprintf(stderr, "%s\n", qPrintable(change.error().reason));
+        if (const Result<> read = dictionary.ReadDictionaryFile(dictionary.path()); !read.has_value()) {
+            std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
             return 1;
         }
     }

@@ -1,0 +1,272 @@
+#include "dictionaryfile.h"
+
+#include "atomicwrite.h"
+#include "savelock.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QLockFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Line positions are 32-bit offsets into the file's bytes.
+constexpr qint64 LargestFile = std::numeric_limits<quint32>::max() - 2;
+
+const QString TooLarge = QStringLiteral("the file is larger than 4 GiB, more than a dictionary can hold");
+
+// The file's bytes for word TAB meaning, without CR LF.
+Result<QByteArray> encodeLine(const QString &path, const QString &word, const QString &meaning)
+{
+    const QString text = word + QLatin1Char('\t') + meaning;
+    QByteArray line;
+    if (!AppendWindows1252(text, line)) {
+        const QStringView unencodable = QStringView(text).mid(FindUnencodable(text));
+        return Fail(path, QStringLiteral("the character %1 cannot be written in Windows-1252")
+                              .arg(CodePointName(unencodable.toUcs4().value(0))));
+    }
+    return line;
+}
+
+// Where each new line goes among the lines of table, as if they were put in
+// one after another: before the first old line that does not sort before it,
+// and among the other new lines there, in order (a later equal one first).
+// Such an old line starts a new highest head word, so only those are searched.
+QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
+{
+    // An import from a sorted source mostly comes in order: into an empty
+    // file, its lines are then the file.
+    if (table.isEmpty() && added.ascends())
+        return added.bytes();
+    std::vector<qsizetype> records;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (records.empty() || CompareOrdinal(table.headWordBytes(i), table.headWordBytes(records.back())) > 0)
+            records.push_back(i);
+    }
+    struct Placed
+    {
+        qsizetype gap;
+        qsizetype order;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(size_t(added.size()));
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        const QByteArrayView word = added.word(i);
+        const auto record = std::partition_point(records.begin(), records.end(), [&](qsizetype position) {
+            return CompareOrdinal(table.headWordBytes(position), word) < 0;
+        });
+        placed.push_back({record == records.end() ? table.size() : *record, i});
+    }
+    const auto before = [&added](const Placed &a, const Placed &b) {
+        if (a.gap != b.gap)
+            return a.gap < b.gap;
+        if (const int order = CompareOrdinal(added.word(a.order), added.word(b.order)); order != 0)
+            return order < 0;
+        return a.order > b.order;
+    };
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
+        std::sort(placed.begin(), placed.end(), before);
+
+    QByteArray bytes;
+    bytes.reserve(table.bytes().size() + added.bytes().size());
+    qsizetype copied = 0;
+    for (const Placed &place : placed) {
+        const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();
+        bytes.append(table.bytes().sliced(copied, upTo - copied));
+        copied = upTo;
+        bytes.append(added.line(place.order));
+        bytes.append("\r\n");
+    }
+    bytes.append(table.bytes().sliced(copied));
+    return bytes;
+}
+
+} // namespace
+
+Result<> DictionaryFile::ReadDictionaryFile(const QString &path)
+{
+    DictPath = path;
+    DictLines = {};
+    known.reset();
+    digestPending = false;
+    untidy = false;
+    Result<> read = readLines();
+    unreadReason = read ? QString() : read.error().reason;
+    return read;
+}
+
+Result<> DictionaryFile::readLines()
+{
+    QFile file(DictPath);
+    if (!file.exists()) {
+        // A missing dictionary is an empty one; leave the file for the next write.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Fail(DictPath, file.errorString());
+        file.close();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(DictPath, file.errorString());
+    if (file.size() > LargestFile)
+        return Fail(DictPath, TooLarge);
+    // Straight into one block of the file's size: readAll would grow its
+    // block step by step. Whatever the file gained meanwhile follows.
+    const qint64 expected = file.size();
+    QByteArray bytes(expected, Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), expected);
+    if (got < 0)
+        return Fail(DictPath, file.errorString());
+    bytes.truncate(got);
+    if (got == expected)
+        bytes.append(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return Fail(DictPath, file.errorString());
+    if (bytes.size() > LargestFile)
+        return Fail(DictPath, TooLarge);
+    known = FileFingerprint{bytes.size(), 0};
+    digestPending = true;
+    DictLines = LineTable::fromFileBytes(std::move(bytes), [this](QByteArrayView fileBytes) {
+        known = FingerprintOf(fileBytes);
+        digestPending = false;
+        untidy = true;
+    });
+    return {};
+}
+
+Result<> DictionaryFile::mayWrite() const
+{
+    if (!unreadReason.isEmpty())
+        return Fail(DictPath, QStringLiteral("it could not be read (%1), so it is not written over").arg(unreadReason));
+    if (!known)
+        return Fail(DictPath, QStringLiteral("no dictionary has been read, so none is written"));
+    return {};
+}
+
+Result<> DictionaryFile::write(QByteArrayView bytes)
+{
+    Result<> written = WriteFileAtomically(DictPath, bytes);
+    if (written) {
+        known = FingerprintOf(bytes);
+        digestPending = false;
+        untidy = false;
+    }
+    return written;
+}
+
+// Runs change under the save lock once the file is known to hold what this
+// object last read or wrote.
+template<typename Change>
+auto DictionaryFile::underLock(Change change) -> decltype(change())
+{
+    if (Result<> may = mayWrite(); !may)
+        return std::unexpected(may.error());
+    QLockFile lock(SaveLockPath(DictPath));
+    if (Result<> locked = TakeSaveLock(lock, DictPath); !locked)
+        return std::unexpected(locked.error());
+    // Checked under the lock, so that no other save comes between it and the write.
+    if (digestPending) {
+        known->digest = DigestOf(DictLines.bytes());
+        digestPending = false;
+    }
+    if (Result<> same = MatchFile(DictPath, *known); !same)
+        return std::unexpected(same.error());
+    return change();
+}
+
+// The line at removeAt goes, then line goes where insertAt() says among what
+// is left. The lines are changed in place and written whole, so the table is
+// never held twice; a failed write puts it back as it was.
+template<typename InsertAt>
+Result<qsizetype> DictionaryFile::splice(qsizetype removeAt, InsertAt insertAt, const QByteArray &line)
+{
+    const bool removes = removeAt >= 0 && removeAt < DictLines.size();
+    const QByteArray removed = removes ? DictLines.lineBytes(removeAt).toByteArray() : QByteArray();
+    if (removes)
+        DictLines.splice(removeAt, -1, {});
+    const qsizetype written = line.isEmpty() ? -1 : qBound<qsizetype>(0, insertAt(), DictLines.size());
+    DictLines.splice(-1, written, line);
+
+    if (Result<> saved = write(DictLines.bytes()); !saved) {
+        DictLines.splice(written, removes ? removeAt : -1, removed);
+        return std::unexpected(saved.error());
+    }
+    // A CR LF inside the text made it several lines: read them as a read would.
+    if (line.contains("\r\n"))
+        DictLines = LineTable::fromFileBytes(DictLines.bytes().toByteArray());
+    return written;
+}
+
+Result<qsizetype> DictionaryFile::RemoveEntry(qsizetype position)
+{
+    return underLock([&] { return splice(position, [] { return qsizetype(-1); }, {}); });
+}
+
+Result<qsizetype> DictionaryFile::InsertEntry(const QString &word, const QString &meaning)
+{
+    return ReplaceEntry(-1, word, meaning);
+}
+
+Result<qsizetype> DictionaryFile::ReplaceEntry(qsizetype position, const QString &word, const QString &meaning)
+{
+    if (Result<> may = mayWrite(); !may)
+        return std::unexpected(may.error());
+    const Result<QByteArray> line = encodeLine(DictPath, word, meaning);
+    if (!line)
+        return std::unexpected(line.error());
+    return underLock([&] { return splice(position, [&] { return DictLines.insertionPoint(word); }, *line); });
+}
+
+Result<qsizetype> DictionaryFile::SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line)
+{
+    return underLock([&] { return splice(removeAt, [insertAt] { return insertAt; }, line); });
+}
+
+Result<QByteArray> DictionaryFile::ReadFileBytes() const
+{
+    QFile file(DictPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(DictPath, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail(DictPath, file.errorString());
+    return bytes;
+}
+
+Result<> DictionaryFile::RestoreFile(const QByteArray &bytes)
+{
+    return underLock([&]() -> Result<> {
+        if (Result<> written = write(bytes); !written)
+            return written;
+        DictLines = LineTable::fromFileBytes(bytes, [this](QByteArrayView) { untidy = true; });
+        return {};
+    });
+}
+
+Result<> DictionaryFile::InsertEntries(const EntryLines &added)
+{
+    return underLock([&]() -> Result<> {
+        QByteArray bytes = mergedBytes(DictLines, added);
+        if (Result<> written = write(bytes); !written)
+            return written;
+        DictLines = LineTable::fromFileBytes(std::move(bytes));
+        return {};
+    });
+}
+
+QStringView HeadWord(QStringView line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
+QStringView Meaning(QStringView line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    return tab < 0 ? QStringView() : line.sliced(tab + 1);
+}
+
+QString DisplayText(QStringView line)
+{
+    return line.toString().replace(u'\t', QStringLiteral(" =\r\n"));
+}
