@@ -9,28 +9,23 @@ namespace {
 
 const QStringList DictionaryFiles = {QStringLiteral("en-id.kvx"), QStringLiteral("id-en.kvx")};
 
-DictionaryFolder failure(const QString &path, const QString &reason)
-{
-    return {QString(), path, reason};
-}
-
 } // namespace
 
-DictionaryFolder chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
-                                        const QString &starterFolder)
+Result<QString> chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
+                                       const QString &starterFolder)
 {
     for (const QString &name : DictionaryFiles) {
         if (QFileInfo::exists(QDir(programFolder).filePath(name)))
-            return {programFolder, QString(), QString()};
+            return programFolder;
     }
 
     if (userFolder.isEmpty())
-        return failure(QString(), QStringLiteral("the system names no folder for the user's data"));
+        return Fail(QString(), QStringLiteral("the system names no folder for the user's data"));
     const QFileInfo folder(userFolder);
     if (folder.exists() && !folder.isDir())
-        return failure(userFolder, QStringLiteral("a file stands where the folder should be"));
+        return Fail(userFolder, QStringLiteral("a file stands where the folder should be"));
     if (!QDir().mkpath(userFolder))
-        return failure(userFolder, QStringLiteral("the folder cannot be created"));
+        return Fail(userFolder, QStringLiteral("the folder cannot be created"));
 
     for (const QString &name : DictionaryFiles) {
         const QString target = QDir(userFolder).filePath(name);
@@ -45,12 +40,12 @@ DictionaryFolder chooseDictionaryFolder(const QString &programFolder, const QStr
             // made it first; a file already there is the user's.
             if (QFileInfo::exists(target))
                 continue;
-            return failure(starter, source.errorString());
+            return Fail(starter, source.errorString());
         }
         // The installed copy may be read-only; the user's own must not be.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     }
-    return {userFolder, QString(), QString()};
+    return userFolder;
 }
 
 QString userDataFolder()

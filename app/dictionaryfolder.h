@@ -1,25 +1,18 @@
 #pragma once
 
+#include "failure.h"
+
 #include <QString>
 
-/// The folder the two dictionaries are read from and written to, or the
-/// path that could not be prepared and the reason.
-struct DictionaryFolder
-{
-    QString path;
-    QString failedPath;
-    QString reason;
-
-    bool ok() const { return reason.isEmpty(); }
-};
-
+/// The folder the two dictionaries are read from and written to:
 /// programFolder when it holds en-id.kvx or id-en.kvx (a portable copy of the
 /// program). Otherwise userFolder, created when missing, where a dictionary
 /// not yet there is first copied from starterFolder; one missing from both
 /// stays missing, to be created empty on load. Nothing in programFolder or
 /// starterFolder is written, and no file already in userFolder is replaced.
-DictionaryFolder chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
-                                        const QString &starterFolder);
+/// A failure names the path that could not be prepared.
+Result<QString> chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
+                                       const QString &starterFolder);
 
 /// The user's own data folder for the program ($XDG_DATA_HOME/brenvik-dictionary
 /// on Linux); empty when the system names none.

@@ -105,17 +105,13 @@ int RunImportCommand(const QStringList &arguments)
     ImportProgress progress;
     if (isatty(fileno(stderr)))
         progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
-    const ImportOutcome outcome = PrepareImport(command->sources, command->reverse, progress);
+    const Result<PreparedImport> outcome = PrepareImport(command->sources, command->reverse, progress);
     bar.finish();
-    if (const auto *error = std::get_if<ImportError>(&outcome)) {
-        printError(QStringLiteral("%1: %2").arg(error->file, error->reason));
+    if (!outcome) {
+        printError(outcome.error().cancelled() ? QStringLiteral("the import was cancelled") : outcome.error().describe());
         return 2;
     }
-    if (!std::holds_alternative<PreparedImport>(outcome)) {
-        printError(QStringLiteral("the import was cancelled"));
-        return 2;
-    }
-    const PreparedImport &prepared = std::get<PreparedImport>(outcome);
+    const PreparedImport &prepared = *outcome;
 
     DictionaryFile dictionary;
     if (const Result<> read = dictionary.ReadDictionaryFile(command->into); !read) {

@@ -38,16 +38,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const DictionaryFolder folder = chooseDictionaryFolder(
+    const Result<QString> folder = chooseDictionaryFolder(
         programFolder, userDataFolder(), QDir(programFolder).absoluteFilePath(QStringLiteral(STARTER_FOLDER)));
-    if (!folder.ok()) {
-        ShowMessage(nullptr,
-                    QStringLiteral("Folder kamus tidak dapat disiapkan:\n%1\n\n%2").arg(folder.failedPath, folder.reason),
+    if (!folder) {
+        const Failure &failure = folder.error();
+        ShowMessage(nullptr, QStringLiteral("Folder kamus tidak dapat disiapkan:\n%1\n\n%2").arg(failure.path, failure.reason),
                     QMessageBox::Critical);
         return EXIT_FAILURE;
     }
 
-    frmMain window(folder.path);
+    frmMain window(*folder);
     // The benchmark times the start-up this way: exec to first paint.
     if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
         new QuitAfterFirstPaint(&window);

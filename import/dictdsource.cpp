@@ -104,29 +104,29 @@ Record parseRecord(const QString &indexWord, const QString &text)
 
 } // namespace
 
-SourceRead ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
 {
-    SourceFileRead indexRead = ReadSourceFile(indexPath);
-    if (auto *error = std::get_if<ImportError>(&indexRead))
-        return *error;
+    const Result<SourceFile> indexRead = ReadSourceFile(indexPath);
+    if (!indexRead)
+        return std::unexpected(indexRead.error());
     QString base = indexPath;
     base.chop(QStringLiteral(".index").size());
-    SourceFileRead dataRead = ReadSourcePart({base + QStringLiteral(".dict.dz"), base + QStringLiteral(".dict")});
-    if (auto *error = std::get_if<ImportError>(&dataRead))
-        return *error;
-    const QByteArray &index = std::get<SourceFile>(indexRead).bytes;
-    const SourceFile &data = std::get<SourceFile>(dataRead);
+    const Result<SourceFile> dataRead = ReadSourcePart({base + QStringLiteral(".dict.dz"), base + QStringLiteral(".dict")});
+    if (!dataRead)
+        return std::unexpected(dataRead.error());
+    const QByteArray &index = indexRead->bytes;
+    const SourceFile &data = *dataRead;
 
     EntryCollector collector(withTranslations);
     const QList<QByteArrayView> lines = SplitLines(index);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         if (n % 512 == 0 && progress && !progress(n, lines.size()))
-            return ImportCancelled {};
+            return FailCancelled();
         const QByteArrayView line = lines[n];
         if (line.isEmpty())
             continue;
         const auto lineError = [&](const QString &what) {
-            return ImportError {indexPath, QStringLiteral("line %1 %2").arg(n + 1).arg(what)};
+            return FailBadInput(indexPath, QStringLiteral("line %1 %2").arg(n + 1).arg(what));
         };
         QString text;
         if (!DecodeUtf8(line, text))
@@ -150,10 +150,10 @@ SourceRead ReadDictd(const QString &indexPath, bool withTranslations, const Impo
             continue;
         QString body;
         if (!DecodeUtf8(QByteArrayView(data.bytes).sliced(offset, length), body))
-            return ImportError {data.path, QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
+            return FailBadInput(data.path, QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
                                                .arg(offset)
                                                .arg(n + 1)
-                                               .arg(FileName(indexPath))};
+                                               .arg(FileName(indexPath)));
         const Record record = parseRecord(word, body);
         collector.add(record.word, record.translations, record.senses);
     }

@@ -27,13 +27,11 @@ QString at(qsizetype offset)
 
 } // namespace
 
-std::optional<QByteArray> Gunzip(QByteArrayView data, QString &error)
+Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
 {
     Inflater inflater;
-    if (!inflater.ready) {
-        error = QStringLiteral("the decompressor could not start");
-        return std::nullopt;
-    }
+    if (!inflater.ready)
+        return Fail(path, QStringLiteral("the decompressor could not start"));
     z_stream &stream = inflater.stream;
     QByteArray out;
     qsizetype consumed = 0;
@@ -41,10 +39,8 @@ std::optional<QByteArray> Gunzip(QByteArrayView data, QString &error)
     while (consumed < data.size()) {
         if (memberEnded) {
             // Another member may follow; anything else is not gzip data.
-            if (data.size() - consumed < 2 || uchar(data[consumed]) != 0x1f || uchar(data[consumed + 1]) != 0x8b) {
-                error = QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed));
-                return std::nullopt;
-            }
+            if (data.size() - consumed < 2 || uchar(data[consumed]) != 0x1f || uchar(data[consumed + 1]) != 0x8b)
+                return FailBadInput(path, QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed)));
             inflateReset(&stream);
             memberEnded = false;
         }
@@ -59,12 +55,10 @@ std::optional<QByteArray> Gunzip(QByteArrayView data, QString &error)
             stream.avail_out = uInt(Chunk);
             result = inflate(&stream, Z_NO_FLUSH);
             out.resize(out.size() - qsizetype(stream.avail_out));
-            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
-                error = QStringLiteral("corrupt compressed data near %1 (%2)")
-                            .arg(at(consumed + inputSize - stream.avail_in),
-                                 QString::fromLatin1(stream.msg ? stream.msg : "no detail"));
-                return std::nullopt;
-            }
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+                return FailBadInput(path, QStringLiteral("corrupt compressed data near %1 (%2)")
+                                              .arg(at(consumed + inputSize - stream.avail_in),
+                                                   QString::fromLatin1(stream.msg ? stream.msg : "no detail")));
         } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
         consumed += inputSize - stream.avail_in;
         if (result == Z_STREAM_END)
@@ -72,10 +66,8 @@ std::optional<QByteArray> Gunzip(QByteArrayView data, QString &error)
         else if (result == Z_BUF_ERROR && stream.avail_in == 0 && consumed == data.size())
             break;
     }
-    if (!memberEnded) {
-        error = data.isEmpty() ? QStringLiteral("it is empty, not compressed data")
-                               : QStringLiteral("the compressed data is cut short at %1").arg(at(data.size()));
-        return std::nullopt;
-    }
+    if (!memberEnded)
+        return FailBadInput(path, data.isEmpty() ? QStringLiteral("it is empty, not compressed data")
+                                                 : QStringLiteral("the compressed data is cut short at %1").arg(at(data.size())));
     return out;
 }

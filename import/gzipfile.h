@@ -1,12 +1,12 @@
 #pragma once
 
+#include "failure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
-
-/// The bytes inside gzip data (dictzip is gzip too), every member in turn;
-/// nothing and a reason when the data is corrupt, cut short or followed by
-/// anything else.
-std::optional<QByteArray> Gunzip(QByteArrayView data, QString &error);
+/// The bytes inside gzip data (dictzip is gzip too), every member in turn.
+/// Fails as BadInput, naming path (where data was read), when the data is
+/// corrupt, cut short or followed by anything else.
+Result<QByteArray> Gunzip(QByteArrayView data, const QString &path);

@@ -18,7 +18,7 @@ namespace {
 // Each source is this many steps of the progress total.
 constexpr qint64 SourceSteps = 1000;
 
-SourceRead readSource(const QString &path, bool reverse, const ImportProgress &progress)
+Result<SourceEntries> readSource(const QString &path, bool reverse, const ImportProgress &progress)
 {
     if (path.endsWith(QStringLiteral(".index"), Qt::CaseInsensitive))
         return ReadDictd(path, reverse, progress);
@@ -28,7 +28,7 @@ SourceRead readSource(const QString &path, bool reverse, const ImportProgress &p
         return ReadTextSource(path, TextEncoding::Utf8, reverse, progress);
     if (path.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive))
         return ReadTextSource(path, TextEncoding::Windows1252, reverse, progress);
-    return ImportError {path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file")};
+    return FailBadInput(path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file"));
 }
 
 // A translation as a head word: without what it puts in brackets
@@ -201,7 +201,7 @@ private:
 
 } // namespace
 
-ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress)
+Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress)
 {
     PreparedImport result;
     Forward forward;
@@ -211,12 +211,10 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
         const ImportProgress sourceProgress = [&](qint64 done, qint64 of) {
             return !progress || progress(i * SourceSteps + (of > 0 ? done * SourceSteps / of : 0), total);
         };
-        SourceRead read = readSource(sources[i], reverse, sourceProgress);
-        if (auto *error = std::get_if<ImportError>(&read))
-            return *error;
-        if (std::holds_alternative<ImportCancelled>(read))
-            return ImportCancelled {};
-        const SourceEntries &entries = std::get<SourceEntries>(read);
+        const Result<SourceEntries> read = readSource(sources[i], reverse, sourceProgress);
+        if (!read)
+            return std::unexpected(read.error());
+        const SourceEntries &entries = *read;
         if (reverse)
             backward.add(entries, result);
         else
@@ -225,6 +223,6 @@ ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const Impo
     if (reverse)
         backward.finish(result);
     if (progress && !progress(total, total))
-        return ImportCancelled {};
+        return FailCancelled();
     return result;
 }

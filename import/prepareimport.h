@@ -1,13 +1,13 @@
 #pragma once
 
 #include "entrylines.h"
+#include "failure.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <variant>
 
 /// The sources read and converted, nothing written yet.
 struct PreparedImport
@@ -20,24 +20,12 @@ struct PreparedImport
     qsizetype droppedCharacters = 0; // characters taken out of meanings
 };
 
-/// A source that cannot be read: the file and what is wrong with it.
-struct ImportError
-{
-    QString file;
-    QString reason;
-};
-
-/// The progress callback answered false.
-struct ImportCancelled
-{
-};
-
-using ImportOutcome = std::variant<PreparedImport, ImportError, ImportCancelled>;
-
 /// Called now and then with the work done out of the total; false cancels.
 using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
 
 /// Reads every source (a dictd .index, a StarDict .ifo, a UTF-8 .tsv or a
 /// .kvx) in the order given. With reverse, each translation becomes a head
-/// word whose meaning lists the source head words it came from.
-ImportOutcome PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress = {});
+/// word whose meaning lists the source head words it came from. A source that
+/// cannot be read fails as BadInput, naming the file of it concerned and what
+/// is wrong; a progress callback that answers false fails as Cancelled.
+Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress = {});

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <utility>
-#include <variant>
 
 // An entry as a source gives it: the head word (as written, or as a head
 // word already), the meaning as one line for a reader (before the
@@ -33,5 +32,3 @@ struct SourceEntries
     // The lines whose meanings lost characters, in order, and how many.
     QList<std::pair<qsizetype, qsizetype>> dropped;
 };
-
-using SourceRead = std::variant<SourceEntries, ImportError, ImportCancelled>;

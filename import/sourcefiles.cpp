@@ -8,38 +8,37 @@
 
 #include <algorithm>
 
-SourceFileRead ReadSourceFile(const QString &path)
+Result<SourceFile> ReadSourceFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists())
-        return ImportError {path, QStringLiteral("the file is missing")};
+        return FailBadInput(path, QStringLiteral("the file is missing"));
     if (!file.open(QIODevice::ReadOnly))
-        return ImportError {path, file.errorString()};
+        return FailBadInput(path, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return ImportError {path, file.errorString()};
+        return FailBadInput(path, file.errorString());
     return SourceFile {path, std::move(bytes)};
 }
 
-SourceFileRead ReadSourcePart(const QStringList &candidates)
+Result<SourceFile> ReadSourcePart(const QStringList &candidates)
 {
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
-        SourceFileRead read = ReadSourceFile(path);
-        if (std::holds_alternative<ImportError>(read) || !(path.endsWith(".gz") || path.endsWith(".dz")))
+        Result<SourceFile> read = ReadSourceFile(path);
+        if (!read || !(path.endsWith(".gz") || path.endsWith(".dz")))
             return read;
-        QString error;
-        std::optional<QByteArray> unpacked = Gunzip(std::get<SourceFile>(read).bytes, error);
+        Result<QByteArray> unpacked = Gunzip(read->bytes, path);
         if (!unpacked)
-            return ImportError {path, error};
+            return std::unexpected(unpacked.error());
         return SourceFile {path, std::move(*unpacked)};
     }
     QStringList names;
     for (const QString &path : candidates)
         names.append(FileName(path));
-    return ImportError {candidates.value(0),
-                        QStringLiteral("the file is missing (looked for %1)").arg(names.join(QStringLiteral(" and ")))};
+    return FailBadInput(candidates.value(0),
+                        QStringLiteral("the file is missing (looked for %1)").arg(names.join(QStringLiteral(" and "))));
 }
 
 QString FileName(const QString &path)

@@ -7,22 +7,19 @@
 #include <QString>
 #include <QStringList>
 
-#include <variant>
-
-/// A file of a source read whole: its bytes, or the error naming it.
+/// A file of a source read whole.
 struct SourceFile
 {
     QString path;
     QByteArray bytes;
 };
-using SourceFileRead = std::variant<SourceFile, ImportError>;
 
-/// The whole file at path.
-SourceFileRead ReadSourceFile(const QString &path);
+/// The whole file at path; a failure naming it when it cannot be read.
+Result<SourceFile> ReadSourceFile(const QString &path);
 
 /// The first of the candidate files that exists, unpacked when its name ends
-/// in .gz or .dz; an error naming what is missing when none exists.
-SourceFileRead ReadSourcePart(const QStringList &candidates);
+/// in .gz or .dz; a failure naming what is missing when none exists.
+Result<SourceFile> ReadSourcePart(const QStringList &candidates);
 
 /// The file name for messages: the last part of the path only.
 QString FileName(const QString &path);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <variant>
 
 namespace {
 
@@ -24,21 +25,21 @@ struct Info
     QByteArray sameTypeSequence;
 };
 
-std::variant<Info, ImportError> readInfo(const QString &path)
+Result<Info> readInfo(const QString &path)
 {
-    SourceFileRead read = ReadSourceFile(path);
-    if (auto *error = std::get_if<ImportError>(&read))
-        return *error;
+    const Result<SourceFile> read = ReadSourceFile(path);
+    if (!read)
+        return std::unexpected(read.error());
     QString text;
-    if (!DecodeUtf8(std::get<SourceFile>(read).bytes, text))
-        return ImportError {path, QStringLiteral("it is not UTF-8 text")};
+    if (!DecodeUtf8(read->bytes, text))
+        return FailBadInput(path, QStringLiteral("it is not UTF-8 text"));
     QStringList lines = text.split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
     if (lines.first() != QStringLiteral("StarDict's dict ifo file"))
-        return ImportError {path, QStringLiteral("line 1 is not the StarDict magic line \"StarDict's dict ifo file\"")};
+        return FailBadInput(path, QStringLiteral("line 1 is not the StarDict magic line \"StarDict's dict ifo file\""));
     QHash<QString, QString> keys;
     for (const QString &line : std::as_const(lines).mid(1)) {
         const qsizetype equals = line.indexOf(u'=');
@@ -47,7 +48,7 @@ std::variant<Info, ImportError> readInfo(const QString &path)
     }
     const QString version = keys.value(QStringLiteral("version"));
     if (version != QStringLiteral("2.4.2") && version != QStringLiteral("3.0.0"))
-        return ImportError {path, QStringLiteral("version \"%1\" is not 2.4.2 or 3.0.0").arg(version)};
+        return FailBadInput(path, QStringLiteral("version \"%1\" is not 2.4.2 or 3.0.0").arg(version));
     Info info;
     const auto number = [&](const QString &key, qint64 &value) {
         bool ok = false;
@@ -55,21 +56,21 @@ std::variant<Info, ImportError> readInfo(const QString &path)
         return ok && value >= 0;
     };
     if (!number(QStringLiteral("wordcount"), info.wordCount))
-        return ImportError {path, QStringLiteral("wordcount is missing or not a number")};
+        return FailBadInput(path, QStringLiteral("wordcount is missing or not a number"));
     if (!number(QStringLiteral("idxfilesize"), info.idxFileSize))
-        return ImportError {path, QStringLiteral("idxfilesize is missing or not a number")};
+        return FailBadInput(path, QStringLiteral("idxfilesize is missing or not a number"));
     if (keys.contains(QStringLiteral("synwordcount")) && !number(QStringLiteral("synwordcount"), info.synWordCount))
-        return ImportError {path, QStringLiteral("synwordcount is not a number")};
+        return FailBadInput(path, QStringLiteral("synwordcount is not a number"));
     const QString bits = keys.value(QStringLiteral("idxoffsetbits"), QStringLiteral("32"));
     if (bits == QStringLiteral("64") && version == QStringLiteral("3.0.0"))
         info.offsetBytes = 8;
     else if (bits != QStringLiteral("32"))
-        return ImportError {path, QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits)};
+        return FailBadInput(path, QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits));
     info.sameTypeSequence = keys.value(QStringLiteral("sametypesequence")).toLatin1();
     for (const char type : std::as_const(info.sameTypeSequence)) {
         if (type == 0 || !QByteArrayView("mtgxhly").contains(type))
-            return ImportError {path, QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
-                                          .arg(QLatin1Char(type))};
+            return FailBadInput(path, QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
+                                          .arg(QLatin1Char(type)));
     }
     return info;
 }
@@ -113,8 +114,9 @@ bool isKnownType(char type)
 // The fields of one article: with a sametypesequence, the types come from
 // it and the last field runs to the end; otherwise each field starts with
 // its type. A string field ends at a NUL, any other starts with its size.
-// The lines of the text fields, the first naming the translations.
-std::optional<QStringList> parseArticle(QByteArrayView article, const QByteArray &sequence, QString &error)
+// The lines of the text fields, the first naming the translations. A failure
+// names no file: the caller knows the entry the article belongs to.
+Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &sequence)
 {
     QStringList lines;
     qsizetype pos = 0;
@@ -124,10 +126,9 @@ std::optional<QStringList> parseArticle(QByteArrayView article, const QByteArray
             type = article[pos++];
         else
             type = sequence[field];
-        if (!isKnownType(type)) {
-            error = QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type));
-            return std::nullopt;
-        }
+        if (!isKnownType(type))
+            return FailBadInput(QString(),
+                                QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type)));
         const bool last = !sequence.isEmpty() && field == sequence.size() - 1;
         QByteArrayView content;
         if (last) {
@@ -135,33 +136,26 @@ std::optional<QStringList> parseArticle(QByteArrayView article, const QByteArray
             pos = article.size();
         } else if (isStringType(type)) {
             const qsizetype end = article.indexOf('\0', pos);
-            if (end < 0) {
-                error = QStringLiteral("field %1 has no NUL at its end").arg(field + 1);
-                return std::nullopt;
-            }
+            if (end < 0)
+                return FailBadInput(QString(), QStringLiteral("field %1 has no NUL at its end").arg(field + 1));
             content = article.sliced(pos, end - pos);
             pos = end + 1;
         } else {
-            if (article.size() - pos < 4) {
-                error = QStringLiteral("field %1 is cut short before its size").arg(field + 1);
-                return std::nullopt;
-            }
+            if (article.size() - pos < 4)
+                return FailBadInput(QString(), QStringLiteral("field %1 is cut short before its size").arg(field + 1));
             const quint64 size = bigEndian(article.data() + pos, 4);
             pos += 4;
-            if (size > quint64(article.size() - pos)) {
-                error = QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size);
-                return std::nullopt;
-            }
+            if (size > quint64(article.size() - pos))
+                return FailBadInput(QString(),
+                                    QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size));
             content = article.sliced(pos, qsizetype(size));
             pos += qsizetype(size);
         }
         if (!isStringType(type))
             continue;
         QString text;
-        if (!DecodeUtf8(content, text)) {
-            error = QStringLiteral("field %1 is not UTF-8 text").arg(field + 1);
-            return std::nullopt;
-        }
+        if (!DecodeUtf8(content, text))
+            return FailBadInput(QString(), QStringLiteral("field %1 is not UTF-8 text").arg(field + 1));
         lines.append(fieldLines(type, std::move(text)));
     }
     return lines;
@@ -181,7 +175,8 @@ struct NotInOrder
     qint64 at = 0; // the record
 };
 
-using RecordsRead = std::variant<SourceEntries, ImportError, ImportCancelled, NotInOrder>;
+// The records read, or where reading them one by one gave up.
+using Records = std::variant<SourceEntries, NotInOrder>;
 
 // The .idx and .dict of a dictionary, read whole.
 struct Parts
@@ -204,8 +199,8 @@ bool after(QByteArrayView key, const QString &previous)
 // the first head word out of order gives up. Without, the records are left
 // in collector. Progress is never shown below from, where an earlier try
 // got to.
-RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<QStringList> *definitions,
-                        const ImportProgress &progress, qint64 from)
+Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<QStringList> *definitions,
+                            const ImportProgress &progress, qint64 from)
 {
     const Info &info = parts.info;
     const SourceFile &idx = parts.idx;
@@ -227,9 +222,9 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
     qsizetype pos = 0;
     for (qint64 n = 0; n < info.wordCount; ++n) {
         if (n % 512 == 0 && progress && !progress(qMax(n, from), info.wordCount))
-            return ImportCancelled {};
+            return FailCancelled();
         const auto entryError = [&](const QString &what) {
-            return ImportError {idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what)};
+            return FailBadInput(idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what));
         };
         const qsizetype end = idx.bytes.indexOf('\0', pos);
         if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
@@ -271,14 +266,13 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
         read.lines.dropLine();
         if (plainWord)
             word = QString::fromUtf8(wordBytes);
-        QString error;
-        std::optional<QStringList> definition = parseArticle(article, info.sameTypeSequence, error);
+        Result<QStringList> definition = parseArticle(article, info.sameTypeSequence);
         if (!definition)
-            return ImportError {dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
+            return FailBadInput(dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
                                                .arg(n + 1)
                                                .arg(word)
                                                .arg(offset)
-                                               .arg(error)};
+                                               .arg(definition.error().reason));
         if (byRecord) {
             QString key = ImportHeadWord(word);
             const bool ascends = n == 0
@@ -316,33 +310,33 @@ RecordsRead readRecords(const Parts &parts, bool byRecord, EntryCollector &colle
             definitions->append(std::move(*definition));
     }
     if (pos != idx.bytes.size())
-        return ImportError {idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
+        return FailBadInput(idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
                                           .arg(info.wordCount)
-                                          .arg(pos)};
+                                          .arg(pos));
     return read;
 }
 
 } // namespace
 
-SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
 {
-    std::variant<Info, ImportError> infoRead = readInfo(ifoPath);
-    if (auto *error = std::get_if<ImportError>(&infoRead))
-        return *error;
-    const Info &info = std::get<Info>(infoRead);
+    const Result<Info> infoRead = readInfo(ifoPath);
+    if (!infoRead)
+        return std::unexpected(infoRead.error());
+    const Info &info = *infoRead;
 
-    SourceFileRead idxRead = ReadSourcePart({withSuffix(ifoPath, ".idx"), withSuffix(ifoPath, ".idx.gz")});
-    if (auto *error = std::get_if<ImportError>(&idxRead))
-        return *error;
-    SourceFileRead dictRead = ReadSourcePart({withSuffix(ifoPath, ".dict"), withSuffix(ifoPath, ".dict.dz")});
-    if (auto *error = std::get_if<ImportError>(&dictRead))
-        return *error;
-    const SourceFile &idx = std::get<SourceFile>(idxRead);
-    const SourceFile &dict = std::get<SourceFile>(dictRead);
+    const Result<SourceFile> idxRead = ReadSourcePart({withSuffix(ifoPath, ".idx"), withSuffix(ifoPath, ".idx.gz")});
+    if (!idxRead)
+        return std::unexpected(idxRead.error());
+    const Result<SourceFile> dictRead = ReadSourcePart({withSuffix(ifoPath, ".dict"), withSuffix(ifoPath, ".dict.dz")});
+    if (!dictRead)
+        return std::unexpected(dictRead.error());
+    const SourceFile &idx = *idxRead;
+    const SourceFile &dict = *dictRead;
     if (idx.bytes.size() != info.idxFileSize)
-        return ImportError {idx.path, QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
+        return FailBadInput(idx.path, QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
                                           .arg(idx.bytes.size())
-                                          .arg(info.idxFileSize)};
+                                          .arg(info.idxFileSize));
 
     // Synonyms point at entries by number: only then are the articles kept,
     // and records read together, as synonyms join them.
@@ -351,53 +345,52 @@ SourceRead ReadStarDict(const QString &ifoPath, bool withTranslations, const Imp
     const Parts parts {info, idx, dict};
     QList<QStringList> definitions;
     EntryCollector collector(withTranslations);
-    RecordsRead records = NotInOrder {};
+    Result<Records> records = NotInOrder {};
     if (!withTranslations && !hasSynonyms)
         records = readRecords(parts, true, collector, nullptr, progress, 0);
-    if (const auto *stopped = std::get_if<NotInOrder>(&records)) {
+    if (const auto *stopped = records ? std::get_if<NotInOrder>(&*records) : nullptr) {
         // Read again together; progress goes on from where the first try stopped.
         const qint64 from = stopped->at;
         collector = EntryCollector(withTranslations);
         records = readRecords(parts, false, collector, hasSynonyms ? &definitions : nullptr, progress, from);
     }
-    if (auto *error = std::get_if<ImportError>(&records))
-        return *error;
-    if (std::holds_alternative<ImportCancelled>(records))
-        return ImportCancelled {};
-    SourceEntries &read = std::get<SourceEntries>(records);
+    if (!records)
+        return std::unexpected(records.error());
+    // Read together, the records never give up on their order.
+    SourceEntries &read = std::get<SourceEntries>(*records);
     if (hasSynonyms) {
-        SourceFileRead synRead = ReadSourceFile(synPath);
-        if (auto *error = std::get_if<ImportError>(&synRead))
-            return *error;
-        const QByteArray &syn = std::get<SourceFile>(synRead).bytes;
+        const Result<SourceFile> synRead = ReadSourceFile(synPath);
+        if (!synRead)
+            return std::unexpected(synRead.error());
+        const QByteArray &syn = synRead->bytes;
         if (info.synWordCount < 0)
-            return ImportError {ifoPath, QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath))};
+            return FailBadInput(ifoPath, QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath)));
         qsizetype at = 0;
         for (qint64 n = 0; n < info.synWordCount; ++n) {
             const qsizetype end = syn.indexOf('\0', at);
             if (end < 0 || syn.size() - (end + 1) < 4)
-                return ImportError {synPath, QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
+                return FailBadInput(synPath, QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
                                                  .arg(n + 1)
                                                  .arg(at)
-                                                 .arg(info.synWordCount)};
+                                                 .arg(info.synWordCount));
             QString synonym;
             if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
-                return ImportError {synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at)};
+                return FailBadInput(synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at));
             const quint64 target = bigEndian(syn.constData() + end + 1, 4);
             if (target >= quint64(definitions.size()))
-                return ImportError {synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
+                return FailBadInput(synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
                                                  .arg(n + 1)
                                                  .arg(synonym)
                                                  .arg(target + 1)
                                                  .arg(definitions.size())
-                                                 .arg(FileName(idx.path))};
+                                                 .arg(FileName(idx.path)));
             collector.addLines(synonym, definitions[qsizetype(target)]);
             at = end + 5;
         }
         if (at != syn.size())
-            return ImportError {synPath, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
+            return FailBadInput(synPath, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
                                              .arg(info.synWordCount)
-                                             .arg(at)};
+                                             .arg(at));
     }
     read.entries = collector.take();
     return std::move(read);

@@ -109,10 +109,10 @@ void TestDictionaryFolder::folderIsChosenAndSeeded()
     const QStringList programBefore = contents(program());
     const QStringList startersBefore = contents(starters());
 
-    const DictionaryFolder chosen = chooseDictionaryFolder(program(), user(), starters());
+    const Result<QString> chosen = chooseDictionaryFolder(program(), user(), starters());
 
-    QVERIFY2(chosen.ok(), qPrintable(chosen.failedPath + ": " + chosen.reason));
-    QCOMPARE(chosen.path, portable ? program() : user());
+    QVERIFY2(chosen, qPrintable(chosen ? QString() : chosen.error().describe()));
+    QCOMPARE(*chosen, portable ? program() : user());
     QCOMPARE(QFileInfo(user()).isDir(), !portable || !inUser.isEmpty());
     QCOMPARE(contents(user()), userAfter);
     QCOMPARE(contents(program()), programBefore);
@@ -126,7 +126,7 @@ void TestDictionaryFolder::userCopyOfAReadOnlyStarterIsWritable()
     const QString starter = QDir(starters()).filePath("en-id.kvx");
     QVERIFY(QFile::setPermissions(starter, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    QVERIFY(chooseDictionaryFolder(program(), user(), starters()).ok());
+    QVERIFY(chooseDictionaryFolder(program(), user(), starters()));
 
     const QString copy = QDir(user()).filePath("en-id.kvx");
     QCOMPARE(readBytes(copy), StarterEnId);
@@ -165,13 +165,13 @@ void TestDictionaryFolder::folderThatCannotBePreparedIsReported()
         writeBytes(root->filePath(blocked), "not a folder");
     }
 
-    const DictionaryFolder chosen = chooseDictionaryFolder(program(), user(), starters());
+    const Result<QString> chosen = chooseDictionaryFolder(program(), user(), starters());
 
-    QVERIFY(!chosen.ok());
-    QCOMPARE(chosen.failedPath, root->filePath(named));
-    QVERIFY(!chosen.reason.isEmpty());
+    QVERIFY(!chosen);
+    QCOMPARE(chosen.error().path, root->filePath(named));
+    QVERIFY(!chosen.error().reason.isEmpty());
     if (!reason.isEmpty())
-        QCOMPARE(chosen.reason, reason);
+        QCOMPARE(chosen.error().reason, reason);
     QVERIFY(!QFileInfo::exists(QDir(user()).filePath("en-id.kvx")));
     QCOMPARE(readBytes(QDir(starters()).filePath("id-en.kvx")), StarterIdEn);
 }

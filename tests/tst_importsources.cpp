@@ -169,12 +169,11 @@ void TestImportSources::reads()
     QFETCH(QStringList, sources);
     QFETCH(QStringList, expected);
 
-    const ImportOutcome outcome = PrepareImport(write(files, sources), false);
+    const Result<PreparedImport> outcome = PrepareImport(write(files, sources), false);
 
-    if (const auto *error = std::get_if<ImportError>(&outcome))
-        QFAIL(qPrintable(error->file + ": " + error->reason));
-    QVERIFY(std::holds_alternative<PreparedImport>(outcome));
-    const PreparedImport &prepared = std::get<PreparedImport>(outcome);
+    if (!outcome)
+        QFAIL(qPrintable(outcome.error().describe()));
+    const PreparedImport &prepared = *outcome;
     QCOMPARE(lines(prepared), expected);
     QTEST(int(prepared.duplicates), "duplicates");
     QTEST(int(prepared.unrepresentableEntries), "unrepresentable");
@@ -210,11 +209,11 @@ void TestImportSources::reverse()
     QFETCH(QStringList, sources);
     QFETCH(QStringList, expected);
 
-    const ImportOutcome outcome = PrepareImport(write(files, sources), true);
+    const Result<PreparedImport> outcome = PrepareImport(write(files, sources), true);
 
-    QVERIFY(std::holds_alternative<PreparedImport>(outcome));
-    QCOMPARE(lines(std::get<PreparedImport>(outcome)), expected);
-    QTEST(int(std::get<PreparedImport>(outcome).unrepresentableEntries), "unrepresentable");
+    QVERIFY(outcome);
+    QCOMPARE(lines(*outcome), expected);
+    QTEST(int(outcome->unrepresentableEntries), "unrepresentable");
 }
 
 void TestImportSources::progressRunsToTheTotal()
@@ -226,13 +225,13 @@ void TestImportSources::progressRunsToTheTotal()
     QList<qint64> done;
     qint64 total = -1;
 
-    const ImportOutcome outcome = PrepareImport(sources, false, [&](qint64 d, qint64 t) {
+    const Result<PreparedImport> outcome = PrepareImport(sources, false, [&](qint64 d, qint64 t) {
         done.append(d);
         total = t;
         return true;
     });
 
-    QVERIFY(std::holds_alternative<PreparedImport>(outcome));
+    QVERIFY(outcome);
     QVERIFY(done.size() > 2);
     QVERIFY(std::is_sorted(done.cbegin(), done.cend()));
     QCOMPARE(done.last(), total);
@@ -242,9 +241,10 @@ void TestImportSources::cancelLeavesNoResult()
 {
     const QStringList sources = write(dictdSource("d", freeDictRecords), {"d.index"});
 
-    const ImportOutcome outcome = PrepareImport(sources, false, [](qint64, qint64) { return false; });
+    const Result<PreparedImport> outcome = PrepareImport(sources, false, [](qint64, qint64) { return false; });
 
-    QVERIFY(std::holds_alternative<ImportCancelled>(outcome));
+    QVERIFY(!outcome);
+    QVERIFY(outcome.error().cancelled());
 }
 
 QTEST_GUILESS_MAIN(TestImportSources)

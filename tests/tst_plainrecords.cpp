@@ -159,16 +159,17 @@ void TestPlainRecords::sameAsTheGeneralWay()
     QFETCH(QList<QList<Record>>, sources);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
 
-    const ImportOutcome plain = PrepareImport(write(name + "-plain", sources, false), false);
-    const ImportOutcome general = PrepareImport(write(name + "-typed", sources, true), false);
+    const Result<PreparedImport> plain = PrepareImport(write(name + "-plain", sources, false), false);
+    const Result<PreparedImport> general = PrepareImport(write(name + "-typed", sources, true), false);
 
-    QCOMPARE(plain.index(), general.index());
-    if (const auto *error = std::get_if<ImportError>(&general)) {
-        QCOMPARE(std::get<ImportError>(plain).reason, error->reason);
+    QCOMPARE(plain.has_value(), general.has_value());
+    if (!general) {
+        QCOMPARE(plain.error().outcome, general.error().outcome);
+        QCOMPARE(plain.error().reason, general.error().reason);
         return;
     }
-    const PreparedImport &fast = std::get<PreparedImport>(plain);
-    const PreparedImport &slow = std::get<PreparedImport>(general);
+    const PreparedImport &fast = *plain;
+    const PreparedImport &slow = *general;
     QStringList fastLines;
     QStringList slowLines;
     for (qsizetype i = 0; i < fast.entries.size(); ++i)

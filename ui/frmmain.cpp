@@ -210,15 +210,14 @@ void frmMain::mnuImpor_Click()
     const QString source = ChooseImportSource(this);
     if (source.isEmpty())
         return;
-    const ImportOutcome outcome = PrepareImportShowingProgress(this, source);
-    if (const auto *error = std::get_if<ImportError>(&outcome)) {
-        ReportFailedImport(this, *error);
+    const Result<PreparedImport> outcome = PrepareImportShowingProgress(this, source);
+    if (!outcome) {
+        // Cancelled while reading: nothing was written, nothing to say.
+        if (!outcome.error().cancelled())
+            ReportFailedImport(this, outcome.error());
         return;
     }
-    // Cancelled while reading: nothing was written.
-    const auto *prepared = std::get_if<PreparedImport>(&outcome);
-    if (!prepared)
-        return;
+    const PreparedImport *prepared = &*outcome;
 
     const Result<NewEntries> added = dictionary.importEntries(*prepared);
     if (!added) {

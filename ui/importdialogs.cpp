@@ -16,7 +16,7 @@ QString ChooseImportSource(QWidget *parent)
                                                        "Brenvik Dictionary (*.kvx)"));
 }
 
-ImportOutcome PrepareImportShowingProgress(QWidget *parent, const QString &source)
+Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source)
 {
     constexpr int Steps = 1000;
     QProgressDialog progress(QStringLiteral("Mengimpor %1 ...").arg(QFileInfo(source).fileName()),
@@ -32,10 +32,10 @@ ImportOutcome PrepareImportShowingProgress(QWidget *parent, const QString &sourc
     });
 }
 
-void ReportFailedImport(QWidget *parent, const ImportError &error)
+void ReportFailedImport(QWidget *parent, const Failure &failure)
 {
     ShowMessage(parent,
                 QStringLiteral("Kamus tidak dapat diimpor:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
-                    .arg(error.file, error.reason),
+                    .arg(failure.path, failure.reason),
                 QMessageBox::Warning);
 }

@@ -10,8 +10,8 @@ QString ChooseImportSource(QWidget *parent);
 
 /// Reads and converts source with a progress dialog over parent, whose Cancel
 /// ends the import before anything is written.
-ImportOutcome PrepareImportShowingProgress(QWidget *parent, const QString &source);
+Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source);
 
-/// Tells the user that source could not be imported and why, and that the
-/// dictionary is unchanged.
-void ReportFailedImport(QWidget *parent, const ImportError &error);
+/// Tells the user which file of a source could not be imported and why, and
+/// that the dictionary is unchanged.
+void ReportFailedImport(QWidget *parent, const Failure &failure);

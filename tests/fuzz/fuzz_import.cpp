@@ -75,15 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         writeFile(dir.filePath(packed ? "d.dict.dz" : "d.dict"), packed && (mode & 4) ? gzipped(files[1]) : files[1]);
     }
 
-    const ImportOutcome outcome = PrepareImport({source}, mode & 8);
-    if (const auto *error = std::get_if<ImportError>(&outcome)) {
-        if (error->file.isEmpty() || error->reason.isEmpty())
-            fail("an error without its file or reason", error->file + error->reason);
+    const Result<PreparedImport> outcome = PrepareImport({source}, mode & 8);
+    if (!outcome) {
+        const Failure &error = outcome.error();
+        if (error.cancelled())
+            fail("cancelled without being asked", source);
+        if (error.path.isEmpty() || error.reason.isEmpty())
+            fail("an error without its file or reason", error.path + error.reason);
         return 0;
     }
-    if (!std::holds_alternative<PreparedImport>(outcome))
-        fail("cancelled without being asked", source);
-    const EntryLines &entries = std::get<PreparedImport>(outcome).entries;
+    const EntryLines &entries = outcome->entries;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString word = DecodeWindows1252(entries.word(i));
         const QString meaning = DecodeWindows1252(entries.meaning(i));
