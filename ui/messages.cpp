@@ -2,10 +2,43 @@
 
 #include "storestatus.h"
 
+namespace {
+
+struct NextAnswer
+{
+    QMessageBox::StandardButton answer;
+    QList<Message> *shown;
+};
+
+QList<NextAnswer> nextAnswers;
+
+// Every box of the program comes through here, so that a test can answer it.
+QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
+{
+    if (!nextAnswers.isEmpty()) {
+        const NextAnswer next = nextAnswers.takeFirst();
+        next.shown->append(message);
+        return next.answer;
+    }
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, QStringLiteral("Brenvik Dictionary"), text, QMessageBox::Ok, parent);
-    box.exec();
+    Ask(parent, {QStringLiteral("Brenvik Dictionary"), text, icon, QMessageBox::Ok, QMessageBox::NoButton});
+}
+
+bool ConfirmDelete(QWidget *parent, const QString &word)
+{
+    return Ask(parent, {QStringLiteral("Hapus Data"),
+                        QStringLiteral("Anda yakin ingin menghapus kata '") + word + QStringLiteral("' ?"),
+                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes})
+        == QMessageBox::Yes;
 }
 
 void ReportUnsavedChange(QWidget *parent, const StoreStatus &status)
@@ -22,4 +55,14 @@ void ReportUnsavedChange(QWidget *parent, const StoreStatus &status)
                 QStringLiteral("Kamus tidak dapat disimpan:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
                     .arg(status.path, status.reason),
                 QMessageBox::Warning);
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown)
+{
+    nextAnswers.append({answer, &shown});
+}
+
+void clearNextAnswers()
+{
+    nextAnswers.clear();
 }

@@ -1,14 +1,38 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
 struct StoreStatus;
 
+/// What a message box shows.
+struct Message
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+    bool operator==(const Message &) const = default;
+};
+
 /// Shows text under the program's title with an OK button only, and waits
 /// until it is closed.
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon);
 
+/// Asks whether the entry of word is to be deleted; true on Yes.
+bool ConfirmDelete(QWidget *parent, const QString &word);
+
 /// Tells the user that a change was not saved, naming the file and the
 /// reason; a file changed elsewhere is to be reloaded after this.
 void ReportUnsavedChange(QWidget *parent, const StoreStatus &status);
+
+/// For tests only: the next message box is not shown but answered with
+/// answer, and what it would have shown is appended to shown. Answers given
+/// ahead queue up and are taken in turn.
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown);
+
+/// For tests only: drops the answers no message box has taken.
+void clearNextAnswers();
