@@ -1,17 +1,19 @@
 #pragma once
 
+#include "messages.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 // Modal windows are driven from inside their own event loop: act runs on the
 // next modal window of type W while the code that opened it still waits.
 // A window that act leaves open is rejected, so a failed check cannot hang
-// the test. Actions still waiting when scope goes are dropped.
+// the test. Actions still waiting when scope goes are dropped. Message boxes
+// and the import file dialog are answered ahead instead, with setNextAnswer()
+// and setNextFileName(); only the test of those funnels drives them here.
 template<typename W, typename Act>
 void whenModal(QObject *scope, Act act, int triesLeft = 300)
 {
@@ -38,18 +40,7 @@ void whenModal(QObject *scope, Act act, int triesLeft = 300)
     });
 }
 
-// What a message box showed.
-struct Message
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-
-    bool operator==(const Message &) const = default;
-};
-
+// How QCOMPARE prints what a message box showed.
 inline char *toString(const Message &message)
 {
     return QTest::toString(QStringLiteral("{title \"%1\", text \"%2\", icon %3, buttons 0x%4, default 0x%5}")
@@ -63,16 +54,4 @@ inline char *toString(const Message &message)
 inline Message okMessage(const QString &text, QMessageBox::Icon icon)
 {
     return {QStringLiteral("Brenvik Dictionary"), text, icon, QMessageBox::Ok, QMessageBox::NoButton};
-}
-
-/// Answers the next message box with the button answer, and appends what
-/// it showed to shown.
-inline void answerMessage(QObject *scope, QList<Message> &shown, QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    whenModal<QMessageBox>(scope, [&shown, answer](QMessageBox *box) {
-        shown.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                      box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
-        if (QAbstractButton *button = box->button(answer))
-            QTest::mouseClick(button, Qt::LeftButton);
-    });
 }

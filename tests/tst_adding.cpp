@@ -101,7 +101,7 @@ void TestAdding::emptyWordOrMeaningIsRefused()
     whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
         dialog->txtKata->setText(word);
         dialog->txtArti->setText(meaning);
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
         QTest::keyClick(dialog->txtKata, Qt::Key_Return);
 
         QVERIFY(dialog->isVisible());
@@ -152,7 +152,7 @@ void TestAdding::listedWordIsRefused()
     whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
         dialog->txtKata->setText("Apple");
         dialog->txtArti->setText("buah");
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
         QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
 
         QVERIFY(dialog->isVisible());

@@ -62,7 +62,7 @@ void TestDeleting::yesDeletesAndSelectsTheEntryBefore()
     window->txtCari->setText("c");
     QVERIFY(window->lstData->setSelectedPosition(selected));
 
-    answerMessage(scope.get(), messages, QMessageBox::Yes);
+    setNextAnswer(QMessageBox::Yes, messages);
     window->mnuHapus->trigger();
 
     QCOMPARE(messages.size(), 1);
@@ -98,7 +98,7 @@ void TestDeleting::noChangesNothing()
     const QStringList listed = listedWords(*window);
     const QString meaning = meaningShown(*window);
 
-    answerMessage(scope.get(), messages, QMessageBox::No);
+    setNextAnswer(QMessageBox::No, messages);
     window->mnuHapus->trigger();
 
     QCOMPARE(messages.size(), 1);

@@ -84,7 +84,7 @@ void TestEditing::okWritesTheEntryAndSelectsIt()
             dialog->txtKata->setText(newWord);
         if (!newMeaning.isNull())
             dialog->txtArti->setText(newMeaning);
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
     });
     window->mnuPerbaiki->trigger();

@@ -60,9 +60,9 @@ Message TestForeignChanges::changedMessage() const
 void TestForeignChanges::deleteAt(int position, int reports)
 {
     QVERIFY(window->lstData->setSelectedPosition(position));
-    answerMessage(scope.get(), messages, QMessageBox::Yes);
+    setNextAnswer(QMessageBox::Yes, messages);
     for (int i = 0; i < reports; ++i)
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
     window->mnuHapus->trigger();
 }
 
@@ -76,7 +76,7 @@ void TestForeignChanges::addOrEdit(QAction *command, const QString &word, const 
         dialog->txtKata->setText(word);
         dialog->txtArti->setText(meaning);
         for (int i = 0; i < reports; ++i)
-            answerMessage(scope.get(), messages);
+            setNextAnswer(QMessageBox::Ok, messages);
         QPointer<frmEdit> guard = dialog;
         QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
         if (afterReports)

@@ -3,7 +3,6 @@
 #include "window.h"
 #include "windows1252.h"
 
-#include <QFileDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -27,11 +26,6 @@ private slots:
 private:
     QString source(const QString &name) const { return QDir(folder->path()).filePath(name); }
     void write(const SourceFiles &files);
-    // Answers the file dialog with path, or cancels it when path is empty.
-    void choose(const QString &path);
-    // Where no message is expected: any that comes is noted in messages and
-    // closed, so that it fails the test instead of waiting for ever.
-    void closeMessages();
 
     QStringList offeredFilters;
     const QByteArray fixture = "Apple\tapel\r\nmango\tmangga\r\n";
@@ -43,39 +37,15 @@ void TestImporting::write(const SourceFiles &files)
         writeBytes(source(file.key()), file.value());
 }
 
-void TestImporting::choose(const QString &path)
-{
-    whenModal<QFileDialog>(scope.get(), [this, path](QFileDialog *dialog) {
-        offeredFilters = dialog->nameFilters();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        // Accepted as the Open button does it, through QFileDialog's own accept().
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
-void TestImporting::closeMessages()
-{
-    auto *timer = new QTimer(scope.get());
-    connect(timer, &QTimer::timeout, timer, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            messages.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), QMessageBox::NoButton});
-            box->reject();
-        }
-    });
-    timer->start(10);
-}
-
 void TestImporting::cancelInTheFileDialogChangesNothing()
 {
     window = openWindow(folder->path(), fixture);
     QVERIFY(window->lstData->setSelectedPosition(1));
 
-    choose({});
-    closeMessages();
+    setNextFileName({}, offeredFilters);
+    // No message is expected: one that comes is noted, so that it fails the
+    // test instead of waiting for ever.
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QCOMPARE(offeredFilters, QStringList({"Semua kamus (*.index *.ifo *.tsv *.kvx)", "dictd (*.index)",
@@ -97,7 +67,7 @@ void TestImporting::cancelInTheProgressDialogWritesNothing()
     write({{"big.tsv", big}});
 
     bool cancelled = false;
-    choose(source("big.tsv"));
+    setNextFileName(source("big.tsv"), offeredFilters);
     whenModal<QProgressDialog>(scope.get(), [&cancelled](QProgressDialog *progress) {
         QCOMPARE(progress->labelText(), "Mengimpor big.tsv ...");
         QVERIFY(progress->value() < progress->maximum());
@@ -107,7 +77,9 @@ void TestImporting::cancelInTheProgressDialogWritesNothing()
         QTest::mouseClick(cancel, Qt::LeftButton);
         cancelled = progress->wasCanceled();
     });
-    closeMessages();
+    // No message is expected: one that comes is noted, so that it fails the
+    // test instead of waiting for ever.
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QVERIFY(cancelled);
@@ -154,8 +126,8 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
     (void)window->lstData->setSelectedPosition(window->lstData->count() - 1);
     write(files);
 
-    choose(source(chosen));
-    answerMessage(scope.get(), messages);
+    setNextFileName(source(chosen), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QCOMPARE(messages, QList<Message>({okMessage(summary, QMessageBox::Information)}));
@@ -198,8 +170,8 @@ void TestImporting::badSourceIsReportedAndLosesNothing()
     QVERIFY(window->lstData->setSelectedPosition(1));
     write(files);
 
-    choose(source(chosen));
-    answerMessage(scope.get(), messages);
+    setNextFileName(source(chosen), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QCOMPARE(messages.size(), 1);
@@ -222,8 +194,8 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     writeBytes(path(), foreign);
     write({{"s.tsv", "banana\tpisang\n"}});
 
-    choose(source("s.tsv"));
-    answerMessage(scope.get(), messages);
+    setNextFileName(source("s.tsv"), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QCOMPARE(messages, QList<Message>({okMessage("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n"
@@ -233,8 +205,8 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     QCOMPARE(listedWords(*window), QStringList({"Apple", "cherry", "mango"}));
 
     // Repeated on the reloaded file, the import goes through.
-    choose(source("s.tsv"));
-    answerMessage(scope.get(), messages);
+    setNextFileName(source("s.tsv"), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
     QCOMPARE(messages.size(), 2);

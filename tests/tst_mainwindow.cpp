@@ -2,6 +2,7 @@
 #include "dictionaryfile.h"
 #include "fixture.h"
 #include "frmmain.h"
+#include "messages.h"
 #include "wordlist.h"
 
 #include <QAction>
@@ -11,12 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // The list's file order is not sorted on purpose: finds go from the top.
 static const QByteArray EnId = "apple\tapel\r\n"
@@ -82,6 +81,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    clearNextAnswers();
     window.reset();
     dir.reset();
 }
@@ -335,16 +335,12 @@ void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
 {
     QVERIFY(QFile::remove(enIdPath()));
     QVERIFY(QDir(dir->path()).mkdir("en-id.kvx"));
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
+    QList<Message> shown;
+    setNextAnswer(QMessageBox::Ok, shown);
 
     frmMain &w = open();
 
+    const QString message = shown.value(0).text;
     QVERIFY2(message.contains(enIdPath()), qPrintable(message));
     QCOMPARE(w.lstData->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));

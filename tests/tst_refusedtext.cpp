@@ -59,7 +59,7 @@ void TestRefusedText::refusedWithTheOffendingCharacterNamed()
         shown = true;
         dialog->txtKata->setText(word);
         dialog->txtArti->setText(meaning);
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
         QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
 
         QVERIFY(dialog->isVisible());

@@ -137,7 +137,7 @@ void TestUndo::undoIsRefusedAfterAChangeElsewhere()
     const QByteArray foreign = "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n";
     writeBytes(path(), foreign);
 
-    answerMessage(scope.get(), messages);
+    setNextAnswer(QMessageBox::Ok, messages);
     undo();
 
     QCOMPARE(messages.size(), 1);
@@ -156,7 +156,7 @@ void TestUndo::failedUndoKeepsItsStep()
     const QByteArray added = readBytes(path());
 
     FailNthWriteStep(1);
-    answerMessage(scope.get(), messages);
+    setNextAnswer(QMessageBox::Ok, messages);
     undo();
     FailNthWriteStep(0);
 

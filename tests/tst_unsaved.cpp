@@ -74,7 +74,7 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
     QFETCH(Fault, fault);
     if (fault == Fault::UnreadableAtLoad) {
         QVERIFY(QDir().mkdir(path()));
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Ok, messages);
         window = openWindow(programFolder());
         QCOMPARE(messages.size(), 1);
         messages.clear();
@@ -92,13 +92,13 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
     const QString meaning = command == Command::Add ? "pisang" : "ceri merah";
     bool stayedOpen = false;
     if (command == Command::Delete) {
-        answerMessage(scope.get(), messages, QMessageBox::Yes);
-        answerMessage(scope.get(), messages);
+        setNextAnswer(QMessageBox::Yes, messages);
+        setNextAnswer(QMessageBox::Ok, messages);
     } else {
         whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
             dialog->txtKata->setText(word);
             dialog->txtArti->setText(meaning);
-            answerMessage(scope.get(), messages);
+            setNextAnswer(QMessageBox::Ok, messages);
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
             stayedOpen = dialog->isVisible() && dialog->txtKata->text() == word.toLower()
                 && dialog->txtArti->text() == meaning;

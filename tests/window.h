@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
+#include "importdialogs.h"
 #include "modal.h"
 #include "wordlist.h"
 
@@ -92,10 +93,13 @@ protected:
         messages.clear();
     }
 
-    // Queued actions go first, so that none runs on a window being destroyed.
+    // Queued actions go first, so that none runs on a window being destroyed;
+    // answers no box or file dialog took are dropped with them.
     void end()
     {
         scope.reset();
+        clearNextAnswers();
+        clearNextFileNames();
         window.reset();
         discardClosed();
         QVERIFY(entryDialogs().isEmpty());

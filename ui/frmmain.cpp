@@ -302,11 +302,7 @@ void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)
 
 void frmMain::mnuHapus_Click()
 {
-    QMessageBox prompt(QMessageBox::Warning, QStringLiteral("Hapus Data"),
-                       QStringLiteral("Anda yakin ingin menghapus kata '") + lstData->selectedText() + QStringLiteral("' ?"),
-                       QMessageBox::Yes | QMessageBox::No, this);
-    prompt.setDefaultButton(QMessageBox::Yes);
-    if (prompt.exec() != QMessageBox::Yes)
+    if (!ConfirmDelete(this, lstData->selectedText()))
         return;
 
     // With nothing selected this is -1: every entry is written back and none

@@ -6,14 +6,44 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+namespace {
+
+struct NextFileName
+{
+    QString name;
+    QStringList *offeredFilters;
+};
+
+QList<NextFileName> nextFileNames;
+
+} // namespace
+
+void setNextFileName(const QString &name, QStringList &offeredFilters)
+{
+    nextFileNames.append({name, &offeredFilters});
+}
+
+void clearNextFileNames()
+{
+    nextFileNames.clear();
+}
+
 QString ChooseImportSource(QWidget *parent)
 {
+    const QStringList filters {
+        QStringLiteral("Semua kamus (*.index *.ifo *.tsv *.kvx)"),
+        QStringLiteral("dictd (*.index)"),
+        QStringLiteral("StarDict (*.ifo)"),
+        QStringLiteral("Teks UTF-8, kata TAB arti (*.tsv)"),
+        QStringLiteral("Brenvik Dictionary (*.kvx)"),
+    };
+    if (!nextFileNames.isEmpty()) {
+        const NextFileName next = nextFileNames.takeFirst();
+        *next.offeredFilters = filters;
+        return next.name;
+    }
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Impor Kamus"), QString(),
-                                        QStringLiteral("Semua kamus (*.index *.ifo *.tsv *.kvx);;"
-                                                       "dictd (*.index);;"
-                                                       "StarDict (*.ifo);;"
-                                                       "Teks UTF-8, kata TAB arti (*.tsv);;"
-                                                       "Brenvik Dictionary (*.kvx)"));
+                                        filters.join(QStringLiteral(";;")));
 }
 
 Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source)

@@ -8,6 +8,14 @@ class QWidget;
 /// .tsv or a .kvx. Empty when the user cancels.
 QString ChooseImportSource(QWidget *parent);
 
+/// For tests only: the next ChooseImportSource() shows no dialog but returns
+/// name, empty for a cancel, and sets offeredFilters to the file types it
+/// would have offered. Names given ahead queue up and are taken in turn.
+void setNextFileName(const QString &name, QStringList &offeredFilters);
+
+/// For tests only: drops the names no ChooseImportSource() has taken.
+void clearNextFileNames();
+
 /// Reads and converts source with a progress dialog over parent, whose Cancel
 /// ends the import before anything is written.
 Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source);

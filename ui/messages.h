@@ -1,14 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
 class DictionarySession;
 struct Failure;
 
+/// What a message box shows.
+struct Message
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+    bool operator==(const Message &) const = default;
+};
+
 /// Shows text under the program's title with an OK button only, and waits
 /// until it is closed.
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon);
+
+/// Asks whether the entry of word is to be deleted; true on Yes.
+bool ConfirmDelete(QWidget *parent, const QString &word);
 
 /// Tells the user that a change to session's dictionary was not saved,
 /// naming the file and the reason. When the file had changed elsewhere, the
@@ -17,3 +33,11 @@ void ReportUnsavedChange(QWidget *parent, const Failure &failure, const Dictiona
 
 /// Tells the user that a dictionary could not be read.
 void ReportUnreadableDictionary(QWidget *parent, const Failure &failure);
+
+/// For tests only: the next message box is not shown but answered with
+/// answer, and what it would have shown is appended to shown. Answers given
+/// ahead queue up and are taken in turn.
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown);
+
+/// For tests only: drops the answers no message box has taken.
+void clearNextAnswers();

@@ -1,0 +1,128 @@
+#include "fixture.h"
+#include "importdialogs.h"
+#include "messages.h"
+#include "modal.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The other tests answer message boxes and the import file dialog ahead, so
+// that these are never shown. Here nothing is answered ahead: the real window
+// must show what a test answering ahead is told it shows, and give back what
+// the same answer ahead gives back.
+class TestDialogFunnels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { scope = std::make_unique<QObject>(); }
+    void cleanup()
+    {
+        scope.reset();
+        clearNextAnswers();
+        clearNextFileNames();
+    }
+
+    void messageBoxShowsWhatIsAnsweredAhead_data();
+    void messageBoxShowsWhatIsAnsweredAhead();
+    void fileDialogOffersWhatIsAnsweredAhead_data();
+    void fileDialogOffersWhatIsAnsweredAhead();
+
+private:
+    std::unique_ptr<QObject> scope;
+};
+
+enum class Box { Report, DeleteQuestion };
+
+// Opens the box and gives back whether it was answered to go on.
+static bool open(Box box)
+{
+    switch (box) {
+    case Box::Report:
+        ShowMessage(nullptr, "Kamus tidak dapat dibaca:\nen-id.kvx", QMessageBox::Warning);
+        return true;
+    case Box::DeleteQuestion:
+        return ConfirmDelete(nullptr, "don't");
+    }
+    return false;
+}
+
+void TestDialogFunnels::messageBoxShowsWhatIsAnsweredAhead_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("goesOn");
+
+    QTest::newRow("a report closed with OK") << Box::Report << QMessageBox::Ok << false << true;
+    QTest::newRow("the delete question answered Yes") << Box::DeleteQuestion << QMessageBox::Yes << false << true;
+    QTest::newRow("the delete question answered No") << Box::DeleteQuestion << QMessageBox::No << false << false;
+    QTest::newRow("the delete question closed with Esc, as No") << Box::DeleteQuestion << QMessageBox::No << true
+                                                               << false;
+}
+
+void TestDialogFunnels::messageBoxShowsWhatIsAnsweredAhead()
+{
+    QFETCH(Box, box);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, goesOn);
+
+    QList<Message> ahead;
+    setNextAnswer(answer, ahead);
+    QCOMPARE(open(box), goesOn);
+    QCOMPARE(ahead.size(), 1);
+
+    QList<Message> shown;
+    whenModal<QMessageBox>(scope.get(), [&](QMessageBox *real) {
+        shown.append({real->windowTitle(), real->text(), real->icon(), real->standardButtons(),
+                      real->defaultButton() ? real->standardButton(real->defaultButton()) : QMessageBox::NoButton});
+        if (byEscape)
+            QTest::keyClick(real, Qt::Key_Escape);
+        else
+            QTest::mouseClick(real->button(answer), Qt::LeftButton);
+    });
+    QCOMPARE(open(box), goesOn);
+    QCOMPARE(shown, ahead);
+}
+
+void TestDialogFunnels::fileDialogOffersWhatIsAnsweredAhead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a file chosen") << "s.tsv";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestDialogFunnels::fileDialogOffersWhatIsAnsweredAhead()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString path = name.isEmpty() ? QString() : folder.filePath(name);
+    if (!path.isEmpty())
+        writeBytes(path, "a\t1\n");
+
+    QStringList offeredAhead;
+    setNextFileName(path, offeredAhead);
+    QCOMPARE(ChooseImportSource(nullptr), path);
+
+    QStringList offered;
+    whenModal<QFileDialog>(scope.get(), [&](QFileDialog *dialog) {
+        offered = dialog->nameFilters();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        // Accepted as the Open button does it, through QFileDialog's own accept().
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QCOMPARE(ChooseImportSource(nullptr), path);
+    QCOMPARE(offered, offeredAhead);
+}
+
+QTEST_MAIN(TestDialogFunnels)
+#include "tst_dialogfunnels.moc"
