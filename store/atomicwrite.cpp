@@ -30,25 +30,25 @@ std::unexpected<Failure> abandon(QSaveFile &file, const QString &reason)
 
 } // namespace
 
-Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes)
+Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes, WriteFault *fault)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(path, file.errorString());
     for (qsizetype at = 0; at < bytes.size(); at += ChunkSize) {
         const qsizetype length = qMin(ChunkSize, bytes.size() - at);
-        if (WriteStepFails())
+        if (fault && fault->stepFails())
             return abandon(file, simulatedFault());
         if (file.write(bytes.data() + at, length) != length)
             return abandon(file, writeError(file));
     }
     // commit() can report success after its own final flush failed (a full
     // disk), so flush and check here first.
-    if (WriteStepFails())
+    if (fault && fault->stepFails())
         return abandon(file, simulatedFault());
     if (!file.flush())
         return abandon(file, writeError(file));
-    if (WriteStepFails())
+    if (fault && fault->stepFails())
         return abandon(file, simulatedFault());
     if (!file.commit())
         return Fail(path, file.errorString());

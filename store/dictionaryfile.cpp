@@ -145,7 +145,7 @@ Result<> DictionaryFile::mayWrite() const
 
 Result<> DictionaryFile::write(QByteArrayView bytes)
 {
-    Result<> written = WriteFileAtomically(DictPath, bytes);
+    Result<> written = WriteFileAtomically(DictPath, bytes, fault);
     if (written) {
         known = FingerprintOf(bytes);
         digestPending = false;

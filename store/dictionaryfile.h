@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "fingerprint.h"
 #include "linetable.h"
+#include "writefault.h"
 
 #include <QByteArray>
 #include <QString>
@@ -67,6 +68,10 @@ public:
     /// put it, taken one after another.
     [[nodiscard]] Result<> InsertEntries(const EntryLines &added);
 
+    /// For tests: every rewrite from now on counts its steps on fault, which
+    /// must outlive its use; nullptr ends it.
+    void injectWriteFault(WriteFault *injected) { fault = injected; }
+
 private:
     Result<> readLines();
     Result<> mayWrite() const;
@@ -88,6 +93,7 @@ private:
     bool digestPending = false;
     // Whether the file as last read differs from the lines' bytes.
     bool untidy = false;
+    WriteFault *fault = nullptr;
 };
 
 /// The text of a line before its first TAB; the whole line when it has none.

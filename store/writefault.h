@@ -1,10 +1,13 @@
 #pragma once
 
-// A seam in the store's file writing for tests: inert until armed.
+// A seam in the store's file writing for tests: a fault a test arms and hands
+// to the file it writes through.
+struct WriteFault
+{
+    // The write, flush or commit that fails as a full disk would: the nth
+    // from when it was armed; 0 fails none.
+    int stepsUntilFailure = 0;
 
-/// Makes the nth write, flush or commit of the store's file writing from now
-/// on fail as a full disk would; 0 disarms.
-void FailNthWriteStep(int n);
-
-/// Counts one write, flush or commit; true when it is the one armed to fail.
-bool WriteStepFails();
+    /// Counts one write, flush or commit; true when it is the one armed to fail.
+    bool stepFails() { return stepsUntilFailure > 0 && --stepsUntilFailure == 0; }
+};

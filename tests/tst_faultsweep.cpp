@@ -52,7 +52,7 @@ void TestFaultSweep::init()
 
 void TestFaultSweep::cleanup()
 {
-    FailNthWriteStep(0);
+    dictionary.injectWriteFault(nullptr);
 }
 
 // The file as the change leaves it when nothing fails.
@@ -84,9 +84,10 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
     for (; failing < 100; ++failing) {
         writeBytes(path, original);
         QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
-        FailNthWriteStep(failing);
+        WriteFault fault{failing};
+        dictionary.injectWriteFault(&fault);
         const Result<qsizetype> status = change(dictionary);
-        FailNthWriteStep(0);
+        dictionary.injectWriteFault(nullptr);
 
         const QByteArray after = readBytes(path);
         QVERIFY2(after == original || after == changed, qPrintable(QString("step %1").arg(failing)));

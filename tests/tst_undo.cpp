@@ -1,9 +1,10 @@
 #include "modal.h"
 #include "window.h"
 #include "newentries.h"
-#include "writefault.h"
+#include "savelock.h"
 
 #include <QLineEdit>
+#include <QLockFile>
 #include <QTest>
 
 // Undo and redo of the window's own changes: each puts the file back exactly
@@ -155,10 +156,13 @@ void TestUndo::failedUndoKeepsItsStep()
     change("add banana pisang");
     const QByteArray added = readBytes(path());
 
-    FailNthWriteStep(1);
-    setNextAnswer(QMessageBox::Ok, messages);
-    undo();
-    FailNthWriteStep(0);
+    {
+        // Another program's save, held past the wait, refuses the write.
+        QLockFile otherSave(SaveLockPath(path()));
+        QVERIFY(otherSave.lock());
+        setNextAnswer(QMessageBox::Ok, messages);
+        undo();
+    }
 
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.startsWith("Kamus tidak dapat disimpan"), qPrintable(messages[0].text));
@@ -175,9 +179,11 @@ void TestUndo::failedSaveLeavesNoStep()
     open(file);
     change("add banana pisang");
 
-    FailNthWriteStep(1);
-    QVERIFY(!window->session().add("cherry", "ceri").has_value());
-    FailNthWriteStep(0);
+    {
+        QLockFile otherSave(SaveLockPath(path()));
+        QVERIFY(otherSave.lock());
+        QVERIFY(!window->session().add("cherry", "ceri").has_value());
+    }
     undo();
 
     QCOMPARE(readBytes(path()), file);
