@@ -1,6 +1,7 @@
 #include "frmcariarti.h"
 
 #include "meaninghits.h"
+#include "palette.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -23,17 +24,6 @@ constexpr qsizetype FirstMatches = 100;
 constexpr qsizetype PieceBytes = 1 << 20;
 
 constexpr qsizetype Unlimited = std::numeric_limits<qsizetype>::max();
-
-// Black on white whatever the desktop's colours, like the rest of the program.
-QPalette blackOnWhite(QPalette palette)
-{
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
-        palette.setColor(role, Qt::white);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
-    return palette;
-}
 
 // Each row drawn as one line of text, cut to the list's width. The default
 // drawing lays every row out as a paragraph first, which made painting a
@@ -79,7 +69,7 @@ frmCariArti::frmCariArti(const LineTable &table, QWidget *parent)
     setWindowTitle(QStringLiteral("Cari dalam Arti"));
     setModal(true);
     setAutoFillBackground(true);
-    setPalette(blackOnWhite(palette()));
+    useBlackOnWhite(this);
     createControls();
     // Set here, the smallest size is no longer the layout's, which would
     // change with the count's text at every keystroke.

@@ -217,9 +217,7 @@ void frmMain::mnuImpor_Click()
             ReportFailedImport(this, outcome.error());
         return;
     }
-    const PreparedImport *prepared = &*outcome;
-
-    const Result<NewEntries> added = dictionary.importEntries(*prepared);
+    const Result<NewEntries> added = dictionary.importEntries(*outcome);
     if (!added) {
         ReportUnsavedChange(this, added.error(), dictionary);
         return;
