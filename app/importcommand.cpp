@@ -1,7 +1,7 @@
 #include "importcommand.h"
 
 #include "dictionaryfile.h"
-#include "newentries.h"
+#include "addnewentries.h"
 #include "prepareimport.h"
 
 #include <cstdio>

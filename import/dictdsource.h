@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourceentry.h"
+#include "sourcecontent.h"
 
 /// A dictd dictionary from its .index file, with the .dict.dz or .dict file
 /// beside it.

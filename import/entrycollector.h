@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourceentry.h"
+#include "sourcecontent.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "dictdsource.h"
 #include "entrycollector.h"
-#include "entryline.h"
+#include "importtext.h"
 #include "linetable.h"
 #include "stardictsource.h"
 #include "textsource.h"
@@ -63,7 +63,7 @@ public:
 private:
     void addLines(const SourceEntries &source, PreparedImport &result)
     {
-        const EntryLines &lines = source.lines;
+        const LineBatch &lines = source.lines;
         result.entries.reserve(result.entries.size() + lines.size() + source.entries.size(),
                                result.entries.bytes().size() + lines.bytes().size());
         // When the first line comes after every line kept, all are new.
@@ -117,7 +117,7 @@ private:
     // Whether the head words kept ascend and word comes after them all.
     bool afterKept(QByteArrayView word, const PreparedImport &result) const
     {
-        const EntryLines &kept = result.entries;
+        const LineBatch &kept = result.entries;
         return inOrder && (kept.isEmpty() || CompareOrdinal(kept.word(kept.size() - 1), word) < 0);
     }
 
@@ -128,7 +128,7 @@ private:
         if (inOrder) {
             if (afterKept(word, result))
                 return true;
-            const EntryLines &kept = result.entries;
+            const LineBatch &kept = result.entries;
             inOrder = false;
             seen.reserve(kept.size());
             for (qsizetype i = 0; i < kept.size(); ++i)

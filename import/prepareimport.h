@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entrylines.h"
+#include "linebatch.h"
 #include "failure.h"
 
 #include <QList>
@@ -14,7 +14,7 @@ struct PreparedImport
 {
     // Source order, one per head word (case ignored), each word lower-cased;
     // neither text has a TAB, CR or LF.
-    EntryLines entries;
+    LineBatch entries;
     qsizetype duplicates = 0; // later entries whose head word came before
     qsizetype unrepresentableEntries = 0; // head words Windows-1252 cannot hold, left out
     qsizetype droppedCharacters = 0; // characters taken out of meanings

@@ -1,7 +1,7 @@
 #include "stardictsource.h"
 
 #include "entrycollector.h"
-#include "entryline.h"
+#include "importtext.h"
 #include "linetable.h"
 #include "markup.h"
 #include "plaintext.h"

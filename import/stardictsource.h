@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourceentry.h"
+#include "sourcecontent.h"
 
 /// A StarDict dictionary from its .ifo file, with the .idx (or .idx.gz),
 /// .dict (or .dict.dz) and optional .syn files beside it.

@@ -34,7 +34,7 @@ Result<QByteArray> encodeLine(const QString &path, const QString &word, const QS
 // one after another: before the first old line that does not sort before it,
 // and among the other new lines there, in order (a later equal one first).
 // Such an old line starts a new highest head word, so only those are searched.
-QByteArray mergedBytes(const LineTable &table, const EntryLines &added)
+QByteArray mergedBytes(const LineTable &table, const LineBatch &added)
 {
     // An import from a sorted source mostly comes in order: into an empty
     // file, its lines are then the file.
@@ -243,7 +243,7 @@ Result<> DictionaryFile::RestoreFile(const QByteArray &bytes)
     });
 }
 
-Result<> DictionaryFile::InsertEntries(const EntryLines &added)
+Result<> DictionaryFile::InsertEntries(const LineBatch &added)
 {
     return underLock([&]() -> Result<> {
         QByteArray bytes = mergedBytes(DictLines, added);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entrylines.h"
+#include "linebatch.h"
 #include "failure.h"
 #include "fingerprint.h"
 #include "linetable.h"
@@ -66,7 +66,7 @@ public:
 
     /// Rewrites the file once with every line added where InsertEntry would
     /// put it, taken one after another.
-    [[nodiscard]] Result<> InsertEntries(const EntryLines &added);
+    [[nodiscard]] Result<> InsertEntries(const LineBatch &added);
 
     /// For tests: every rewrite from now on counts its steps on fault, which
     /// must outlive its use; nullptr ends it.

@@ -179,7 +179,7 @@ void TestRewriting::insertEntries()
     QFETCH(QByteArray, before);
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, after);
-    EntryLines added;
+    LineBatch added;
     for (const QString &entry : entries)
         added.appendLine(lineBytes(entry));
     load(before);
@@ -209,9 +209,9 @@ void TestRewriting::insertEntriesTakenInRuns_data()
 void TestRewriting::insertEntriesTakenInRuns()
 {
     QFETCH(QList<QStringList>, runs);
-    EntryLines added;
+    LineBatch added;
     for (const QStringList &run : runs) {
-        EntryLines lines;
+        LineBatch lines;
         for (const QString &entry : run)
             lines.appendLine(lineBytes(entry));
         added.appendLines(lines, 0, lines.size());
@@ -228,7 +228,7 @@ void TestRewriting::insertEntriesRefusesAChangedFile()
     load("a\t1\r\n");
     writeBytes(path, "a\t1\r\nz\t26\r\n");
 
-    EntryLines added;
+    LineBatch added;
     added.append("b", "2");
     added.append("c", "3");
 

@@ -1,6 +1,6 @@
 #include "modal.h"
 #include "window.h"
-#include "newentries.h"
+#include "addnewentries.h"
 #include "savelock.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionaryfile.h"
-#include "newentries.h"
+#include "addnewentries.h"
 
 #include <QObject>
 

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("an error without its file or reason", error.path + error.reason);
         return 0;
     }
-    const EntryLines &entries = outcome->entries;
+    const LineBatch &entries = outcome->entries;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString word = DecodeWindows1252(entries.word(i));
         const QString meaning = DecodeWindows1252(entries.meaning(i));

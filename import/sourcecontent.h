@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entrylines.h"
+#include "linebatch.h"
 #include "prepareimport.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ struct SourceEntry
 struct SourceEntries
 {
     QList<SourceEntry> entries;
-    EntryLines lines;
+    LineBatch lines;
     qsizetype unrepresentable = 0; // records left out of lines, as AppendImportWord says
     // The lines whose meanings lost characters, in order, and how many.
     QList<std::pair<qsizetype, qsizetype>> dropped;

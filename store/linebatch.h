@@ -8,7 +8,7 @@
 /// word TAB meaning, CR LF after each. All of them share one block, so a
 /// million lines are not a million allocations, and lines that go into a
 /// file as they are need no copying.
-class EntryLines
+class LineBatch
 {
 public:
     qsizetype size() const { return ends.size(); }
@@ -22,10 +22,10 @@ public:
     void reserve(qsizetype lines, qsizetype bytes);
     /// Adds word TAB meaning; the word holds no TAB, neither holds CR or LF.
     void append(QByteArrayView word, QByteArrayView meaning);
-    /// Adds a line as another EntryLines holds it.
+    /// Adds a line as another LineBatch holds it.
     void appendLine(QByteArrayView line);
     /// Adds the lines of other from first up to last, as they are.
-    void appendLines(const EntryLines &other, qsizetype first, qsizetype last);
+    void appendLines(const LineBatch &other, qsizetype first, qsizetype last);
 
     /// Where a line made in place starts: the bytes from here on, to which
     /// it is appended, then kept by endLine or dropped by dropLine.

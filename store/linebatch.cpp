@@ -1,17 +1,17 @@
-#include "entrylines.h"
+#include "linebatch.h"
 
 #include "linetable.h"
 
 #include <algorithm>
 
-void EntryLines::reserve(qsizetype lines, qsizetype bytes)
+void LineBatch::reserve(qsizetype lines, qsizetype bytes)
 {
     ends.reserve(lines);
     wordEnds.reserve(lines);
     text.reserve(bytes);
 }
 
-void EntryLines::append(QByteArrayView word, QByteArrayView meaning)
+void LineBatch::append(QByteArrayView word, QByteArrayView meaning)
 {
     text.append(word);
     const qsizetype wordEnd = text.size();
@@ -20,7 +20,7 @@ void EntryLines::append(QByteArrayView word, QByteArrayView meaning)
     endLine(wordEnd);
 }
 
-void EntryLines::appendLine(QByteArrayView line)
+void LineBatch::appendLine(QByteArrayView line)
 {
     const qsizetype tab = line.indexOf('\t');
     const qsizetype lineStart = text.size();
@@ -28,7 +28,7 @@ void EntryLines::appendLine(QByteArrayView line)
     endLine(lineStart + (tab < 0 ? line.size() : tab));
 }
 
-void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype last)
+void LineBatch::appendLines(const LineBatch &other, qsizetype first, qsizetype last)
 {
     if (first >= last)
         return;
@@ -46,7 +46,7 @@ void EntryLines::appendLines(const EntryLines &other, qsizetype first, qsizetype
     std::transform(other.wordEnds.cbegin() + first, other.wordEnds.cbegin() + last, wordEnds.begin() + kept, shifted);
 }
 
-void EntryLines::endLine(qsizetype wordEnd)
+void LineBatch::endLine(qsizetype wordEnd)
 {
     // While the lines ascend, the new one is looked at while its bytes are at hand.
     if (ascending && !isEmpty())
@@ -56,24 +56,24 @@ void EntryLines::endLine(qsizetype wordEnd)
     text.append("\r\n");
 }
 
-void EntryLines::dropLine()
+void LineBatch::dropLine()
 {
     text.truncate(start(size()));
 }
 
-QByteArrayView EntryLines::line(qsizetype position) const
+QByteArrayView LineBatch::line(qsizetype position) const
 {
     const qsizetype from = start(position);
     return QByteArrayView(text).sliced(from, ends[position] - from);
 }
 
-QByteArrayView EntryLines::word(qsizetype position) const
+QByteArrayView LineBatch::word(qsizetype position) const
 {
     const qsizetype from = start(position);
     return QByteArrayView(text).sliced(from, wordEnds[position] - from);
 }
 
-QByteArrayView EntryLines::meaning(qsizetype position) const
+QByteArrayView LineBatch::meaning(qsizetype position) const
 {
     const qsizetype from = qMin(wordEnds[position] + 1, ends[position]);
     return QByteArrayView(text).sliced(from, ends[position] - from);

@@ -1,4 +1,4 @@
-#include "newentries.h"
+#include "addnewentries.h"
 
 #include "windows1252.h"
 

@@ -9,7 +9,7 @@
 /// What an import adds to a dictionary, and what it leaves out.
 struct NewEntries
 {
-    EntryLines entries; // in source order
+    LineBatch entries; // in source order
     qsizetype skippedExisting = 0; // head words the dictionary already has
     qsizetype unrepresentable = 0; // head words Windows-1252 cannot hold
 };

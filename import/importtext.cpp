@@ -1,4 +1,4 @@
-#include "entryline.h"
+#include "importtext.h"
 
 #include "entrycollector.h"
 #include "windows1252.h"
