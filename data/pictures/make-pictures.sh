@@ -29,7 +29,7 @@ $convert -size 1600x990 xc: \
     -strip -density 96 -units PixelsPerInch -interlace Plane -quality 86 \
     "$drawn"
 # The window (334 x 317 pixels) only ever shows that corner, so only the corner
-# ships: decoding the whole picture was the largest part of the start-up. It
+# ships: decoding the whole picture was the start-up's largest cost of its own. It
 # is cut from the JPEG as drawn, so its pixels stay those of the full picture,
 # and kept as raw pixels, which cost the least to read.
 $convert "$drawn" -crop 334x317+0+0 +repage -strip "PPM:$here/background.ppm"
