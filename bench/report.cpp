@@ -84,9 +84,10 @@ void PrintFigures(const BenchFigures &all)
         printRow("rss", figures.peakMemory, "MB");
         printRow("rss_change", figures.peakMemoryChange, "MB");
     }
-    std::printf("\nstart-up and an empty dictionary\n");
+    std::printf("\nstart-up, an empty dictionary and the toolkit's floor\n");
     printRow("startup", all.startup.full, "ms");
     printRow("startup_empty", all.startup.empty, "ms");
+    printRow("startup_qt_floor", all.startup.qtFloor, "ms");
     printRow("rss_empty", all.peakMemoryEmpty, "MB");
 
     const ImportFigures &imported = all.import;
@@ -106,6 +107,7 @@ void PrintFigures(const BenchFigures &all)
     }
     printLines(QStringLiteral("startup_%1").arg(all.sizes.back().entries), all.startup.full, "ms");
     printLines(QStringLiteral("startup_empty"), all.startup.empty, "ms");
+    printLines(QStringLiteral("startup_qt_floor"), all.startup.qtFloor, "ms");
     std::printf("rss_empty %.1f MB\n", all.peakMemoryEmpty.median());
     std::printf("import_file_%lld %.3f MB\n", static_cast<long long>(imported.entries), double(imported.resultBytes) / 1e6);
     // The floors of the imported file, named apart from those of the window's.
@@ -149,6 +151,8 @@ bool PrintTargets(const BenchFigures &all)
     const double empty = all.peakMemoryEmpty.median();
     targets.check(QStringLiteral("startup at %1 - startup_empty <= 3 x floor_split").arg(at),
                   all.startup.full.median() - all.startup.empty.median(), 3 * largest.floorSplit.median(), "ms");
+    targets.check(QStringLiteral("startup_empty <= 1.15 x startup_qt_floor"), all.startup.empty.median(),
+                  1.15 * all.startup.qtFloor.median(), "ms");
     targets.check(QStringLiteral("rss at %1 - rss_empty <= 1.3 x file").arg(at), largest.peakMemory.median() - empty,
                   1.3 * file, "MB");
     targets.check(QStringLiteral("rss_change at %1 - rss_empty <= 1.5 x file").arg(at),

@@ -11,16 +11,24 @@
 
 namespace {
 
+// A copy of program in a folder of its own, where the runs start it.
+QString programCopy(const QString &workFolder, const QString &name, const QString &program)
+{
+    const QString folder = QDir(workFolder).filePath(name);
+    const QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
+    if (!QDir().mkpath(folder) || !QFile::copy(program, copy))
+        throw BenchFailure{QStringLiteral("%1: the program folder cannot be made").arg(folder)};
+    return copy;
+}
+
 // The program finds its dictionaries beside itself, so each folder gets a
 // copy of it.
 QString programFolder(const QString &workFolder, const QString &name, const QByteArray &dictionary)
 {
-    const QString folder = QDir(workFolder).filePath(name);
-    const QString program = QDir(folder).filePath(QFileInfo(QStringLiteral(BRENVIK_PROGRAM)).fileName());
-    QFile file(QDir(folder).filePath(QStringLiteral("en-id.kvx")));
-    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(BRENVIK_PROGRAM), program)
-        || !file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size() || !file.flush())
-        throw BenchFailure{QStringLiteral("%1: the program folder cannot be made").arg(folder)};
+    const QString program = programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM));
+    QFile file(QFileInfo(program).dir().filePath(QStringLiteral("en-id.kvx")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size() || !file.flush())
+        throw BenchFailure{QStringLiteral("%1: cannot be written").arg(file.fileName())};
     return program;
 }
 
@@ -51,6 +59,7 @@ StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, 
 {
     const QString full = programFolder(workFolder, QStringLiteral("startup-full"), dictionary);
     const QString empty = programFolder(workFolder, QStringLiteral("startup-empty"), {});
+    const QString floor = programCopy(workFolder, QStringLiteral("startup-qt-floor"), QStringLiteral(BRENVIK_QT_FLOOR));
     const QString runtime = QDir(workFolder).filePath(QStringLiteral("runtime"));
     if (!QDir().mkpath(runtime)
         || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
@@ -65,10 +74,12 @@ StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, 
     // The first of each warms the page cache and the font cache.
     timedStart(full, environment);
     timedStart(empty, environment);
+    timedStart(floor, environment);
     StartupFigures figures;
     for (int run = 0; run < runs; ++run) {
         figures.full.add(timedStart(full, environment));
         figures.empty.add(timedStart(empty, environment));
+        figures.qtFloor.add(timedStart(floor, environment));
     }
     return figures;
 }

@@ -14,9 +14,12 @@ struct StartupFigures
 {
     Samples full;
     Samples empty;
+    // The toolkit's floor: a bare window with a menu bar and a list.
+    Samples qtFloor;
 };
 
-/// Times runs starts with dictionary and as many with an empty one, taken in
-/// turns, inside workFolder. Throws BenchFailure.
+/// Times runs starts with dictionary, as many with an empty one and as many
+/// of the floor program, taken in turns, inside workFolder. Throws
+/// BenchFailure.
 StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary,
                               int runs);

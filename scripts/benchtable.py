@@ -66,7 +66,8 @@ def main():
     for title, name, target in rows:
         print(f"| {title} | {cell(values, f'{name}_{SMALL}')} | {cell(values, f'{name}_{LARGE}')} | {target} |")
     print(f"| startup |  | {cell(values, f'startup_{LARGE}')} | startup − startup_empty ≤ 3 × floor_split |")
-    print(f"| startup_empty | {cell(values, 'startup_empty')} |  |  |")
+    print(f"| startup_empty | {cell(values, 'startup_empty')} |  | ≤ 1.15 × startup_qt_floor |")
+    print(f"| startup_qt_floor | {cell(values, 'startup_qt_floor')} |  |  |")
     print(f"| rss | {cell(values, f'rss_{SMALL}')} | {cell(values, f'rss_{LARGE}')} | rss − rss_empty ≤ 1.3 × file |")
     print(f"| rss_change | {cell(values, f'rss_change_{SMALL}')} | {cell(values, f'rss_change_{LARGE}')} "
           "| rss_change − rss_empty ≤ 1.5 × file |")

@@ -47,11 +47,11 @@ void frmMain::createControls()
     useBlackOnWhite(client);
     setCentralWidget(client);
 
-    // The picture is larger than the window and drawn from its top-left
-    // corner at its own size, so only that corner is ever seen.
+    // Drawn from the top-left corner at its own size; only the corner of the
+    // larger picture that the window shows is built in.
     auto *background = new QLabel(client);
     background->setObjectName(QStringLiteral("background"));
-    background->setPixmap(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+    background->setPixmap(QPixmap(QStringLiteral(":/pictures/background.ppm")));
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background->setGeometry(0, 0, pixels(5010), pixels(4755));
 

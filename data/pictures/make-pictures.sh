@@ -6,6 +6,9 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 convert=/usr/bin/convert
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+drawn=$(mktemp --suffix=.jpg)
+master=$(mktemp --suffix=.png)
+trap 'rm -f "$drawn" "$master"' EXIT
 
 # Background: the window paints it from its top-left corner behind black text,
 # so it stays pale and quiet there; the livelier shapes sit further out.
@@ -24,15 +27,18 @@ $convert -size 1600x990 xc: \
        -stroke '#9dbbe02a' -draw 'circle 70,30 70,330' \
        -blur 0x1.5 \) -composite \
     -strip -density 96 -units PixelsPerInch -interlace Plane -quality 86 \
-    "$here/background.jpg"
+    "$drawn"
+# The window (334 x 317 pixels) only ever shows that corner, so only the corner
+# ships: decoding the whole picture was the start-up's largest cost of its own. It
+# is cut from the JPEG as drawn, so its pixels stay those of the full picture,
+# and kept as raw pixels, which cost the least to read.
+$convert "$drawn" -crop 334x317+0+0 +repage -strip "PPM:$here/background.ppm"
 
 # Icon: an open book with "A" and "Z" on its pages on a blue tile, the same
 # shapes as icons/org.brenvik.Dictionary.svg. Drawn at 256 px and shrunk for
 # each size the desktop's icon theme asks for; the window's own is 32 px,
 # cut to a palette.
 icons="$here/../icons/hicolor"
-master=$(mktemp --suffix=.png)
-trap 'rm -f "$master"' EXIT
 $convert -size 256x256 xc:none \
     -fill '#2c5aa0' -draw 'roundrectangle 6,6 249,249 44,44' \
     -fill '#173a6e' -draw "path 'M 128,214 L 24,198 L 24,70 L 128,82 L 232,70 L 232,198 Z'" \
