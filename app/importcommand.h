@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QStringList>
+#include "commandline.h"
+#include "failure.h"
 
-/// Whether the command line asks for an import rather than the window.
-bool IsImportCommand(int argc, char *argv[]);
-
-/// brenvik-dictionary --import SOURCE... --into FILE [--reverse]: reads the
-/// sources, adds their new head words to FILE in one write and prints a
-/// summary. The exit status: 0 done, 1 FILE could not be read or written,
-/// 2 a bad source or command line (FILE untouched).
-int RunImportCommand(const QStringList &arguments);
+/// Reads the request's sources and adds their new head words to its FILE in
+/// one write, printing a summary on stdout and, on a terminal, a progress bar
+/// on stderr. A bad source or a cancel is a Failure with FILE untouched.
+Result<> RunImportCommand(const ImportRequest &request);

@@ -1,4 +1,6 @@
+#include "commandline.h"
 #include "dictionaryfolder.h"
+#include "exitcode.h"
 #include "frmmain.h"
 #include "importcommand.h"
 #include "messages.h"
@@ -10,10 +12,28 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstdlib>
+
+namespace {
+
+// Read before any application object exists: --help, --version and a bad
+// command line are answered without a display.
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int exitWith(const Result<> &outcome)
+{
+    if (!outcome)
+        std::fprintf(stderr, "brenvik-dictionary: %s\n", qPrintable(outcome.error().describe()));
+    return ExitCode(outcome);
+}
 
 // Without a display Qt would abort in its platform plugin; say why instead.
-static bool displayAvailable()
+bool displayAvailable()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
@@ -21,16 +41,10 @@ static bool displayAvailable()
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-int main(int argc, char *argv[])
+int runWindow(int argc, char *argv[])
 {
-    if (IsImportCommand(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return RunImportCommand(QCoreApplication::arguments());
-    }
-    if (!displayAvailable()) {
-        std::fputs("brenvik-dictionary: a graphical display is needed (DISPLAY is not set)\n", stderr);
-        return EXIT_FAILURE;
-    }
+    if (!displayAvailable())
+        return exitWith(Fail(QString(), QStringLiteral("a graphical display is needed (DISPLAY is not set)")));
     QApplication app(argc, argv);
     // The name places the user's data folder; the desktop file name lets
     // docks group the window with its launcher.
@@ -44,7 +58,7 @@ int main(int argc, char *argv[])
         const Failure &failure = folder.error();
         ShowMessage(nullptr, QStringLiteral("Folder kamus tidak dapat disiapkan:\n%1\n\n%2").arg(failure.path, failure.reason),
                     QMessageBox::Critical);
-        return EXIT_FAILURE;
+        return ExitCode(failure);
     }
 
     frmMain window(*folder);
@@ -53,4 +67,29 @@ int main(int argc, char *argv[])
         new QuitAfterFirstPaint(&window);
     window.show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    const Result<CommandLine> command = ParseCommandLine(argumentsOf(argc, argv));
+    if (!command) {
+        std::fputs(qPrintable(CommandLineHelp()), stderr);
+        return exitWith(std::unexpected(command.error()));
+    }
+    if (command->action == CommandLine::Action::Help) {
+        std::fputs(qPrintable(CommandLineHelp()), stdout);
+        return exitWith(Result<>());
+    }
+    if (command->action == CommandLine::Action::Version) {
+        std::printf("brenvik-dictionary %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return exitWith(Result<>());
+    }
+    if (command->action == CommandLine::Action::Import) {
+        QCoreApplication app(argc, argv);
+        return exitWith(RunImportCommand(command->import));
+    }
+    return runWindow(argc, argv);
 }

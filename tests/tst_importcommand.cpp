@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Runs the program's --import as a user would, without a terminal, and
-// compares the dictionary file it writes or leaves alone.
+// compares the dictionary file it writes or leaves alone; and the rest of its
+// command line, which is answered without a display.
 class TestImportCommand : public QObject
 {
     Q_OBJECT
@@ -21,10 +23,15 @@ private slots:
     void reverseWritesTheOtherDirection();
     void badCommandLineShowsUsage_data();
     void badCommandLineShowsUsage();
+    void answeredWithoutDisplay_data();
+    void answeredWithoutDisplay();
+    void refusedWithoutDisplay_data();
+    void refusedWithoutDisplay();
+    void windowWithoutDisplaySaysWhy();
 
 private:
     void write(const SourceFiles &files);
-    int run(const QStringList &arguments);
+    int run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     QTemporaryDir dir;
     QString folder;
@@ -56,6 +63,17 @@ QByteArray cut(const QByteArray &bytes, qsizetype keep)
 
 const QList<Record> records = {{"cat", "cat\nkucing\n"}, {"dog", "dog\nanjing\n"}};
 
+const QByteArray usage = "usage: brenvik-dictionary --import SOURCE... --into FILE [--reverse]\n";
+
+// As on a console or over ssh: Qt would find no platform to open a window on.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 } // namespace
 
 void TestImportCommand::init()
@@ -72,10 +90,11 @@ void TestImportCommand::write(const SourceFiles &files)
         writeBytes(folder + '/' + file.key(), file.value());
 }
 
-int TestImportCommand::run(const QStringList &arguments)
+int TestImportCommand::run(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.start(PROGRAM, arguments);
     if (!process.waitForFinished(30000))
         return -1;
@@ -200,6 +219,8 @@ void TestImportCommand::badCommandLineShowsUsage_data()
     QTest::newRow("no target") << QStringList {"--import", "a.tsv"};
     QTest::newRow("--into without a file") << QStringList {"--import", "a.tsv", "--into"};
     QTest::newRow("an unknown option") << QStringList {"--import", "a.tsv", "--into", "x.kvx", "--fast"};
+    // Taking either FILE would write x.kvx or y.kvx; the later one is checked.
+    QTest::newRow("--into twice") << QStringList {"--import", "a.tsv", "--into", "y.kvx", "--into", "x.kvx"};
 }
 
 void TestImportCommand::badCommandLineShowsUsage()
@@ -211,6 +232,61 @@ void TestImportCommand::badCommandLineShowsUsage()
 
     QVERIFY2(err.startsWith("usage: brenvik-dictionary --import SOURCE... --into FILE [--reverse]"), err.constData());
     QVERIFY(!QFileInfo::exists(folder + "/x.kvx"));
+}
+
+void TestImportCommand::answeredWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("printed");
+
+    QTest::newRow("--help") << QStringList {"--help"} << usage;
+    QTest::newRow("-h") << QStringList {"-h"} << usage;
+    QTest::newRow("--version") << QStringList {"--version"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\n");
+    QTest::newRow("-v") << QStringList {"-v"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\n");
+}
+
+void TestImportCommand::answeredWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, printed);
+
+    QCOMPARE(run(arguments, withoutDisplay()), 0);
+
+    QVERIFY2(out.startsWith(printed), out.constData());
+    QCOMPARE(err, QByteArray());
+}
+
+void TestImportCommand::refusedWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("fault");
+
+    QTest::newRow("an unknown option") << QStringList {"--lookup", "cat"} << QByteArray("'lookup'");
+    QTest::newRow("a stray argument") << QStringList {"cat"} << QByteArray("'cat'");
+    QTest::newRow("--into without --import") << QStringList {"--into", "x.kvx"} << QByteArray("--import");
+    QTest::newRow("--reverse without --import") << QStringList {"--reverse"} << QByteArray("--import");
+}
+
+void TestImportCommand::refusedWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, fault);
+
+    QCOMPARE(run(arguments, withoutDisplay()), 2);
+
+    QVERIFY2(err.startsWith(usage), err.constData());
+    const QByteArray lastLine = err.trimmed().split('\n').last();
+    QVERIFY2(lastLine.startsWith("brenvik-dictionary: ") && lastLine.contains(fault), err.constData());
+    QVERIFY2(!err.contains("graphical display"), err.constData());
+    QCOMPARE(out, QByteArray());
+    QVERIFY(!QFileInfo::exists(folder + "/x.kvx"));
+}
+
+void TestImportCommand::windowWithoutDisplaySaysWhy()
+{
+    QCOMPARE(run({}, withoutDisplay()), 1);
+
+    QCOMPARE(err, QByteArray("brenvik-dictionary: a graphical display is needed (DISPLAY is not set)\n"));
 }
 
 QTEST_GUILESS_MAIN(TestImportCommand)
