@@ -68,7 +68,7 @@ FUZZ_TARGETS ?= fuzz_store fuzz_import
 .PHONY: fuzz
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 -DFUZZ=ON
 	cmake --build $(FUZZ_BUILD) --parallel --target $(FUZZ_TARGETS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-import
 	for target in $(FUZZ_TARGETS); do \
