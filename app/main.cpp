@@ -5,6 +5,7 @@
 #include "importcommand.h"
 #include "messages.h"
 #include "quitafterfirstpaint.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,13 +51,16 @@ int runWindow(int argc, char *argv[])
     // docks group the window with its launcher.
     QCoreApplication::setApplicationName(QStringLiteral("brenvik-dictionary"));
     QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    useLanguageOf(QLocale::system());
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const Result<QString> folder = chooseDictionaryFolder(
         programFolder, userDataFolder(), QDir(programFolder).absoluteFilePath(QStringLiteral(STARTER_FOLDER)));
     if (!folder) {
         const Failure &failure = folder.error();
-        ShowMessage(nullptr, QStringLiteral("Folder kamus tidak dapat disiapkan:\n%1\n\n%2").arg(failure.path, failure.reason),
+        ShowMessage(nullptr,
+                    QCoreApplication::translate("main", "Folder kamus tidak dapat disiapkan:\n%1\n\n%2")
+                        .arg(failure.path, failure.reason),
                     QMessageBox::Critical);
         return ExitCode(failure);
     }

@@ -66,7 +66,7 @@ frmCariArti::frmCariArti(const LineTable &table, QWidget *parent)
     , meanings(table)
     , hits(new MeaningHits(table, this))
 {
-    setWindowTitle(QStringLiteral("Cari dalam Arti"));
+    setWindowTitle(tr("Cari dalam Arti"));
     setModal(true);
     setAutoFillBackground(true);
     useBlackOnWhite(this);
@@ -84,7 +84,7 @@ void frmCariArti::createControls()
 {
     txtCariArti = new QLineEdit(this);
     txtCariArti->setObjectName(QStringLiteral("txtCariArti"));
-    txtCariArti->setToolTip(QStringLiteral("Kata dalam arti"));
+    txtCariArti->setToolTip(tr("Kata dalam arti"));
     txtCariArti->installEventFilter(this);
     connect(txtCariArti, &QLineEdit::textChanged, this, &frmCariArti::txtCariArti_Change);
 
@@ -143,8 +143,9 @@ void frmCariArti::showCount()
         lblJumlah->clear();
         return;
     }
-    // The ellipsis says the count is still growing.
-    lblJumlah->setText(QStringLiteral("%1 hasil%2").arg(hits->rowCount()).arg(isSearching() ? QStringLiteral("\u2026") : QString()));
+    // The ellipsis says the count is still growing; %n lets a translation
+    // tell one result from many.
+    lblJumlah->setText(tr("%n hasil%1", nullptr, hits->rowCount()).arg(isSearching() ? QStringLiteral("\u2026") : QString()));
 }
 
 bool frmCariArti::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "windows1252.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,16 +41,22 @@ QString describeCharacter(QStringView at)
 QString refusal(const QString &fieldName, const QString &text, QStringView forbidden)
 {
     if (const qsizetype at = FindUnencodable(text); at >= 0) {
-        return QStringLiteral("Karakter %1 pada %2 tidak dapat disimpan di kamus !")
+        return frmEdit::tr("Karakter %1 pada %2 tidak dapat disimpan di kamus !")
             .arg(describeCharacter(QStringView(text).mid(at)), fieldName);
     }
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (forbidden.contains(text[at])) {
-            return QStringLiteral("%1 tidak boleh berisi karakter %2 !")
+            return frmEdit::tr("%1 tidak boleh berisi karakter %2 !")
                 .arg(fieldName, describeCharacter(QStringView(text).mid(at)));
         }
     }
     return {};
+}
+
+// A caption as the user reads it, in the language loaded.
+QString shown(const QString &caption)
+{
+    return QCoreApplication::translate("frmEdit", caption.toUtf8().constData());
 }
 
 } // namespace
@@ -63,7 +70,7 @@ frmEdit::frmEdit(DictionarySession &session)
     useBlackOnWhite(this);
     createControls();
     // Like every caption change, this one lays out the face: here the About view.
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     // Esc ends the About view by hiding it, which WA_DeleteOnClose does not
     // see; it must discard the dialog like a close.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
@@ -79,25 +86,25 @@ void frmEdit::createControls()
     for (QLineEdit *field : {txtKata, txtArti})
         field->setMaxLength(std::numeric_limits<int>::max());
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(btnOK, &QPushButton::clicked, this, &frmEdit::btnOK_Click);
 
-    Label1 = new QLabel(QStringLiteral("Kata"), this);
+    Label1 = new QLabel(tr("Kata"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Arti"), this);
+    Label2 = new QLabel(tr("Arti"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(3000, 2880, 1215, 375));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label3 = new QLabel(QStringLiteral("About"), this);
+    Label3 = new QLabel(tr("About"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(pixels(0), pixels(120));
 
-    Label4 = new QLabel(QStringLiteral("Brenvik Dictionary V1.0 "), this);
+    Label4 = new QLabel(tr("Brenvik Dictionary V1.0 "), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     // Fontconfig maps Times New Roman to a metric twin such as Liberation
     // Serif; the hint keeps it a serif where no twin is installed.
@@ -110,7 +117,7 @@ void frmEdit::createControls()
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->move(pixels(240), pixels(1080));
 
-    Label6 = new QLabel(QStringLiteral("Hak cipta (c) 2026 Brenvik Dictionary"), this);
+    Label6 = new QLabel(tr("Hak cipta (c) 2026 Brenvik Dictionary"), this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->move(pixels(240), pixels(1680));
 
@@ -131,7 +138,7 @@ void frmEdit::changeEvent(QEvent *event)
 
 void frmEdit::showFace()
 {
-    const bool editing = windowTitle() == AddCaption || windowTitle() == EditCaption;
+    const bool editing = windowTitle() == shown(AddCaption) || windowTitle() == shown(EditCaption);
     for (QWidget *control : std::initializer_list<QWidget *>{txtKata, txtArti, btnOK, Label1, Label2})
         control->setVisible(editing);
     for (QWidget *control : std::initializer_list<QWidget *>{Command1, Label3, Label4, Label5, Label6})
@@ -176,7 +183,7 @@ void frmEdit::showModally()
 
 void frmEdit::showToAdd()
 {
-    setWindowTitle(AddCaption);
+    setWindowTitle(shown(AddCaption));
     showModally();
 }
 
@@ -186,7 +193,7 @@ void frmEdit::showToEdit(qsizetype position)
     // writes the entry back as it was.
     const QString line = session.lines().at(position);
     editedPosition = position;
-    setWindowTitle(EditCaption);
+    setWindowTitle(shown(EditCaption));
     txtKata->setText(HeadWord(line).toString());
     txtArti->setText(Meaning(line).toString());
     showModally();
@@ -199,20 +206,20 @@ void frmEdit::btnOK_Click()
     txtKata->setText(txtKata->text().trimmed());
     txtArti->setText(txtArti->text().trimmed());
     if (txtArti->text().isEmpty() || txtKata->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("Isikan Kata Dan Arti !"), QMessageBox::NoIcon);
+        ShowMessage(this, tr("Isikan Kata Dan Arti !"), QMessageBox::NoIcon);
         return;
     }
     txtKata->setText(txtKata->text().toLower());
 
-    QString refused = refusal(QStringLiteral("Kata"), txtKata->text(), u"\t\r\n");
+    QString refused = refusal(tr("Kata"), txtKata->text(), u"\t\r\n");
     if (refused.isEmpty())
-        refused = refusal(QStringLiteral("Arti"), txtArti->text(), u"\r\n");
+        refused = refusal(tr("Arti"), txtArti->text(), u"\r\n");
     if (!refused.isEmpty()) {
         ShowMessage(this, refused, QMessageBox::Warning);
         return;
     }
 
-    if (windowTitle() == AddCaption)
+    if (windowTitle() == shown(AddCaption))
         addEntry();
     else
         replaceEntry();
@@ -225,7 +232,7 @@ void frmEdit::addEntry()
     const qsizetype existing = session.lines().findExact(word);
     session.setCurrent(existing);
     if (existing >= 0) {
-        ShowMessage(this, QStringLiteral("Kata ini sudah ada !"), QMessageBox::Warning);
+        ShowMessage(this, tr("Kata ini sudah ada !"), QMessageBox::Warning);
         return;
     }
     if (const Result<> added = session.add(word, txtArti->text()); !added) {

@@ -8,9 +8,9 @@ class QLineEdit;
 class QPushButton;
 
 // The one dialog: the About view, and the editor of one entry when its
-// caption is "Tambah Kata" or "Perbaiki Kata". The caption alone picks the
-// face, so a caption change re-lays the dialog out. It has no owner window
-// and is discarded on every close.
+// caption is "Tambah Kata" or "Perbaiki Kata" (translated where a translation
+// is loaded). The caption alone picks the face, so a caption change re-lays
+// the dialog out. It has no owner window and is discarded on every close.
 class frmEdit : public QDialog
 {
     Q_OBJECT
@@ -25,7 +25,8 @@ public:
     void showToEdit(qsizetype position);
 
     /// Checks the two fields and writes the entry: added under the caption
-    /// "Tambah Kata", replacing the edited entry under any other caption.
+    /// "Tambah Kata" (translated), replacing the edited entry under any other
+    /// caption.
     void btnOK_Click();
 
     QLineEdit *txtKata;
@@ -55,6 +56,7 @@ private:
     qsizetype editedPosition = -1;
 };
 
-/// The captions that make the dialog an editor.
-inline const QString AddCaption = QStringLiteral("Tambah Kata");
-inline const QString EditCaption = QStringLiteral("Perbaiki Kata");
+/// The captions that make the dialog an editor, as written; the dialog shows
+/// them translated where a translation is loaded.
+inline const QString AddCaption = QStringLiteral(QT_TRANSLATE_NOOP("frmEdit", "Tambah Kata"));
+inline const QString EditCaption = QStringLiteral(QT_TRANSLATE_NOOP("frmEdit", "Perbaiki Kata"));

@@ -24,7 +24,7 @@ frmMain::frmMain(const QString &folder, QWidget *parent)
     : QMainWindow(parent)
     , folder(folder)
 {
-    setWindowTitle(QStringLiteral("Brenvik Dictionary V1.0"));
+    setWindowTitle(tr("Brenvik Dictionary V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     createControls();
     createMenus();
@@ -55,7 +55,7 @@ void frmMain::createControls()
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background->setGeometry(0, 0, pixels(5010), pixels(4755));
 
-    Label1 = new QLabel(QStringLiteral("Search"), client);
+    Label1 = new QLabel(tr("Search"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(pixels(120), pixels(0));
     Label1->adjustSize();
@@ -63,7 +63,7 @@ void frmMain::createControls()
     txtCari = new QLineEdit(client);
     txtCari->setObjectName(QStringLiteral("txtCari"));
     txtCari->setGeometry(twipsRect(120, 240, 4875, 315));
-    txtCari->setToolTip(QStringLiteral("Cari Kata"));
+    txtCari->setToolTip(tr("Cari Kata"));
     // A style sheet takes its colours from the desktop, not from the window:
     // it names the window's own.
     txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
@@ -74,14 +74,14 @@ void frmMain::createControls()
     lstData = new WordList(client);
     lstData->setObjectName(QStringLiteral("lstData"));
     lstData->setGeometry(twipsRect(120, 600, 2115, 4125));
-    lstData->setToolTip(QStringLiteral("Daftar Kata"));
+    lstData->setToolTip(tr("Daftar Kata"));
     lstData->setFrameStyle(QFrame::Box | QFrame::Plain);
     connect(lstData, &WordList::selectionEvent, this, &frmMain::lstData_Click);
 
     txtData = new QPlainTextEdit(client);
     txtData->setObjectName(QStringLiteral("txtData"));
     txtData->setGeometry(twipsRect(2400, 600, 2535, 4155));
-    txtData->setToolTip(QStringLiteral("Arti"));
+    txtData->setToolTip(tr("Arti"));
     txtData->setReadOnly(true);
     // Its text is only ever replaced whole, so there is nothing to undo.
     txtData->setUndoRedoEnabled(false);
@@ -98,12 +98,12 @@ void frmMain::createControls()
 
 void frmMain::createMenus()
 {
-    mnuData = menuBar()->addMenu(QStringLiteral("Dictionary"));
+    mnuData = menuBar()->addMenu(tr("Dictionary"));
     mnuData->setObjectName(QStringLiteral("mnuData"));
-    mnuEnId = mnuData->addAction(QStringLiteral("Inggris - Indonesia"));
+    mnuEnId = mnuData->addAction(tr("Inggris - Indonesia"));
     mnuEnId->setObjectName(QStringLiteral("mnuEnId"));
     mnuEnId->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuIdEn = mnuData->addAction(QStringLiteral("Indonesia - Inggris"));
+    mnuIdEn = mnuData->addAction(tr("Indonesia - Inggris"));
     mnuIdEn->setObjectName(QStringLiteral("mnuIdEn"));
     mnuIdEn->setShortcut(QKeySequence(Qt::Key_F2));
     // The checked direction stays checked when chosen again, and then
@@ -122,31 +122,31 @@ void frmMain::createMenus()
             mnuIdEn_Click();
     });
     mnuData->addSeparator();
-    mnuCariArti = mnuData->addAction(QStringLiteral("Cari dalam Arti..."));
+    mnuCariArti = mnuData->addAction(tr("Cari dalam Arti..."));
     mnuCariArti->setObjectName(QStringLiteral("mnuCariArti"));
     mnuCariArti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(mnuCariArti, &QAction::triggered, this, &frmMain::mnuCariArti_Click);
     mnuData->addSeparator();
-    mnuImpor = mnuData->addAction(QStringLiteral("Impor Kamus..."));
+    mnuImpor = mnuData->addAction(tr("Impor Kamus..."));
     mnuImpor->setObjectName(QStringLiteral("mnuImpor"));
     mnuImpor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(mnuImpor, &QAction::triggered, this, &frmMain::mnuImpor_Click);
 
-    mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnuEdit = menuBar()->addMenu(tr("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuTambah = mnuEdit->addAction(QStringLiteral("Tambah"));
+    mnuTambah = mnuEdit->addAction(tr("Tambah"));
     mnuTambah->setObjectName(QStringLiteral("mnuTambah"));
     mnuTambah->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuPerbaiki = mnuEdit->addAction(QStringLiteral("Perbaiki"));
+    mnuPerbaiki = mnuEdit->addAction(tr("Perbaiki"));
     mnuPerbaiki->setObjectName(QStringLiteral("mnuPerbaiki"));
     mnuPerbaiki->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuHapus = mnuEdit->addAction(QStringLiteral("Hapus"));
+    mnuHapus = mnuEdit->addAction(tr("Hapus"));
     mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
     mnuHapus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuUrungkan = mnuEdit->addAction(QStringLiteral("Urungkan"));
+    mnuUrungkan = mnuEdit->addAction(tr("Urungkan"));
     mnuUrungkan->setObjectName(QStringLiteral("mnuUrungkan"));
     mnuUrungkan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuUlangi = mnuEdit->addAction(QStringLiteral("Ulangi"));
+    mnuUlangi = mnuEdit->addAction(tr("Ulangi"));
     mnuUlangi->setObjectName(QStringLiteral("mnuUlangi"));
     mnuUlangi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     // The Edit menu is hidden; its commands stay on the window so their
@@ -159,7 +159,7 @@ void frmMain::createMenus()
     connect(mnuUrungkan, &QAction::triggered, this, &frmMain::mnuUrungkan_Click);
     connect(mnuUlangi, &QAction::triggered, this, &frmMain::mnuUlangi_Click);
 
-    mnuTentang = menuBar()->addAction(QStringLiteral("About"));
+    mnuTentang = menuBar()->addAction(tr("About"));
     mnuTentang->setObjectName(QStringLiteral("mnuTentang"));
     connect(mnuTentang, &QAction::triggered, this, &frmMain::mnuTentang_Click);
 }
@@ -191,12 +191,12 @@ void frmMain::Form_Load()
 
 void frmMain::mnuEnId_Click()
 {
-    chooseDirection(QStringLiteral("en-id.kvx"), QStringLiteral("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    chooseDirection(QStringLiteral("en-id.kvx"), tr("Brenvik Dictionary V1.0: Inggris-Indonesia"));
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(QStringLiteral("id-en.kvx"), QStringLiteral("Brenvik Dictionary V1.0: Indonesia-Inggris"));
+    chooseDirection(QStringLiteral("id-en.kvx"), tr("Brenvik Dictionary V1.0: Indonesia-Inggris"));
 }
 
 void frmMain::chooseDirection(const QString &fileName, const QString &caption)

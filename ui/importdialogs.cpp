@@ -2,11 +2,18 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 
 namespace {
+
+// The context the import's texts are translated in.
+struct ImportDialogs
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportDialogs)
+};
 
 struct NextFileName
 {
@@ -31,27 +38,27 @@ void clearNextFileNames()
 QString ChooseImportSource(QWidget *parent)
 {
     const QStringList filters {
-        QStringLiteral("Semua kamus (*.index *.ifo *.tsv *.kvx)"),
-        QStringLiteral("dictd (*.index)"),
-        QStringLiteral("StarDict (*.ifo)"),
-        QStringLiteral("Teks UTF-8, kata TAB arti (*.tsv)"),
-        QStringLiteral("Brenvik Dictionary (*.kvx)"),
+        ImportDialogs::tr("Semua kamus (*.index *.ifo *.tsv *.kvx)"),
+        ImportDialogs::tr("dictd (*.index)"),
+        ImportDialogs::tr("StarDict (*.ifo)"),
+        ImportDialogs::tr("Teks UTF-8, kata TAB arti (*.tsv)"),
+        ImportDialogs::tr("Brenvik Dictionary (*.kvx)"),
     };
     if (!nextFileNames.isEmpty()) {
         const NextFileName next = nextFileNames.takeFirst();
         *next.offeredFilters = filters;
         return next.name;
     }
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Impor Kamus"), QString(),
+    return QFileDialog::getOpenFileName(parent, ImportDialogs::tr("Impor Kamus"), QString(),
                                         filters.join(QStringLiteral(";;")));
 }
 
 Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source)
 {
     constexpr int Steps = 1000;
-    QProgressDialog progress(QStringLiteral("Mengimpor %1 ...").arg(QFileInfo(source).fileName()),
-                             QStringLiteral("Batal"), 0, Steps, parent);
-    progress.setWindowTitle(QStringLiteral("Impor Kamus"));
+    QProgressDialog progress(ImportDialogs::tr("Mengimpor %1 ...").arg(QFileInfo(source).fileName()),
+                             ImportDialogs::tr("Batal"), 0, Steps, parent);
+    progress.setWindowTitle(ImportDialogs::tr("Impor Kamus"));
     // Window-modal, so that setValue() lets Cancel be pressed while the
     // sources are read; shown from the start, so that Cancel is always there.
     progress.setWindowModality(Qt::WindowModal);
@@ -65,7 +72,7 @@ Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QStri
 void ReportFailedImport(QWidget *parent, const Failure &failure)
 {
     ShowMessage(parent,
-                QStringLiteral("Kamus tidak dapat diimpor:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
+                ImportDialogs::tr("Kamus tidak dapat diimpor:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
                     .arg(failure.path, failure.reason),
                 QMessageBox::Warning);
 }

@@ -2,7 +2,15 @@
 
 #include "dictionarysession.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context the boxes' texts are translated in.
+struct Messages
+{
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
 
 struct NextAnswer
 {
@@ -30,13 +38,12 @@ QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
 
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    Ask(parent, {QStringLiteral("Brenvik Dictionary"), text, icon, QMessageBox::Ok, QMessageBox::NoButton});
+    Ask(parent, {Messages::tr("Brenvik Dictionary"), text, icon, QMessageBox::Ok, QMessageBox::NoButton});
 }
 
 bool ConfirmDelete(QWidget *parent, const QString &word)
 {
-    return Ask(parent, {QStringLiteral("Hapus Data"),
-                        QStringLiteral("Anda yakin ingin menghapus kata '") + word + QStringLiteral("' ?"),
+    return Ask(parent, {Messages::tr("Hapus Data"), Messages::tr("Anda yakin ingin menghapus kata '%1' ?").arg(word),
                         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes})
         == QMessageBox::Yes;
 }
@@ -45,8 +52,8 @@ void ReportUnsavedChange(QWidget *parent, const Failure &failure, const Dictiona
 {
     if (failure.changedElsewhere()) {
         ShowMessage(parent,
-                    QStringLiteral("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n%1\n\n"
-                                   "Kamus dimuat ulang; silakan ulangi perubahan Anda.")
+                    Messages::tr("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n%1\n\n"
+                                 "Kamus dimuat ulang; silakan ulangi perubahan Anda.")
                         .arg(failure.path),
                     QMessageBox::Warning);
         if (session.readFailure())
@@ -54,14 +61,14 @@ void ReportUnsavedChange(QWidget *parent, const Failure &failure, const Dictiona
         return;
     }
     ShowMessage(parent,
-                QStringLiteral("Kamus tidak dapat disimpan:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
+                Messages::tr("Kamus tidak dapat disimpan:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
                     .arg(failure.path, failure.reason),
                 QMessageBox::Warning);
 }
 
 void ReportUnreadableDictionary(QWidget *parent, const Failure &failure)
 {
-    ShowMessage(parent, QStringLiteral("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(failure.path, failure.reason),
+    ShowMessage(parent, Messages::tr("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(failure.path, failure.reason),
                 QMessageBox::Warning);
 }
 
