@@ -116,6 +116,10 @@ The dictionary has not changed.</translation>
             <numerusform>%n results%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hasil</source>
+        <translation>Results</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

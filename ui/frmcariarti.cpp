@@ -1,5 +1,6 @@
 #include "frmcariarti.h"
 
+#include "lineeditaccessible.h"
 #include "meaninghits.h"
 #include "palette.h"
 #include "twips.h"
@@ -70,6 +71,7 @@ frmCariArti::frmCariArti(const LineTable &table, QWidget *parent)
     setModal(true);
     setAutoFillBackground(true);
     useBlackOnWhite(this);
+    InstallLineEditAccessible();
     createControls();
     // Set here, the smallest size is no longer the layout's, which would
     // change with the count's text at every keystroke.
@@ -85,11 +87,13 @@ void frmCariArti::createControls()
     txtCariArti = new QLineEdit(this);
     txtCariArti->setObjectName(QStringLiteral("txtCariArti"));
     txtCariArti->setToolTip(tr("Kata dalam arti"));
+    txtCariArti->setAccessibleName(tr("Kata dalam arti"));
     txtCariArti->installEventFilter(this);
     connect(txtCariArti, &QLineEdit::textChanged, this, &frmCariArti::txtCariArti_Change);
 
     lstHasil = new QListView(this);
     lstHasil->setObjectName(QStringLiteral("lstHasil"));
+    lstHasil->setAccessibleName(tr("Hasil"));
     lstHasil->setModel(hits);
     lstHasil->setItemDelegate(new PlainRows(lstHasil));
     // Without uniform sizes the view would measure every row of a long result.
@@ -141,11 +145,24 @@ void frmCariArti::showCount()
 {
     if (txtCariArti->text().trimmed().isEmpty()) {
         lblJumlah->clear();
+        tellCount();
         return;
     }
     // The ellipsis says the count is still growing; %n lets a translation
     // tell one result from many.
     lblJumlah->setText(tr("%n hasil%1", nullptr, hits->rowCount()).arg(isSearching() ? QStringLiteral("\u2026") : QString()));
+    if (!isSearching())
+        tellCount();
+}
+
+// A screen reader says a control's description with the control when it
+// gets the focus, and says it again when it changes while focused: the
+// search line's while typing. Only the final count is told, not every step
+// of its growth.
+void frmCariArti::tellCount()
+{
+    txtCariArti->setAccessibleDescription(lblJumlah->text());
+    lstHasil->setAccessibleDescription(lblJumlah->text());
 }
 
 bool frmCariArti::eventFilter(QObject *watched, QEvent *event)
@@ -174,8 +191,12 @@ void frmCariArti::txtCariArti_KeyDown(int key)
         choose(row);
         return;
     }
-    lstHasil->setCurrentIndex(hits->index(row));
+    // The results have the focus before their current row is set, so that
+    // a screen reader hears of the row after the list; a row that was
+    // current already is set again for that.
+    lstHasil->setCurrentIndex({});
     lstHasil->setFocus();
+    lstHasil->setCurrentIndex(hits->index(row));
 }
 
 void frmCariArti::lstHasil_DblClick(const QModelIndex &index)

@@ -43,6 +43,7 @@ private:
     void txtCariArti_Change();
     void findMore();
     void showCount();
+    void tellCount();
     void txtCariArti_KeyDown(int key);
     void lstHasil_DblClick(const QModelIndex &index);
     void choose(int row);

@@ -1,6 +1,7 @@
 #include "frmedit.h"
 
 #include "dictionarysession.h"
+#include "lineeditaccessible.h"
 #include "messages.h"
 #include "palette.h"
 #include "twips.h"
@@ -68,6 +69,7 @@ frmEdit::frmEdit(DictionarySession &session)
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     useBlackOnWhite(this);
+    InstallLineEditAccessible();
     createControls();
     // Like every caption change, this one lays out the face: here the About view.
     setWindowTitle(tr("About"));
@@ -94,6 +96,10 @@ void frmEdit::createControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(tr("Arti"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // The labels name their fields to a screen reader; with no "&" in them
+    // their texts show as they are.
+    Label1->setBuddy(txtKata);
+    Label2->setBuddy(txtArti);
 
     Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

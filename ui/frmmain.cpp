@@ -4,11 +4,13 @@
 #include "frmcariarti.h"
 #include "frmedit.h"
 #include "importdialogs.h"
+#include "lineeditaccessible.h"
 #include "messages.h"
 #include "palette.h"
 #include "twips.h"
 #include "wordlist.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QDir>
 #include <QKeyEvent>
@@ -20,12 +22,23 @@
 #include <QStyle>
 #include <QTextCursor>
 
+namespace {
+
+// An entry as a screen reader says it: the head word, then the meaning.
+QString spokenEntry(const QString &line)
+{
+    return line.split(u'\t', Qt::SkipEmptyParts).join(QStringLiteral(": "));
+}
+
+} // namespace
+
 frmMain::frmMain(const QString &folder, QWidget *parent)
     : QMainWindow(parent)
     , folder(folder)
 {
     setWindowTitle(tr("Brenvik Dictionary V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    InstallLineEditAccessible();
     createControls();
     createMenus();
     connect(&dictionary, &DictionarySession::tableChanged, this, &frmMain::refill);
@@ -64,6 +77,8 @@ void frmMain::createControls()
     txtCari->setObjectName(QStringLiteral("txtCari"));
     txtCari->setGeometry(twipsRect(120, 240, 4875, 315));
     txtCari->setToolTip(tr("Cari Kata"));
+    txtCari->setAccessibleName(tr("Cari Kata"));
+    Label1->setBuddy(txtCari);
     // A style sheet takes its colours from the desktop, not from the window:
     // it names the window's own.
     txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
@@ -75,6 +90,7 @@ void frmMain::createControls()
     lstData->setObjectName(QStringLiteral("lstData"));
     lstData->setGeometry(twipsRect(120, 600, 2115, 4125));
     lstData->setToolTip(tr("Daftar Kata"));
+    lstData->setAccessibleName(tr("Daftar Kata"));
     lstData->setFrameStyle(QFrame::Box | QFrame::Plain);
     connect(lstData, &WordList::selectionEvent, this, &frmMain::lstData_Click);
 
@@ -82,7 +98,11 @@ void frmMain::createControls()
     txtData->setObjectName(QStringLiteral("txtData"));
     txtData->setGeometry(twipsRect(2400, 600, 2535, 4155));
     txtData->setToolTip(tr("Arti"));
+    txtData->setAccessibleName(tr("Arti"));
     txtData->setReadOnly(true);
+    // A caret, shown only with the focus, lets a screen reader read the
+    // meaning line by line.
+    txtData->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // Its text is only ever replaced whole, so there is nothing to undo.
     txtData->setUndoRedoEnabled(false);
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -191,18 +211,24 @@ void frmMain::Form_Load()
 
 void frmMain::mnuEnId_Click()
 {
-    chooseDirection(QStringLiteral("en-id.kvx"), tr("Brenvik Dictionary V1.0: Inggris-Indonesia"));
+    chooseDirection(QStringLiteral("en-id.kvx"), tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->text());
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(QStringLiteral("id-en.kvx"), tr("Brenvik Dictionary V1.0: Indonesia-Inggris"));
+    chooseDirection(QStringLiteral("id-en.kvx"), tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->text());
 }
 
-void frmMain::chooseDirection(const QString &fileName, const QString &caption)
+void frmMain::chooseDirection(const QString &fileName, const QString &caption, const QString &direction)
 {
     LoadDictionary(QDir(folder).filePath(fileName));
     setWindowTitle(caption);
+    // Qt tells no one of a new caption.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    // Said at once by a screen reader, as the search box has the focus; the
+    // caption's change may go unsaid.
+    txtCari->setAccessibleDescription(direction);
 }
 
 void frmMain::mnuImpor_Click()
@@ -262,7 +288,11 @@ void frmMain::lstData_Click()
     dictionary.setCurrent(position);
     if (position < 0 || position >= dictionary.lines().size())
         return;
-    showMeaning(DisplayText(dictionary.lines().at(position)));
+    const QString line = dictionary.lines().at(position);
+    showMeaning(DisplayText(line));
+    // The focus stays in the search box, which a screen reader keeps
+    // reading: the entry found is told as its description.
+    txtCari->setAccessibleDescription(spokenEntry(line));
 }
 
 void frmMain::showMeaning(const QString &text)

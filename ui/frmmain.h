@@ -59,7 +59,7 @@ private:
     void Form_Load();
     void mnuEnId_Click();
     void mnuIdEn_Click();
-    void chooseDirection(const QString &fileName, const QString &caption);
+    void chooseDirection(const QString &fileName, const QString &caption, const QString &direction);
     void mnuImpor_Click();
     void showMeaning(const QString &text);
     void refill();

@@ -107,14 +107,19 @@ void WordList::select(int position, Scroll scroll)
         return;
     viewport()->update(rowRect(previous));
     viewport()->update(rowRect(position));
-    if (position >= 0 && QAccessible::isActive()) {
-        QAccessibleEvent selection(this, QAccessible::Selection);
-        selection.setChild(position);
-        QAccessible::updateAccessibility(&selection);
-        if (hasFocus()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(position);
-            QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive()) {
+        // The row left is told first, so nothing is heard as selected twice.
+        if (previous >= 0) {
+            QAccessibleEvent removed(this, QAccessible::SelectionRemove);
+            removed.setChild(previous);
+            QAccessible::updateAccessibility(&removed);
+        }
+        if (position >= 0) {
+            QAccessibleEvent selection(this, QAccessible::Selection);
+            selection.setChild(position);
+            QAccessible::updateAccessibility(&selection);
+            if (hasFocus())
+                tellFocusedRow();
         }
     }
     emit selectionEvent();
@@ -297,6 +302,20 @@ void WordList::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update(rowRect(selected));
+    // The focus is the selected row's: told once the list's own focus event,
+    // which follows this one, has gone.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, [this] {
+            if (hasFocus() && selected >= 0)
+                tellFocusedRow();
+        }, Qt::QueuedConnection);
+}
+
+void WordList::tellFocusedRow()
+{
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(selected);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void WordList::focusOutEvent(QFocusEvent *event)

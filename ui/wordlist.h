@@ -72,6 +72,7 @@ private:
     int wholeRowsInView() const;
     int positionAt(int y) const;
     void searchByKeyboard(const QString &typed);
+    void tellFocusedRow();
 
     const LineTable *table = nullptr;
     int selected = -1;

@@ -1,0 +1,666 @@
+#include "frmcariarti.h"
+#include "lineeditaccessible.h"
+#include "textunits.h"
+#include "translations.h"
+#include "window.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+
+// What a screen reader is told: the line edits' text units at every offset,
+// the controls' names, and the events that say what changed.
+
+namespace {
+
+struct Heard
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+};
+
+QList<Heard> heard;
+
+void hear(QAccessibleEvent *event)
+{
+    heard.append({event->type(), event->object(), event->child()});
+}
+
+QList<Heard> heardOf(QAccessible::Event type)
+{
+    QList<Heard> found;
+    for (const Heard &event : std::as_const(heard)) {
+        if (event.type == type)
+            found.append(event);
+    }
+    return found;
+}
+
+QString nameOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+QAccessibleTextInterface *textOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->textInterface();
+}
+
+// Whether a QTextBoundaryFinder of the kind has an item start or end at
+// position, asked of that position alone.
+bool isItemEdge(const QString &text, QAccessible::TextBoundaryType boundary, int position)
+{
+    if (position == 0 || position == text.size())
+        return true;
+    switch (boundary) {
+    case QAccessible::NoBoundary:
+        return false;
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+        return text.at(position - 1) == u'\n';
+    default:
+        break;
+    }
+    const auto type = boundary == QAccessible::WordBoundary       ? QTextBoundaryFinder::Word
+                      : boundary == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
+                                                                  : QTextBoundaryFinder::Grapheme;
+    QTextBoundaryFinder finder(type, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary()
+        && (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+}
+
+struct Unit
+{
+    QString text;
+    int start;
+    int end;
+    bool operator==(const Unit &) const = default;
+};
+
+char *toString(const Unit &unit)
+{
+    return QTest::toString(QStringLiteral("\"%1\" %2..%3").arg(unit.text).arg(unit.start).arg(unit.end));
+}
+
+const Unit None{QString(), -1, -1};
+
+Unit ask(QAccessibleTextInterface *text, UnitPlace place, int offset, QAccessible::TextBoundaryType boundary)
+{
+    Unit unit{QString(), -1, -1};
+    switch (place) {
+    case UnitPlace::Before:
+        unit.text = text->textBeforeOffset(offset, boundary, &unit.start, &unit.end);
+        break;
+    case UnitPlace::At:
+        unit.text = text->textAtOffset(offset, boundary, &unit.start, &unit.end);
+        break;
+    case UnitPlace::After:
+        unit.text = text->textAfterOffset(offset, boundary, &unit.start, &unit.end);
+        break;
+    }
+    return unit;
+}
+
+const QByteArray Entries = "apple\tapel\r\ncat\tkucing\r\ncatch\tmenangkap\r\ndog\tanjing\r\n";
+
+} // namespace
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+Q_DECLARE_METATYPE(UnitPlace)
+
+class TestAccessibility : public CommandFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyUnitAtEveryOffsetTilesTheText_data();
+    void everyUnitAtEveryOffsetTilesTheText();
+    void unitsAnswerAsWritten_data();
+    void unitsAnswerAsWritten();
+    void searchBoxAnswersTheWordAtItsEnd();
+    void lineEditKeepsWhatQtTells();
+    void hiddenTextIsNotReadOut();
+    void charactersAreFoundWhereTheyAreDrawn();
+
+    void controlsHaveNames_data();
+    void controlsHaveNames();
+    void namesInEnglish();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
+
+    void typingTellsTheEntryFound_data();
+    void typingTellsTheEntryFound();
+    void directionKeysAreTold_data();
+    void directionKeysAreTold();
+    void meaningBoxHasACaretAndLooksTheSame();
+    void wordListTellsTheRowLeftAndTheRowSelected();
+    void wordListGivesItsFocusToTheSelectedRow();
+
+    void findDialogFocusesTheResultsBeforeTheirRow();
+    void findDialogTellsTheCount();
+
+private:
+    void openActive();
+    // The line edit for a text, in a window of its own.
+    QLineEdit *lineEditWith(const QString &text);
+
+    std::unique_ptr<QLineEdit> bareEdit;
+};
+
+void TestAccessibility::initTestCase()
+{
+    InstallLineEditAccessible();
+    QAccessible::installUpdateHandler(hear);
+    // Only the platform turns accessibility on, as it does for a screen
+    // reader; without it no event is sent at all.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccessibility::init()
+{
+    begin();
+    heard.clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    bareEdit.reset();
+    for (frmEdit *dialog : entryDialogs())
+        dialog->close();
+    end();
+    (void)useLanguageOf(QLocale::c());
+}
+
+void TestAccessibility::openActive()
+{
+    writeBytes(QDir(folder->path()).filePath("id-en.kvx"), "apel\tapple\r\n");
+    window = openWindow(folder->path(), Entries);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    heard.clear();
+}
+
+QLineEdit *TestAccessibility::lineEditWith(const QString &text)
+{
+    bareEdit = std::make_unique<QLineEdit>(text);
+    return bareEdit.get();
+}
+
+void TestAccessibility::everyUnitAtEveryOffsetTilesTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+
+    const QList<std::pair<const char *, QString>> texts = {
+        {"cat", QStringLiteral("cat")},
+        {"two words", QStringLiteral("two words")},
+        {"sentences", QStringLiteral("Hi, there. Is it (really) 5.5 kg?  Yes!")},
+        {"empty", QString()},
+        {"accents", QStringLiteral("caf\u00E9 cre\u0300me, d\u00E9j\u00E0 vu")},
+        {"outside the basic plane", QStringLiteral("a\U0001F600b \U0001F600")},
+        {"blanks around", QStringLiteral("  kata  ")},
+        {"line feeds", QStringLiteral("one\ntwo\n\nthree")},
+    };
+    const QList<std::pair<const char *, QAccessible::TextBoundaryType>> boundaries = {
+        {"character", QAccessible::CharBoundary},   {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
+        {"paragraph", QAccessible::ParagraphBoundary}, {"no boundary", QAccessible::NoBoundary},
+    };
+    for (const auto &[textName, text] : texts) {
+        for (const auto &[boundaryName, boundary] : boundaries)
+            QTest::addRow("%s, %s", textName, boundaryName) << text << boundary;
+    }
+}
+
+// At, before and after every offset, the end included, the units lie side by
+// side, each from one item edge to the next with none between; the test's
+// time limit fails a question that never returns.
+void TestAccessibility::everyUnitAtEveryOffsetTilesTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QAccessibleTextInterface *asked = textOf(lineEditWith(text));
+    QVERIFY(asked);
+    QCOMPARE(asked->characterCount(), int(text.size()));
+
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        const QByteArray where = "offset " + QByteArray::number(offset);
+        const Unit at = ask(asked, UnitPlace::At, offset, boundary);
+        const Unit before = ask(asked, UnitPlace::Before, offset, boundary);
+        const Unit after = ask(asked, UnitPlace::After, offset, boundary);
+        for (const Unit &unit : {at, before, after}) {
+            if (unit == None)
+                continue;
+            QVERIFY2(unit.start < unit.end, where);
+            QCOMPARE(unit.text, text.mid(unit.start, unit.end - unit.start));
+            QVERIFY2(isItemEdge(text, boundary, unit.start) && isItemEdge(text, boundary, unit.end), where);
+            for (int inside = unit.start + 1; inside < unit.end; ++inside)
+                QVERIFY2(!isItemEdge(text, boundary, inside), where + " inside at " + QByteArray::number(inside));
+        }
+        if (text.isEmpty()) {
+            QCOMPARE(at, None);
+            QCOMPARE(before, None);
+            QCOMPARE(after, None);
+            continue;
+        }
+        const bool atEnd = offset == text.size();
+        if (atEnd && boundary == QAccessible::CharBoundary) {
+            // No character stands at the end; the last one is before it.
+            QCOMPARE(at, None);
+            QCOMPARE(before.end, offset);
+            QCOMPARE(after, None);
+            continue;
+        }
+        // At the end the unit is the last one.
+        QVERIFY2(at.start <= offset && (offset < at.end || (atEnd && at.end == offset)), where);
+        QVERIFY2(before == None ? at.start == 0 : before.end == at.start, where);
+        QVERIFY2(after == None ? at.end == text.size() : after.start == at.end, where);
+    }
+    // Out of the text there is nothing; -1 stands for the end.
+    QCOMPARE(ask(asked, UnitPlace::At, int(text.size()) + 1, boundary), None);
+    QCOMPARE(ask(asked, UnitPlace::At, -3, boundary), None);
+    QCOMPARE(ask(asked, UnitPlace::Before, -1, boundary), ask(asked, UnitPlace::Before, int(text.size()), boundary));
+}
+
+void TestAccessibility::unitsAnswerAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<UnitPlace>("place");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("start");
+
+    const auto word = QAccessible::WordBoundary;
+    const auto character = QAccessible::CharBoundary;
+    const auto sentence = QAccessible::SentenceBoundary;
+    QTest::newRow("word at the end") << "cat" << word << UnitPlace::At << 3 << "cat" << 0;
+    QTest::newRow("word in it") << "cat" << word << UnitPlace::At << 1 << "cat" << 0;
+    QTest::newRow("nothing after the last word") << "cat" << word << UnitPlace::After << 3 << "" << -1;
+    QTest::newRow("nothing before the first word") << "cat" << word << UnitPlace::Before << 2 << "" << -1;
+    QTest::newRow("blank after a word") << "two words" << word << UnitPlace::At << 3 << " " << 3;
+    QTest::newRow("second word") << "two words" << word << UnitPlace::After << 3 << "words" << 4;
+    QTest::newRow("word before the end") << "two words" << word << UnitPlace::Before << 9 << " " << 3;
+    QTest::newRow("word with accents") << QStringLiteral("d\u00E9j\u00E0 vu") << word << UnitPlace::At << 2
+                                       << QStringLiteral("d\u00E9j\u00E0") << 0;
+    QTest::newRow("no character at the end") << "cat" << character << UnitPlace::At << 3 << "" << -1;
+    QTest::newRow("last character before the end") << "cat" << character << UnitPlace::Before << 3 << "t" << 2;
+    QTest::newRow("accent joined to its letter") << QStringLiteral("cre\u0300me") << character << UnitPlace::At << 3
+                                                 << QStringLiteral("e\u0300") << 2;
+    QTest::newRow("both halves of a pair") << QStringLiteral("a\U0001F600b") << character << UnitPlace::After << 0
+                                           << QStringLiteral("\U0001F600") << 1;
+    QTest::newRow("last sentence at the end") << "Hi. Bye!" << sentence << UnitPlace::At << 8 << "Bye!" << 4;
+    QTest::newRow("sentence with its blank") << "Hi. Bye!" << sentence << UnitPlace::Before << 8 << "Hi. " << 0;
+    QTest::newRow("whole text") << "two words" << QAccessible::NoBoundary << UnitPlace::At << 9 << "two words" << 0;
+    QTest::newRow("line with its feed") << "one\ntwo" << QAccessible::LineBoundary << UnitPlace::At << 2 << "one\n" << 0;
+    QTest::newRow("empty text") << "" << word << UnitPlace::At << 0 << "" << -1;
+}
+
+void TestAccessibility::unitsAnswerAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(UnitPlace, place);
+    QFETCH(int, offset);
+    QFETCH(QString, unit);
+    QFETCH(int, start);
+    const Unit expected{unit, start, start < 0 ? -1 : start + int(unit.size())};
+
+    QCOMPARE(ask(textOf(lineEditWith(text)), place, offset, boundary), expected);
+}
+
+// The question that Qt's own line edit never answers, asked of the window's
+// search box where the caret stands after typing.
+void TestAccessibility::searchBoxAnswersTheWordAtItsEnd()
+{
+    openActive();
+    QTest::keyClicks(window->txtCari, "catch");
+    QAccessibleTextInterface *search = textOf(window->txtCari);
+
+    QCOMPARE(search->cursorPosition(), 5);
+    QCOMPARE(ask(search, UnitPlace::At, 5, QAccessible::WordBoundary), (Unit{"catch", 0, 5}));
+    QCOMPARE(ask(search, UnitPlace::At, -2, QAccessible::SentenceBoundary), (Unit{"catch", 0, 5}));
+}
+
+void TestAccessibility::lineEditKeepsWhatQtTells()
+{
+    QLineEdit *edit = lineEditWith("two words");
+    edit->setToolTip("tip");
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleTextInterface *text = told->textInterface();
+    QAccessibleEditableTextInterface *editable = told->editableTextInterface();
+    QVERIFY(text);
+    QVERIFY(editable);
+
+    QCOMPARE(told->role(), QAccessible::EditableText);
+    QCOMPARE(told->text(QAccessible::Value), "two words");
+    QCOMPARE(told->text(QAccessible::Description), "tip");
+    QVERIFY(told->state().editable);
+    QVERIFY(!told->state().readOnly);
+    edit->setReadOnly(true);
+    QVERIFY(told->state().readOnly);
+    edit->setReadOnly(false);
+
+    QCOMPARE(text->text(4, 9), "words");
+    QCOMPARE(text->text(4, 100), "words");
+    QCOMPARE(text->text(5, 2), "");
+    text->setCursorPosition(2);
+    QCOMPARE(edit->cursorPosition(), 2);
+    text->setSelection(0, 4, 9);
+    QCOMPARE(edit->selectedText(), "words");
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 4);
+    QCOMPARE(end, 9);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    editable->replaceText(0, 3, "many");
+    QCOMPARE(edit->text(), "many words");
+    editable->insertText(10, "!");
+    editable->deleteText(0, 5);
+    QCOMPARE(edit->text(), "words!");
+    told->setText(QAccessible::Value, "new");
+    QCOMPARE(edit->text(), "new");
+}
+
+void TestAccessibility::hiddenTextIsNotReadOut()
+{
+    QLineEdit *edit = lineEditWith("secret");
+    edit->setEchoMode(QLineEdit::Password);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(edit);
+
+    QCOMPARE(told->text(QAccessible::Value), "******");
+    QVERIFY(told->state().passwordEdit);
+    QCOMPARE(told->textInterface()->text(0, 6), "");
+    QCOMPARE(ask(told->textInterface(), UnitPlace::At, 2, QAccessible::WordBoundary), None);
+}
+
+// The character found at the middle of a character's rectangle is that
+// character, wherever the caret is.
+void TestAccessibility::charactersAreFoundWhereTheyAreDrawn()
+{
+    QLineEdit *edit = lineEditWith("two words");
+    edit->resize(200, edit->sizeHint().height());
+    edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    QAccessibleTextInterface *text = textOf(edit);
+
+    for (int caret : {0, 9}) {
+        edit->setCursorPosition(caret);
+        int previousRight = -1;
+        for (int offset = 0; offset < 9; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(character.isValid(), QByteArray::number(offset));
+            QVERIFY(character.left() >= previousRight);
+            previousRight = character.right();
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+    }
+    QCOMPARE(text->characterRect(9), QRect());
+}
+
+void TestAccessibility::controlsHaveNames_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("search box") << "main" << "txtCari" << "Cari Kata";
+    QTest::newRow("word list") << "main" << "lstData" << "Daftar Kata";
+    QTest::newRow("meaning box") << "main" << "txtData" << "Arti";
+    QTest::newRow("word field") << "entry" << "txtKata" << "Kata";
+    QTest::newRow("meaning field") << "entry" << "txtArti" << "Arti";
+    QTest::newRow("find field") << "find" << "txtCariArti" << "Kata dalam arti";
+    QTest::newRow("find results") << "find" << "lstHasil" << "Hasil";
+}
+
+void TestAccessibility::controlsHaveNames()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    window = openWindow(folder->path(), Entries);
+    frmEdit entry(window->session());
+    frmCariArti find(window->session().lines());
+    QWidget *holder = form == "main"    ? static_cast<QWidget *>(window.get())
+                      : form == "entry" ? static_cast<QWidget *>(&entry)
+                                        : static_cast<QWidget *>(&find);
+
+    QWidget *named = holder->findChild<QWidget *>(control);
+    QVERIFY(named);
+    QCOMPARE(nameOf(named), name);
+}
+
+void TestAccessibility::namesInEnglish()
+{
+    (void)useLanguageOf(QLocale(QStringLiteral("en_US")));
+    window = openWindow(folder->path(), Entries);
+    frmCariArti find(window->session().lines());
+
+    QCOMPARE(nameOf(window->txtCari), "Search for a word");
+    QCOMPARE(nameOf(window->lstData), "Word list");
+    QCOMPARE(nameOf(window->txtData), "Meaning");
+    QCOMPARE(nameOf(find.txtCariArti), "Words in the meaning");
+    QCOMPARE(nameOf(find.lstHasil), "Results");
+}
+
+void TestAccessibility::labelsNameTheirFields_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("main window's search") << "Label1" << "txtCari" << "Search";
+    QTest::newRow("entry dialog's word") << "Label1" << "txtKata" << "Kata";
+    QTest::newRow("entry dialog's meaning") << "Label2" << "txtArti" << "Arti";
+}
+
+void TestAccessibility::labelsNameTheirFields()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    window = openWindow(folder->path(), Entries);
+    frmEdit entry(window->session());
+    QWidget *holder = field == "txtCari" ? static_cast<QWidget *>(window.get()) : &entry;
+
+    auto *labelling = holder->findChild<QLabel *>(label);
+    QWidget *labelled = holder->findChild<QWidget *>(field);
+    QCOMPARE(labelling->buddy(), labelled);
+    QCOMPARE(labelling->text(), text);
+    const auto labels = QAccessible::queryAccessibleInterface(labelled)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), labelling);
+}
+
+void TestAccessibility::typingTellsTheEntryFound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("a word") << "cat" << QList<int>{} << "cat: kucing";
+    QTest::newRow("the start of a word") << "d" << QList<int>{} << "dog: anjing";
+    QTest::newRow("down from a word") << "cat" << QList<int>{Qt::Key_Down} << "catch: menangkap";
+    QTest::newRow("up from a word") << "cat" << QList<int>{Qt::Key_Up} << "apple: apel";
+    QTest::newRow("a miss keeps the entry") << "cax" << QList<int>{} << "cat: kucing";
+}
+
+// The entry found is told as the search box's description, with an event,
+// while the focus stays in the search box.
+void TestAccessibility::typingTellsTheEntryFound()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, told);
+    openActive();
+
+    QTest::keyClicks(window->txtCari, typed);
+    for (int key : keys)
+        QTest::keyClick(window->txtCari, Qt::Key(key));
+
+    QCOMPARE(descriptionOf(window->txtCari), told);
+    QVERIFY(!heardOf(QAccessible::DescriptionChanged).isEmpty());
+    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
+    QCOMPARE(QApplication::focusWidget(), window->txtCari);
+    QCOMPARE(meaningShown(*window), told.replace(": ", " =\n"));
+}
+
+void TestAccessibility::directionKeysAreTold_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("F2") << int(Qt::Key_F2) << "Indonesia - Inggris";
+    QTest::newRow("F1 after F2") << int(Qt::Key_F1) << "Inggris - Indonesia";
+}
+
+void TestAccessibility::directionKeysAreTold()
+{
+    QFETCH(int, key);
+    QFETCH(QString, told);
+    openActive();
+    if (key == Qt::Key_F1) {
+        QTest::keyClick(window->txtCari, Qt::Key_F2);
+        heard.clear();
+    }
+
+    QTest::keyClick(window->txtCari, Qt::Key(key));
+
+    QVERIFY(window->windowTitle().endsWith(QString(told).remove(' ')));
+    const QList<Heard> names = heardOf(QAccessible::NameChanged);
+    QVERIFY(std::ranges::any_of(names, [this](const Heard &event) { return event.object == window.get(); }));
+    QCOMPARE(descriptionOf(window->txtCari), told);
+    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
+}
+
+// The caret shows only with the focus, which stays in the search box: the
+// window looks as it did without one.
+void TestAccessibility::meaningBoxHasACaretAndLooksTheSame()
+{
+    openActive();
+    QTest::keyClicks(window->txtCari, "cat");
+    QPlainTextEdit *meaning = window->txtData;
+    QVERIFY(meaning->isReadOnly());
+    const QImage withCaret = window->grab().toImage();
+    meaning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QImage withoutCaret = window->grab().toImage();
+    QCOMPARE(withCaret, withoutCaret);
+    meaning->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    meaning->setFocus();
+    QTest::keyClick(meaning, Qt::Key_Down);
+    QCOMPARE(meaning->textCursor().blockNumber(), 1);
+    QCOMPARE(textOf(meaning)->cursorPosition(), meaning->textCursor().position());
+    QTest::keyClicks(meaning, "x");
+    QCOMPARE(meaningShown(*window), "cat =\nkucing");
+}
+
+void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
+{
+    openActive();
+    QVERIFY(window->lstData->setSelectedPosition(0));
+    heard.clear();
+
+    QVERIFY(window->lstData->setSelectedPosition(2));
+
+    QList<Heard> selection;
+    for (const Heard &event : std::as_const(heard)) {
+        if (event.object == window->lstData && event.type != QAccessible::Focus)
+            selection.append(event);
+    }
+    QCOMPARE(selection.size(), 2);
+    QCOMPARE(selection.at(0).type, QAccessible::SelectionRemove);
+    QCOMPARE(selection.at(0).child, 0);
+    QCOMPARE(selection.at(1).type, QAccessible::Selection);
+    QCOMPARE(selection.at(1).child, 2);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->lstData);
+    QVERIFY(!list->child(0)->state().selected);
+    QVERIFY(list->child(2)->state().selected);
+}
+
+void TestAccessibility::wordListGivesItsFocusToTheSelectedRow()
+{
+    openActive();
+    QVERIFY(window->lstData->setSelectedPosition(1));
+    heard.clear();
+
+    window->lstData->setFocus(Qt::TabFocusReason);
+
+    QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty() && heardOf(QAccessible::Focus).last().child == 1);
+    QCOMPARE(heardOf(QAccessible::Focus).last().object, window->lstData);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->lstData)->focusChild()->text(QAccessible::Name), "cat");
+}
+
+// The first Down from the find field, and any later one, ends with the
+// focus on the result row, not on the list around it.
+void TestAccessibility::findDialogFocusesTheResultsBeforeTheirRow()
+{
+    window = openWindow(folder->path(), Entries);
+    frmCariArti find(window->session().lines());
+    find.show();
+    find.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&find));
+    QTest::keyClicks(find.txtCariArti, "an");
+
+    for (int downs = 0; downs < 2; ++downs) {
+        find.txtCariArti->setFocus();
+        heard.clear();
+        QTest::keyClick(find.txtCariArti, Qt::Key_Down);
+
+        QCOMPARE(QApplication::focusWidget(), find.lstHasil);
+        const QList<Heard> focus = heardOf(QAccessible::Focus);
+        QVERIFY(!focus.isEmpty());
+        QCOMPARE(focus.last().object, find.lstHasil);
+        QCOMPARE(focus.last().child, 0);
+    }
+}
+
+void TestAccessibility::findDialogTellsTheCount()
+{
+    window = openWindow(folder->path(), Entries);
+    frmCariArti find(window->session().lines());
+    find.show();
+
+    QTest::keyClicks(find.txtCariArti, "an");
+
+    QCOMPARE(find.lblJumlah->text(), "2 hasil");
+    QCOMPARE(descriptionOf(find.txtCariArti), "2 hasil");
+    QCOMPARE(descriptionOf(find.lstHasil), "2 hasil");
+    QList<QObject *> described;
+    for (const Heard &event : heardOf(QAccessible::DescriptionChanged))
+        described.append(event.object);
+    QVERIFY(described.contains(find.txtCariArti));
+    QVERIFY(described.contains(find.lstHasil));
+
+    find.txtCariArti->clear();
+    QCOMPARE(descriptionOf(find.txtCariArti), "Kata dalam arti");
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
