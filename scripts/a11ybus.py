@@ -49,7 +49,7 @@ def _read_line(stream, timeout):
     return line
 
 
-def _end_group(group, grace=5.0):
+def end_group(group, grace=5.0):
     """Ends every process of the group: politely first, then for sure."""
     for sig in (signal.SIGTERM, signal.SIGKILL):
         try:
@@ -126,7 +126,7 @@ def accessibility_buses(display, runtime, log):
                    lambda: _owner_of("org.a11y.atspi.Registry", a11y), timeout=15)
         yield {"address": address, "a11y": a11y}
     finally:
-        _end_group(group)
+        end_group(group)
         session.stdout.close()
         for process in (session, launcher, registry):
             if process:

@@ -138,8 +138,10 @@ def text_of(accessible):
     try:
         accessible.clear_cache()
         return accessible.queryText().getText(0, -1)
-    except Exception as error:  # pyatspi's own, or GLib's when no answer comes
-        raise Failure(f"no answer ({type(error).__name__}: {error})") from None
+    except NotImplementedError:  # pyatspi's word for an interface list that never came
+        raise Failure("no answer to which interfaces it has") from None
+    except Exception as error:  # GLib's, when no answer comes
+        raise Failure(f"no answer ({error})") from None
 
 
 def expect_name(accessible, expected):
@@ -206,8 +208,14 @@ def check_dialog(failed, tree_, user, main_window, key, title, fields, results_l
         check(failed, f'its field {index + 1} is named "{name}"', lambda i=index, n=name: named("edits", i, n))
     if results_list:
         check(failed, "its results list has a name", lambda: named("lists", 0, None))
-    user.key("Escape")
-    user.wait_until_gone(title)
+
+    def closed():
+        shown = user.windows_titled(title)
+        if shown:
+            user.focus(shown[0])
+            user.key("Escape")
+        user.wait_until_gone(title)
+    check(failed, f'Escape closes "{title}"', closed)
 
 
 def check_word_questions(failed, tree_, search_box):
@@ -225,9 +233,12 @@ def check_word_questions(failed, tree_, search_box):
             if text != TYPED:
                 raise Failure(f"not asked: the search box reads {text!r} instead of {TYPED!r}")
             text = search_box.queryText()
+            end = text.characterCount
+            if end != len(TYPED):
+                raise Failure(f"not asked: the search box counts {end} characters in {TYPED!r}")
             start = time.monotonic()
             try:
-                answer = text.getTextAtOffset(text.characterCount, getattr(pyatspi, f"TEXT_BOUNDARY_{boundary}"))
+                text.getTextAtOffset(end, getattr(pyatspi, f"TEXT_BOUNDARY_{boundary}"))
             except Exception as error:
                 raise Failure(f"no answer within {ANSWER_MS} ms ({error})") from None
             took = time.monotonic() - start
