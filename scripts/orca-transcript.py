@@ -43,7 +43,9 @@ SESSION = [
     ("Escape", "Cari dalam Arti", ["Escape"]),
 ]
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# "SPEECH OUTPUT: 'text'", perhaps " voice=NAME", then the voice's settings;
+# the text may hold quotes of its own.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?\s*(\{.*\})?$", re.MULTILINE)
 
 
 def settled(path, quiet=1.5, timeout=15.0):
@@ -67,20 +69,28 @@ def spoken(log_path, start, end):
     with open(log_path, "rb") as file:
         file.seek(start)
         text = file.read(end - start).decode(errors="replace")
-    return [match.group(1) for match in SPOKEN.finditer(text)]
+    return [match.group(1) + (f" [{match.group(2).strip()}]" if match.group(2) else "")
+            for match in SPOKEN.finditer(text)]
 
 
-def start_speech(runtime, folder, log):
+def start_speech(runtime, home, folder, log):
     """speech-dispatcher on the socket Orca looks for, with only its dummy
-    output module: nothing is heard, everything is logged."""
+    output module playing into libao's null driver: nothing is heard, and no
+    sound server is needed."""
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "speechd.conf"), "w") as file:
+        file.write('AudioOutputMethod "libao"\nAddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    with open(os.path.join(home, ".libao"), "w") as file:
+        file.write("default_driver=null\n")
     socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
     os.makedirs(os.path.dirname(socket), mode=0o700, exist_ok=True)
     try:
         server = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
              "--socket-path", socket, "--log-dir", folder],
-            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-            process_group=0)
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")),
+            stdin=subprocess.DEVNULL, stdout=log, stderr=log, process_group=0)
     except FileNotFoundError:
         raise Failure("speech-dispatcher is not installed (scripts/install-deps --screen-reader installs it)") from None
     wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket) or server.poll() is not None, 15)
@@ -97,6 +107,8 @@ def start_orca(display, bus, runtime, home, debug_log, log):
                        LANG="C.UTF-8", LC_ALL="C.UTF-8")
     environment.pop("AT_SPI_BUS_ADDRESS", None)
     try:
+        # Not "--disable braille", which would quiet the log of its failed
+        # attempts to find a display: Orca 43.1 never starts with it.
         return subprocess.Popen(["orca", "--debug-file", debug_log, "--user-prefs", os.path.join(home, "orca")],
                                 env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                 process_group=0)
@@ -149,7 +161,7 @@ def main():
             try:
                 with x_server(log) as display, accessibility_buses(display, runtime, log) as bus:
                     try:
-                        speech = start_speech(runtime, folder, log)
+                        speech = start_speech(runtime, home, folder, log)
                         orca = start_orca(display, bus, runtime, home, debug_log, log)
                         wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
                                    b"SPEECH OUTPUT" in read(debug_log), 30)
