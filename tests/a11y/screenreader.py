@@ -37,12 +37,14 @@ ANSWER_MS = 1000
 PATIENT_MS = 5000
 
 
-class OutOfTime(BaseException):
-    """The whole test ran out of time; unlike a Failure, no check catches it."""
+class Stopped(BaseException):
+    """The whole test ends now; unlike a Failure, no check catches it."""
 
 
-def on_alarm(signum, frame):
-    raise OutOfTime
+def stop_on(sig, reason):
+    def handler(signum, frame):
+        raise Stopped(reason)
+    signal.signal(sig, handler)
 
 
 def check(failed, what, probe):
@@ -279,7 +281,9 @@ def drive(failed, user, tree_):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip())
-    signal.signal(signal.SIGALRM, on_alarm)
+    # Either way, everything started is ended on the way out.
+    stop_on(signal.SIGALRM, "the whole test ran out of time")
+    stop_on(signal.SIGTERM, "the test was told to stop")
     signal.alarm(150)
 
     failed = []
@@ -307,9 +311,9 @@ def main():
             except Failure as failure:
                 failed.append(f"{failure}")
                 print(f"FAIL: {failure}", flush=True)
-            except OutOfTime:
-                failed.append("time")
-                print("FAIL: the whole test ran out of time", flush=True)
+            except Stopped as stopped:
+                failed.append(f"{stopped}")
+                print(f"FAIL: {stopped}", flush=True)
             signal.alarm(0)
             if failed:
                 log.flush()
