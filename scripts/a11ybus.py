@@ -65,21 +65,28 @@ def end_group(group, grace=5.0):
             time.sleep(0.05)
 
 
+def _dbus_send(address, destination, path, method, *arguments):
+    """The reply's text, or "" when the call failed or took over 10 s."""
+    try:
+        done = subprocess.run(["dbus-send", f"--bus={address}", "--print-reply=literal", f"--dest={destination}",
+                               path, method, *arguments],
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+    except FileNotFoundError:
+        raise Failure("dbus-send is not installed (scripts/install-deps installs dbus-daemon, which brings it)") \
+            from None
+    except subprocess.TimeoutExpired:
+        return ""
+    return done.stdout.strip() if done.returncode == 0 else ""
+
+
 def _owner_of(name, address):
     """Whether name has an owner on the bus at address."""
-    done = subprocess.run(
-        ["dbus-send", f"--bus={address}", "--print-reply", "--dest=org.freedesktop.DBus",
-         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-        stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
-    return done.returncode == 0 and "boolean true" in done.stdout
+    return _dbus_send(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                      f"string:{name}") == "boolean true"
 
 
 def _a11y_address(session_address):
-    done = subprocess.run(
-        ["dbus-send", f"--bus={session_address}", "--print-reply=literal", "--dest=org.a11y.Bus",
-         "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-        stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
-    return done.stdout.strip() if done.returncode == 0 else ""
+    return _dbus_send(session_address, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
 
 
 @contextlib.contextmanager
@@ -91,8 +98,7 @@ def accessibility_buses(display, runtime, log):
         if not os.access(tool, os.X_OK):
             raise Failure(f"{tool} is missing (scripts/install-deps installs at-spi2-core)")
     # Nothing here reads or writes the user's own settings or sockets.
-    environment = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory",
-                       NO_AT_BRIDGE="1")
+    environment = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory")
     environment.pop("AT_SPI_BUS_ADDRESS", None)
     try:
         session = subprocess.Popen(
@@ -111,8 +117,8 @@ def accessibility_buses(display, runtime, log):
         environment["DBUS_SESSION_BUS_ADDRESS"] = address
 
         launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
-                         env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                         process_group=group)
+                                    env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                    process_group=group)
         # Asked before the launcher owns its name, the bus would start a
         # second launcher of its own.
         wait_until("the accessibility bus launcher to start", lambda: _owner_of("org.a11y.Bus", address),
@@ -120,8 +126,8 @@ def accessibility_buses(display, runtime, log):
         a11y = wait_until("the accessibility bus to start", lambda: _a11y_address(address), timeout=15)
         environment["AT_SPI_BUS_ADDRESS"] = a11y
 
-        registry = subprocess.Popen([REGISTRY], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                         process_group=group)
+        registry = subprocess.Popen([REGISTRY], env=environment, stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=log, process_group=group)
         wait_until("the accessibility registry to start",
                    lambda: _owner_of("org.a11y.atspi.Registry", a11y), timeout=15)
         yield {"address": address, "a11y": a11y}

@@ -9,7 +9,9 @@ Usage: orca-transcript.py PROGRAM [OUTPUT-FOLDER]
 The folder (by default orca-transcript/ beside the program) receives Orca's whole debug log,
 orca-debug.log, and the transcript, transcript.txt. Needs
 `scripts/install-deps --screen-reader` and the system's Python 3. Not a test:
-it fails only when something could not be started.
+it fails only when something could not be started. There is no window
+manager: the script gives the focus as one would, and what Orca says of a
+newly focused field can land in the step after.
 """
 
 import os
@@ -29,22 +31,20 @@ MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 EN_ID_FILE = b"apple\tapel\r\nbook\tbuku\r\nhouse\trumah\r\nhousework\tpekerjaan rumah tangga\r\nzebra\tkuda belang\r\n"
 ID_EN_FILE = b"buku\tbook\r\nrumah\thouse\r\n"
 
-# Each step: what it is, the window that takes its keys (None for the main
-# window), and the keys as xdotool names them; "type:" types text.
+# Each step: what it is, the keys as xdotool names them ("type:" types text),
+# and the title of the dialog they open; Escape closes the dialog open.
 SESSION = [
-    ("start-up: the window gets the focus", None, []),
-    ('typing "house"', None, ["type:house"]),
-    ("Ctrl+Left", None, ["ctrl+Left"]),
-    ("Ctrl+Right", None, ["ctrl+Right"]),
-    ("F2 (Indonesian to English)", None, ["F2"]),
-    ("Ctrl+T (add a word)", None, ["ctrl+t"]),
-    ("Escape", "Tambah Kata", ["Escape"]),
-    ("Ctrl+F (find in meanings)", None, ["ctrl+f"]),
-    ("Escape", "Cari dalam Arti", ["Escape"]),
+    ("start-up: the window gets the focus", [], None),
+    ('typing "house"', ["type:house"], None),
+    ("Ctrl+Left", ["ctrl+Left"], None),
+    ("Ctrl+Right", ["ctrl+Right"], None),
+    ("F2 (Indonesian to English)", ["F2"], None),
+    ("Ctrl+T (add a word)", ["ctrl+t"], "Tambah Kata"),
+    ("Escape", ["Escape"], None),
+    ("Ctrl+F (find in meanings)", ["ctrl+f"], "Cari dalam Arti"),
+    ("Escape", ["Escape"], None),
 ]
 
-# "SPEECH OUTPUT: 'text'", perhaps " voice=NAME", then the voice's settings;
-# the text may hold quotes of its own.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?\s*(\{.*\})?$", re.MULTILINE)
 
 
@@ -131,6 +131,29 @@ def press(user, keys):
             user.key(key)
 
 
+def drive(user, main_window, debug_log, offset, transcript):
+    """Presses the session's keys, giving the focus as a window manager
+    would; adds what Orca said after each step to transcript."""
+    dialog = None
+    for what, keys, opens in SESSION:
+        give_focus(user, dialog[1] if dialog else main_window)
+        press(user, keys)
+        notes = []
+        try:
+            if opens:
+                dialog = (opens, user.wait_for_window(opens))
+                give_focus(user, dialog[1])
+            elif dialog and keys == ["Escape"]:
+                user.wait_until_gone(dialog[0])
+                dialog = None
+                give_focus(user, main_window)
+        except Failure as failure:  # a hung program opens and closes nothing
+            notes.append(f"({failure})")
+        end = settled(debug_log)
+        transcript.append((what, spoken(debug_log, offset, end) + notes))
+        offset = end
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__.strip())
@@ -172,16 +195,7 @@ def main():
                         with running(program_path, display, log, variables=accessible_program(bus)):
                             user = Keyboard(display)
                             window = user.wait_for_window(MAIN_TITLE, timeout=20)
-                            for what, dialog, keys in SESSION:
-                                try:
-                                    give_focus(user, user.wait_for_window(dialog) if dialog else window)
-                                except Failure as failure:  # a hung program shows no new window
-                                    transcript.append((what, [f"(not pressed: {failure})"]))
-                                    continue
-                                press(user, keys)
-                                end = settled(debug_log)
-                                transcript.append((what, spoken(debug_log, offset, end)))
-                                offset = end
+                            drive(user, window, debug_log, offset, transcript)
                     finally:
                         for process in (orca, speech):
                             if process:

@@ -30,9 +30,8 @@ TYPED = "hou"  # selects house, and leaves the caret at the end of the search bo
 FOUND = ("house", "rumah")
 NEXT = ("zebra", "kuda belang")
 
-# How long a screen reader waits for an answer before it takes the program
-# for hung; until the first such question, calls may take longer on a busy
-# machine.
+# A screen reader takes a program that has not answered within a second for
+# hung; the other questions may take longer on a busy machine.
 ANSWER_MS = 1000
 PATIENT_MS = 5000
 
@@ -82,7 +81,7 @@ def descendants(accessible, depth=0):
                 yield from descendants(child, depth + 1)
 
 
-class Tree:
+class ProgramTree:
     """What the program shows on the accessibility bus, through pyatspi,
     which can only be imported once the test's buses are up."""
 
@@ -185,7 +184,7 @@ def expect_description(accessible, words, timeout=10.0):
         raise Failure(f"{failure}; it reads {seen[0] if seen else None!r}") from None
 
 
-def check_dialog(failed, tree_, user, main_window, key, title, fields, results_list):
+def check_dialog(failed, program_tree, user, main_window, key, title, fields, results_list):
     """Opens a dialog by its key and checks the names of its line edits
     (fields, top to bottom) and, with results_list, of its one list."""
     found = {}
@@ -194,8 +193,8 @@ def check_dialog(failed, tree_, user, main_window, key, title, fields, results_l
         user.focus(main_window)
         user.key(key)
         user.focus(user.wait_for_window(title))
-        dialog = tree_.window(title)
-        found["edits"], found["lists"] = tree_.line_edits(dialog), tree_.lists(dialog)
+        dialog = program_tree.window(title)
+        found["edits"], found["lists"] = program_tree.line_edits(dialog), program_tree.lists(dialog)
         wanted_lists = 1 if results_list else 0
         if len(found["edits"]) != len(fields) or len(found["lists"]) != wanted_lists:
             raise Failure(f"it should hold {len(fields)} line edits and {wanted_lists} lists; it holds "
@@ -220,10 +219,10 @@ def check_dialog(failed, tree_, user, main_window, key, title, fields, results_l
     check(failed, f'Escape closes "{title}"', closed)
 
 
-def check_word_questions(failed, tree_, search_box):
+def check_word_questions(failed, program_tree, search_box):
     """The questions a screen reader asks of the word or sentence at the
     caret, with the caret at the end of the text: each answered in time."""
-    pyatspi = tree_.atspi
+    pyatspi = program_tree.atspi
     pyatspi.setTimeout(ANSWER_MS, ANSWER_MS)
     for boundary in ("WORD_START", "WORD_END", "SENTENCE_START"):
         def ask(boundary=boundary):
@@ -250,11 +249,11 @@ def check_word_questions(failed, tree_, search_box):
               ask)
 
 
-def drive(failed, user, tree_):
+def drive(failed, user, program_tree):
     window = user.wait_for_window(MAIN_TITLE, timeout=20)
     user.focus(window)
-    main = tree_.window(MAIN_TITLE)
-    controls = tree_.main_controls(main)
+    main = program_tree.window(MAIN_TITLE)
+    controls = program_tree.main_controls(main)
 
     for control, name in (("search box", "Cari Kata"), ("word list", "Daftar Kata"), ("meaning box", "Arti")):
         check(failed, f'the {control} is named "{name}"', lambda c=control, n=name: expect_name(controls[c], n))
@@ -265,12 +264,12 @@ def drive(failed, user, tree_):
     check(failed, f'the search box\'s description names the entry found ("{FOUND[0]}", "{FOUND[1]}")',
           lambda: expect_description(controls["search box"], FOUND))
 
-    check_dialog(failed, tree_, user, window, "ctrl+t", ENTRY_TITLE, ("Kata", "Arti"), results_list=False)
-    check_dialog(failed, tree_, user, window, "ctrl+f", FINDER_TITLE, ("Kata dalam arti",), results_list=True)
+    check_dialog(failed, program_tree, user, window, "ctrl+t", ENTRY_TITLE, ("Kata", "Arti"), results_list=False)
+    check_dialog(failed, program_tree, user, window, "ctrl+f", FINDER_TITLE, ("Kata dalam arti",), results_list=True)
 
     # Last: until the program answers these, the first one hangs it.
     user.focus(window)
-    check_word_questions(failed, tree_, controls["search box"])
+    check_word_questions(failed, program_tree, controls["search box"])
 
     def still_answers():
         user.key("Down")
@@ -305,9 +304,9 @@ def main():
                     # pyatspi finds its bus through these when it first talks.
                     os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
                                       AT_SPI_BUS_ADDRESS=bus["a11y"])
-                    tree_ = Tree(program.pid)
+                    program_tree = ProgramTree(program.pid)
                     passed("the program shows itself on the accessibility bus")
-                    drive(failed, Keyboard(display), tree_)
+                    drive(failed, Keyboard(display), program_tree)
             except Failure as failure:
                 failed.append(f"{failure}")
                 print(f"FAIL: {failure}", flush=True)
