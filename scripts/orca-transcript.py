@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""What a blind user hears: runs the Orca screen reader, its debug log on and
+its speech going to speech-dispatcher's dummy output, against the program in
+an X server of its own; presses the keys of a short session and prints what
+Orca said after each (the "SPEECH OUTPUT" lines of its log).
+
+Usage: orca-transcript.py PROGRAM [OUTPUT-FOLDER]
+
+The folder (by default orca-transcript/ beside the program) receives Orca's whole debug log,
+orca-debug.log, and the transcript, transcript.txt. Needs
+`scripts/install-deps --screen-reader` and the system's Python 3. Not a test:
+it fails only when something could not be started. There is no window
+manager: the script gives the focus as one would, and what Orca says of a
+newly focused field can land in the step after.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing lands in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
+from xsession import Failure, Keyboard, read, report_failure, running, time_limit, wait_until, x_server  # noqa: E402
+
+MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
+EN_ID_FILE = b"apple\tapel\r\nbook\tbuku\r\nhouse\trumah\r\nhousework\tpekerjaan rumah tangga\r\nzebra\tkuda belang\r\n"
+ID_EN_FILE = b"buku\tbook\r\nrumah\thouse\r\n"
+
+# Each step: what it is, the keys as xdotool names them ("type:" types text),
+# and the title of the dialog they open; Escape closes the dialog open.
+SESSION = [
+    ("start-up: the window gets the focus", [], None),
+    ('typing "house"', ["type:house"], None),
+    ("Ctrl+Left", ["ctrl+Left"], None),
+    ("Ctrl+Right", ["ctrl+Right"], None),
+    ("F2 (Indonesian to English)", ["F2"], None),
+    ("Ctrl+T (add a word)", ["ctrl+t"], "Tambah Kata"),
+    ("Escape", ["Escape"], None),
+    ("Ctrl+F (find in meanings)", ["ctrl+f"], "Cari dalam Arti"),
+    ("Escape", ["Escape"], None),
+]
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?\s*(\{.*\})?$", re.MULTILINE)
+
+
+def settled(path, quiet=1.5, timeout=15.0):
+    """Waits until the file at path has stopped growing for quiet seconds:
+    Orca has said what it had to say."""
+    last = [-1, time.monotonic()]
+
+    def probe():
+        size = os.path.getsize(path) if os.path.exists(path) else 0
+        if size != last[0]:
+            last[:] = [size, time.monotonic()]
+        return time.monotonic() - last[1] >= quiet
+    try:
+        wait_until("Orca to fall silent", probe, timeout, interval=0.1)
+    except Failure:
+        pass  # still talking, or busy with a hung program: take what it said so far
+    return os.path.getsize(path) if os.path.exists(path) else 0
+
+
+def spoken(log_path, start, end):
+    with open(log_path, "rb") as file:
+        file.seek(start)
+        text = file.read(end - start).decode(errors="replace")
+    return [match.group(1) + (f" [{match.group(2).strip()}]" if match.group(2) else "")
+            for match in SPOKEN.finditer(text)]
+
+
+def start_speech(runtime, home, folder, log):
+    """speech-dispatcher on the socket Orca looks for, with only its dummy
+    output module playing into libao's null driver: nothing is heard, and no
+    sound server is needed."""
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "speechd.conf"), "w") as file:
+        file.write('AudioOutputMethod "libao"\nAddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    with open(os.path.join(home, ".libao"), "w") as file:
+        file.write("default_driver=null\n")
+    socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
+    os.makedirs(os.path.dirname(socket), mode=0o700, exist_ok=True)
+    try:
+        server = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
+             "--socket-path", socket, "--log-dir", folder],
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")),
+            stdin=subprocess.DEVNULL, stdout=log, stderr=log, process_group=0)
+    except FileNotFoundError:
+        raise Failure("speech-dispatcher is not installed (scripts/install-deps --screen-reader installs it)") from None
+    wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket) or server.poll() is not None, 15)
+    if server.poll() is not None:
+        raise Failure(f"speech-dispatcher ended with exit code {server.returncode} (its output is in the log)")
+    return server
+
+
+def start_orca(display, bus, runtime, home, debug_log, log):
+    environment = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
+                       XDG_RUNTIME_DIR=runtime, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                       XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                       XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory",
+                       LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    environment.pop("AT_SPI_BUS_ADDRESS", None)
+    try:
+        # Not "--disable braille", which would quiet the log of its failed
+        # attempts to find a display: Orca 43.1 never starts with it.
+        return subprocess.Popen(["orca", "--debug-file", debug_log, "--user-prefs", os.path.join(home, "orca")],
+                                env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                process_group=0)
+    except FileNotFoundError:
+        raise Failure("orca is not installed (scripts/install-deps --screen-reader installs it)") from None
+
+
+def give_focus(user, window):
+    """What a window manager does for a window shown or left: without one,
+    nobody else does. Only when needed, since Orca announces every change."""
+    if user.xdotool("getwindowfocus", check=False).stdout.strip() != window:
+        user.focus(window)
+
+
+def press(user, keys):
+    for key in keys:
+        if key.startswith("type:"):
+            user.type(key[len("type:"):])
+        else:
+            user.key(key)
+
+
+def drive(user, main_window, debug_log, offset, transcript):
+    """Presses the session's keys, giving the focus as a window manager
+    would; adds what Orca said after each step to transcript."""
+    dialog = None
+    for what, keys, opens in SESSION:
+        give_focus(user, dialog[1] if dialog else main_window)
+        press(user, keys)
+        notes = []
+        try:
+            if opens:
+                dialog = (opens, user.wait_for_window(opens))
+                give_focus(user, dialog[1])
+            elif dialog and keys == ["Escape"]:
+                user.wait_until_gone(dialog[0])
+                dialog = None
+                give_focus(user, main_window)
+        except Failure as failure:  # a hung program opens and closes nothing
+            notes.append(f"({failure})")
+        end = settled(debug_log)
+        transcript.append((what, spoken(debug_log, offset, end) + notes))
+        offset = end
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__.strip())
+    program = os.path.abspath(sys.argv[1])
+    output = os.path.abspath(sys.argv[2] if len(sys.argv) == 3 else
+                             os.path.join(os.path.dirname(program), "orca-transcript"))
+    os.makedirs(output, exist_ok=True)
+    debug_log = os.path.join(output, "orca-debug.log")
+    if os.path.exists(debug_log):
+        os.remove(debug_log)
+    time_limit(300)
+
+    transcript = []
+    with tempfile.TemporaryDirectory(prefix="brenvik-orca-") as folder:
+        program_path = os.path.join(folder, os.path.basename(program))
+        shutil.copy2(program, program_path)
+        with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
+            file.write(EN_ID_FILE)
+        with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
+            file.write(ID_EN_FILE)
+        runtime, home = os.path.join(folder, ".runtime"), os.path.join(folder, "home")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(home)
+
+        log_path = os.path.join(folder, "output.log")
+        with open(log_path, "wb") as log:
+            speech = orca = None
+            try:
+                with x_server(log) as display, accessibility_buses(display, runtime, log) as bus:
+                    try:
+                        speech = start_speech(runtime, home, folder, log)
+                        orca = start_orca(display, bus, runtime, home, debug_log, log)
+                        wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
+                                   b"SPEECH OUTPUT" in read(debug_log), 30)
+                        if orca.poll() is not None:
+                            raise Failure(f"Orca ended with exit code {orca.returncode}")
+                        offset = settled(debug_log)
+                        transcript.append(("Orca starts", spoken(debug_log, 0, offset)))
+                        with running(program_path, display, log, variables=accessible_program(bus)):
+                            user = Keyboard(display)
+                            window = user.wait_for_window(MAIN_TITLE, timeout=20)
+                            drive(user, window, debug_log, offset, transcript)
+                    finally:
+                        for process in (orca, speech):
+                            if process:
+                                end_group(process.pid)
+                                process.wait()
+            except Failure as failure:
+                return report_failure(failure, log, log_path)
+
+    lines = []
+    for what, said in transcript:
+        lines.append(f"== {what}")
+        lines.extend(f"   {utterance}" for utterance in said or ["(nothing)"])
+    text = "\n".join(lines) + "\n"
+    with open(os.path.join(output, "transcript.txt"), "w") as file:
+        file.write(text)
+    print(text, end="")
+    print(f"Orca's whole debug log: {debug_log}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
