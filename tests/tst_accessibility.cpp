@@ -26,13 +26,31 @@ struct Heard
     QAccessible::Event type;
     QObject *object;
     int child;
+    // What a notification shown says; empty for anything else.
+    QString announced;
 };
 
 QList<Heard> heard;
 
 void hear(QAccessibleEvent *event)
 {
-    heard.append({event->type(), event->object(), event->child()});
+    QString announced;
+    if (event->type() == QAccessible::ObjectShow) {
+        if (QAccessibleInterface *shown = event->accessibleInterface(); shown && shown->role() == QAccessible::Notification)
+            announced = shown->text(QAccessible::Name);
+    }
+    heard.append({event->type(), event->object(), event->child(), announced});
+}
+
+// What was said through notifications, in order.
+QStringList announcements()
+{
+    QStringList said;
+    for (const Heard &event : std::as_const(heard)) {
+        if (!event.announced.isEmpty())
+            said.append(event.announced);
+    }
+    return said;
 }
 
 QList<Heard> heardOf(QAccessible::Event type)
@@ -154,6 +172,7 @@ private slots:
     void meaningBoxHasACaretAndLooksTheSame();
     void wordListTellsTheRowLeftAndTheRowSelected();
     void wordListGivesItsFocusToTheSelectedRow();
+    void movingInTheListIsNotAnnouncedTwice();
 
     void findDialogFocusesTheResultsBeforeTheirRow();
     void findDialogTellsTheCount();
@@ -525,6 +544,8 @@ void TestAccessibility::typingTellsTheEntryFound()
         QTest::keyClick(window->txtCari, Qt::Key(key));
 
     QCOMPARE(descriptionOf(window->txtCari), told);
+    QVERIFY(!announcements().isEmpty());
+    QCOMPARE(announcements().last(), told);
     QVERIFY(!heardOf(QAccessible::DescriptionChanged).isEmpty());
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
     QCOMPARE(QApplication::focusWidget(), window->txtCari);
@@ -557,6 +578,7 @@ void TestAccessibility::directionKeysAreTold()
     QVERIFY(std::ranges::any_of(names, [this](const Heard &event) { return event.object == window.get(); }));
     QCOMPARE(descriptionOf(window->txtCari), told);
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
+    QCOMPARE(announcements(), QStringList{told});
 }
 
 // The caret shows only with the focus, which stays in the search box: the
@@ -657,9 +679,25 @@ void TestAccessibility::findDialogTellsTheCount()
         described.append(event.object);
     QVERIFY(described.contains(find.txtCariArti));
     QVERIFY(described.contains(find.lstHasil));
+    QVERIFY(!announcements().isEmpty());
+    QCOMPARE(announcements().last(), "2 hasil");
 
     find.txtCariArti->clear();
     QCOMPARE(descriptionOf(find.txtCariArti), "Kata dalam arti");
+}
+
+// With the focus in the list, the reader says the row it moves to itself.
+void TestAccessibility::movingInTheListIsNotAnnouncedTwice()
+{
+    openActive();
+    window->lstData->setFocus();
+    QVERIFY(window->lstData->hasFocus());
+    heard.clear();
+
+    QTest::keyClick(window->lstData, Qt::Key_Down);
+
+    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(announcements(), QStringList());
 }
 
 QTEST_MAIN(TestAccessibility)

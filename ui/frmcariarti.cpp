@@ -1,5 +1,6 @@
 #include "frmcariarti.h"
 
+#include "announcement.h"
 #include "lineeditaccessible.h"
 #include "meaninghits.h"
 #include "palette.h"
@@ -163,6 +164,7 @@ void frmCariArti::tellCount()
 {
     txtCariArti->setAccessibleDescription(lblJumlah->text());
     lstHasil->setAccessibleDescription(lblJumlah->text());
+    Announce(this, lblJumlah->text());
 }
 
 bool frmCariArti::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "announcement.h"
 #include "busystate.h"
 #include "frmcariarti.h"
 #include "frmedit.h"
@@ -27,7 +28,7 @@ namespace {
 // An entry as a screen reader says it: the head word, then the meaning.
 QString spokenEntry(const QString &line)
 {
-    return line.split(u'\t', Qt::SkipEmptyParts).join(QStringLiteral(": "));
+    return QStringLiteral("%1: %2").arg(HeadWord(line), Meaning(line));
 }
 
 } // namespace
@@ -226,9 +227,10 @@ void frmMain::chooseDirection(const QString &fileName, const QString &caption, c
     // Qt tells no one of a new caption.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    // Said at once by a screen reader, as the search box has the focus; the
-    // caption's change may go unsaid.
+    // The search box keeps the focus, and a screen reader says the caption's
+    // change only when the window has it.
     txtCari->setAccessibleDescription(direction);
+    Announce(this, direction);
 }
 
 void frmMain::mnuImpor_Click()
@@ -291,8 +293,11 @@ void frmMain::lstData_Click()
     const QString line = dictionary.lines().at(position);
     showMeaning(DisplayText(line));
     // The focus stays in the search box, which a screen reader keeps
-    // reading: the entry found is told as its description.
+    // reading: the entry found is its description, and is said at once.
+    // Moving in the list itself, the reader says the row.
     txtCari->setAccessibleDescription(spokenEntry(line));
+    if (txtCari->hasFocus())
+        Announce(this, spokenEntry(line));
 }
 
 void frmMain::showMeaning(const QString &text)
