@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,13 +45,26 @@ private:
     int fd;
 };
 
+// A malloc'ed block, or fresh pages mapped for it alone.
+struct Release
+{
+    size_t mapped = 0;
+    void operator()(char *data) const
+    {
+        if (mapped > 0)
+            ::munmap(data, mapped);
+        else
+            std::free(data);
+    }
+};
+
 struct Buffer
 {
-    std::unique_ptr<char, decltype(&std::free)> data{nullptr, &std::free};
+    std::unique_ptr<char, Release> data;
     size_t size = 0;
 };
 
-Buffer readWhole(const QString &path)
+Buffer readWhole(const QString &path, Pages pages)
 {
     const QByteArray name = QFile::encodeName(path);
     Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
@@ -61,9 +75,16 @@ Buffer readWhole(const QString &path)
         systemFailure(path, "fstat");
     Buffer buffer;
     buffer.size = size_t(info.st_size);
-    buffer.data.reset(static_cast<char *>(std::malloc(buffer.size + 1)));
-    if (!buffer.data)
-        systemFailure(path, "malloc");
+    if (pages == Pages::Fresh) {
+        void *mapped = ::mmap(nullptr, buffer.size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            systemFailure(path, "mmap");
+        buffer.data = std::unique_ptr<char, Release>(static_cast<char *>(mapped), Release{buffer.size + 1});
+    } else {
+        buffer.data.reset(static_cast<char *>(std::malloc(buffer.size + 1)));
+        if (!buffer.data)
+            systemFailure(path, "malloc");
+    }
     for (size_t done = 0; done < buffer.size;) {
         const ssize_t got = ::read(file.get(), buffer.data.get() + done, buffer.size - done);
         if (got < 0 && errno == EINTR)
@@ -77,19 +98,19 @@ Buffer readWhole(const QString &path)
 
 } // namespace
 
-double FloorRaw(const QString &path)
+double FloorRaw(const QString &path, Pages pages)
 {
     QElapsedTimer timer;
     timer.start();
-    const Buffer buffer = readWhole(path);
+    const Buffer buffer = readWhole(path, pages);
     return elapsedMs(timer);
 }
 
-double FloorSplit(const QString &path)
+double FloorSplit(const QString &path, Pages pages)
 {
     QElapsedTimer timer;
     timer.start();
-    const Buffer buffer = readWhole(path);
+    const Buffer buffer = readWhole(path, pages);
     std::vector<std::uint32_t> starts;
     const char *const data = buffer.data.get();
     std::uint32_t lineStart = 0;

@@ -84,7 +84,8 @@ ImportFigures MeasureImport(const SyntheticDictionary &dictionary, const QString
         const QByteArray result = checkedResult(into, dictionary);
         figures.resultBytes = result.size();
         for (int floor = 0; floor < 3; ++floor) {
-            figures.floorSplit.add(FloorSplit(into));
+            // The import runs as a process of its own, on fresh pages.
+            figures.floorSplit.add(FloorSplit(into, Pages::Fresh));
             figures.floorWrite.add(FloorWrite(into + QStringLiteral(".floor"), result));
         }
         QDir(runFolder).removeRecursively();
