@@ -5,8 +5,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+# The extended description, its lines within the 80 columns Debian allows.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small desktop dictionary: browse the head words or type the start of a word, read the meaning beside the list, and add, edit or delete entries. The dictionaries are plain text files in the user's data folder.")
+    "A small desktop dictionary: browse the head words or type the start of a\nword, read the meaning beside the list, and add, edit or delete entries.\nThe dictionaries are plain text files in the user's data folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -39,8 +39,9 @@ def check_layout(prefix, starters, application_id):
               os.path.join(share, "applications", f"{application_id}.desktop"),
               os.path.join(share, "metainfo", f"{application_id}.metainfo.xml"),
               os.path.join(share, "icons", "hicolor", "scalable", "apps", f"{application_id}.svg"),
-              os.path.join(share, "man", "man1", "brenvik-dictionary.1"),
-              os.path.join(share, "doc", "brenvik-dictionary", "copyright")]
+              os.path.join(share, "man", "man1", "brenvik-dictionary.1.gz"),
+              os.path.join(share, "doc", "brenvik-dictionary", "copyright"),
+              os.path.join(share, "doc", "brenvik-dictionary", "changelog.gz")]
     wanted += [os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", f"{application_id}.png")
                for size in (16, 22, 24, 32, 48, 64, 128, 256)]
     missing = [os.path.relpath(path, prefix) for path in wanted if not os.path.isfile(path)]
