@@ -1,0 +1,1 @@
+#include "englishforms.h"
