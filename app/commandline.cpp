@@ -7,6 +7,8 @@ namespace {
 
 // The first line is what a bad command line has always started with.
 const char *const Synopsis = "usage: brenvik-dictionary --import SOURCE... --into FILE [--reverse]\n"
+                             "       brenvik-dictionary --lookup|--suggest WORD [--direction en-id|id-en]"
+                             " [--dictionary FILE]\n"
                              "       brenvik-dictionary --help | --version\n"
                              "       brenvik-dictionary\n";
 
@@ -20,12 +22,26 @@ struct Options
                              QStringLiteral("The .kvx dictionary the new head words are added to (made if missing)."),
                              QStringLiteral("FILE")};
     QCommandLineOption reverse {QStringLiteral("reverse"), QStringLiteral("Make each translation a head word instead.")};
+    QCommandLineOption lookup {QStringLiteral("lookup"),
+                               QStringLiteral("Print the entry WORD reaches: the head word, its base form or the closest"
+                                              " spelling, then the meaning."),
+                               QStringLiteral("WORD")};
+    QCommandLineOption suggest {QStringLiteral("suggest"),
+                                QStringLiteral("Print up to ten head words for WORD: base forms, then spellings."),
+                                QStringLiteral("WORD")};
+    QCommandLineOption direction {QStringLiteral("direction"),
+                                  QStringLiteral("The dictionary to look in: en-id (the default) or id-en."),
+                                  QStringLiteral("DIRECTION")};
+    QCommandLineOption dictionary {QStringLiteral("dictionary"),
+                                   QStringLiteral("Look in FILE instead of the dictionary the window opens."),
+                                   QStringLiteral("FILE")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(QStringLiteral("Without options it opens the dictionary window."));
-    parser.addOptions({options.help, options.version, options.import, options.into, options.reverse});
+    parser.addOptions({options.help, options.version, options.import, options.into, options.reverse, options.lookup,
+                       options.suggest, options.direction, options.dictionary});
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
                                  QStringLiteral("A dictd .index, a StarDict .ifo, a UTF-8 .tsv or a .kvx file."));
 }
@@ -52,6 +68,42 @@ Result<CommandLine> importRequest(const QCommandLineParser &parser, const Option
     return command;
 }
 
+// The one value of an option that takes one, or a refusal.
+Result<QString> onlyValue(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return refuse(QStringLiteral("--%1 is given more than once.").arg(option.names().constLast()));
+    return values.value(0);
+}
+
+Result<CommandLine> lookupRequest(const QCommandLineParser &parser, const Options &options)
+{
+    if (parser.isSet(options.lookup) && parser.isSet(options.suggest))
+        return refuse(QStringLiteral("--lookup and --suggest go one at a time."));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    CommandLine command;
+    command.action = parser.isSet(options.lookup) ? CommandLine::Action::Lookup : CommandLine::Action::Suggest;
+    const Result<QString> word = onlyValue(parser, parser.isSet(options.lookup) ? options.lookup : options.suggest);
+    const Result<QString> direction = onlyValue(parser, options.direction);
+    const Result<QString> dictionary = onlyValue(parser, options.dictionary);
+    for (const Result<QString> *value : {&word, &direction, &dictionary}) {
+        if (!*value)
+            return std::unexpected(value->error());
+    }
+    if (word->trimmed().isEmpty())
+        return refuse(QStringLiteral("WORD is empty."));
+    command.lookup.word = *word;
+    if (!direction->isEmpty()) {
+        if (*direction != QLatin1String("en-id") && *direction != QLatin1String("id-en"))
+            return refuse(QStringLiteral("--direction is en-id or id-en, not '%1'.").arg(*direction));
+        command.lookup.direction = *direction;
+    }
+    command.lookup.dictionary = *dictionary;
+    return command;
+}
+
 } // namespace
 
 Result<CommandLine> ParseCommandLine(const QStringList &arguments)
@@ -71,10 +123,19 @@ Result<CommandLine> ParseCommandLine(const QStringList &arguments)
         command.action = CommandLine::Action::Version;
         return command;
     }
+    const bool looksUp = parser.isSet(options.lookup) || parser.isSet(options.suggest);
+    if (parser.isSet(options.import) && looksUp)
+        return refuse(QStringLiteral("--import goes without --lookup and --suggest."));
+    if (parser.isSet(options.import) && (parser.isSet(options.direction) || parser.isSet(options.dictionary)))
+        return refuse(QStringLiteral("--direction and --dictionary go with --lookup or --suggest."));
     if (parser.isSet(options.import))
         return importRequest(parser, options);
     if (parser.isSet(options.into) || parser.isSet(options.reverse))
         return refuse(QStringLiteral("--into and --reverse go with --import."));
+    if (looksUp)
+        return lookupRequest(parser, options);
+    if (parser.isSet(options.direction) || parser.isSet(options.dictionary))
+        return refuse(QStringLiteral("--direction and --dictionary go with --lookup or --suggest."));
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     return command;

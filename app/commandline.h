@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failure.h"
+#include "lookupcommand.h"
 
 #include <QStringList>
 
@@ -15,14 +16,16 @@ struct ImportRequest
 /// What the command line asks for.
 struct CommandLine
 {
-    enum class Action { Window, Help, Version, Import };
+    enum class Action { Window, Help, Version, Import, Lookup, Suggest };
 
     Action action = Action::Window;
     ImportRequest import;
+    LookupRequest lookup;
 };
 
 /// Reads the arguments, the program's name first. Anything it does not know,
-/// a stray argument, or --into or --reverse without --import, is a Failure
+/// a stray argument, --into or --reverse without --import, or --direction or
+/// --dictionary without --lookup or --suggest, is a Failure
 /// with Outcome BadInput and no path.
 Result<CommandLine> ParseCommandLine(const QStringList &arguments);
 

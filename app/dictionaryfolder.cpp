@@ -48,6 +48,19 @@ Result<QString> chooseDictionaryFolder(const QString &programFolder, const QStri
     return userFolder;
 }
 
+QString dictionaryToRead(const QString &programFolder, const QString &userFolder, const QString &starterFolder,
+                         const QString &fileName)
+{
+    for (const QString &name : DictionaryFiles) {
+        if (QFileInfo::exists(QDir(programFolder).filePath(name)))
+            return QDir(programFolder).filePath(fileName);
+    }
+    const QString users = QDir(userFolder).filePath(fileName);
+    if (!userFolder.isEmpty() && QFileInfo::exists(users))
+        return users;
+    return QDir(starterFolder).filePath(fileName);
+}
+
 QString userDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -14,6 +14,12 @@
 Result<QString> chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
                                        const QString &starterFolder);
 
+/// The dictionary file named fileName that the window would read, found
+/// without preparing or writing anything: programFolder's for a portable
+/// copy, else userFolder's when it is there, else starterFolder's.
+QString dictionaryToRead(const QString &programFolder, const QString &userFolder, const QString &starterFolder,
+                         const QString &fileName);
+
 /// The user's own data folder for the program ($XDG_DATA_HOME/brenvik-dictionary
 /// on Linux); empty when the system names none.
 QString userDataFolder();

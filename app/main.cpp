@@ -95,5 +95,11 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return exitWith(RunImportCommand(command->import));
     }
+    if (command->action == CommandLine::Action::Lookup || command->action == CommandLine::Action::Suggest) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("brenvik-dictionary"));
+        return exitWith(command->action == CommandLine::Action::Lookup ? RunLookupCommand(command->lookup)
+                                                                       : RunSuggestCommand(command->lookup));
+    }
     return runWindow(argc, argv);
 }

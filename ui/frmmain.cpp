@@ -8,6 +8,7 @@
 #include "lineeditaccessible.h"
 #include "messages.h"
 #include "palette.h"
+#include "searchhint.h"
 #include "twips.h"
 #include "wordlist.h"
 
@@ -73,6 +74,17 @@ void frmMain::createControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(pixels(120), pixels(0));
     Label1->adjustSize();
+
+    // Beside the label, where the eye is while typing, and over neither the
+    // list nor the meaning.
+    lblHint = new SearchHint(client);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    const int hintLeft = Label1->geometry().right() + pixels(120);
+    lblHint->setGeometry(hintLeft, 0, pixels(4995) - hintLeft, pixels(240));
+    connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
+        (void)lstData->setSelectedPosition(int(position));
+    });
+    connect(lblHint, &SearchHint::hintShown, this, &frmMain::sayHint);
 
     txtCari = new QLineEdit(client);
     txtCari->setObjectName(QStringLiteral("txtCari"));
@@ -197,6 +209,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == txtCari && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            chooseHintedWord();
+            return true;
+        }
         int keyCode = keyEvent->key();
         txtCari_KeyDown(keyCode, keyEvent->modifiers());
         if (keyCode == 0)
@@ -212,16 +228,18 @@ void frmMain::Form_Load()
 
 void frmMain::mnuEnId_Click()
 {
-    chooseDirection(QStringLiteral("en-id.kvx"), tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->text());
+    chooseDirection(QStringLiteral("en-id.kvx"), Language::English, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->text());
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(QStringLiteral("id-en.kvx"), tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->text());
+    chooseDirection(QStringLiteral("id-en.kvx"), Language::Indonesian, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->text());
 }
 
-void frmMain::chooseDirection(const QString &fileName, const QString &caption, const QString &direction)
+void frmMain::chooseDirection(const QString &fileName, Language language, const QString &caption,
+                              const QString &direction)
 {
+    headWordLanguage = language;
     LoadDictionary(QDir(folder).filePath(fileName));
     setWindowTitle(caption);
     // Qt tells no one of a new caption.
@@ -267,6 +285,8 @@ void frmMain::LoadDictionary(const QString &path)
 void frmMain::refill()
 {
     lstData->showTable(&dictionary.lines());
+    // What the text stands for may have changed with the head words.
+    showHint();
 }
 
 void frmMain::showCurrent(qsizetype position)
@@ -318,6 +338,26 @@ void frmMain::txtCari_Change()
     // A miss leaves nothing selected: go back to where the list was.
     if (lstData->selectedText().isEmpty())
         (void)lstData->setSelectedPosition(remembered);
+    showHint();
+}
+
+void frmMain::showHint()
+{
+    lblHint->showFor(dictionary.lines(), headWordLanguage, txtCari->text());
+}
+
+void frmMain::chooseHintedWord()
+{
+    // On a head word, or with nothing hinted, Enter changes nothing.
+    if (const qsizetype position = lblHint->firstOffer(); position >= 0)
+        (void)lstData->setSelectedPosition(int(position));
+}
+
+void frmMain::sayHint(const QString &text)
+{
+    // The found entry was said already; the hint says what else the text is.
+    if (!text.isEmpty() && txtCari->hasFocus())
+        Announce(this, text);
 }
 
 void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)

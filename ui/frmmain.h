@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionarysession.h"
+#include "wordfinder.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class SearchHint;
 class WordList;
 class frmEdit;
 
@@ -32,6 +34,7 @@ public:
 
     QLabel *Label1;
     QLineEdit *txtCari;
+    SearchHint *lblHint;
     WordList *lstData;
     QPlainTextEdit *txtData;
 
@@ -59,7 +62,8 @@ private:
     void Form_Load();
     void mnuEnId_Click();
     void mnuIdEn_Click();
-    void chooseDirection(const QString &fileName, const QString &caption, const QString &direction);
+    void chooseDirection(const QString &fileName, Language language, const QString &caption,
+                         const QString &direction);
     void mnuImpor_Click();
     void showMeaning(const QString &text);
     void refill();
@@ -69,6 +73,9 @@ private:
     void lstData_Click();
     void txtCari_Change();
     void txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
+    void showHint();
+    void chooseHintedWord();
+    void sayHint(const QString &text);
 
     void mnuHapus_Click();
     void mnuTambah_Click();
@@ -81,5 +88,6 @@ private:
 
     const QString folder;
     DictionarySession dictionary;
+    Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;
 };

@@ -1,0 +1,94 @@
+#include "lookupcommand.h"
+
+#include "dictionaryfile.h"
+#include "dictionaryfolder.h"
+#include "irregularforms.h"
+#include "linetable.h"
+#include "spelling.h"
+#include "wordfinder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+struct OpenDictionary
+{
+    LineTable table;
+    Language language;
+    IrregularForms irregular;
+};
+
+QString defaultDictionary(const QString &fileName)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return dictionaryToRead(programFolder, userDataFolder(),
+                            QDir(programFolder).absoluteFilePath(QStringLiteral(STARTER_FOLDER)), fileName);
+}
+
+// Only read: a look-up never makes or tidies a file.
+Result<OpenDictionary> openDictionary(const LookupRequest &request)
+{
+    const bool english = request.direction == QLatin1String("en-id");
+    const QString path = request.dictionary.isEmpty()
+        ? defaultDictionary(english ? QStringLiteral("en-id.kvx") : QStringLiteral("id-en.kvx"))
+        : request.dictionary;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(path, file.errorString());
+    OpenDictionary open{LineTable::fromFileBytes(file.readAll()), english ? Language::English : Language::Indonesian,
+                        english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms()};
+    if (file.error() != QFileDevice::NoError)
+        return Fail(path, file.errorString());
+    return open;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+} // namespace
+
+Result<> RunLookupCommand(const LookupRequest &request)
+{
+    const Result<OpenDictionary> open = openDictionary(request);
+    if (!open)
+        return std::unexpected(open.error());
+    const LineTable &table = open->table;
+    const Finding finding = FindBaseForms(table, open->language, request.word, open->irregular);
+    qsizetype position = finding.exact;
+    if (position < 0 && !finding.baseForms.isEmpty()) {
+        const Offer &offer = finding.baseForms.first();
+        position = offer.position;
+        print(stderr, offer.parts.isEmpty() ? QStringLiteral("%1 → %2").arg(request.word, offer.headWord)
+                                            : QStringLiteral("%1 → %2 (%3)").arg(request.word, offer.headWord, offer.parts));
+    }
+    if (position < 0 && !finding.word.isEmpty()) {
+        const QList<qsizetype> spelt = SpellingSuggestions(table, finding.word, 1);
+        if (!spelt.isEmpty()) {
+            position = spelt.first();
+            print(stderr, QStringLiteral("%1 → %2 (spelling)").arg(request.word, table.headWord(position)));
+        }
+    }
+    if (position < 0)
+        return Fail(QString(), QStringLiteral("no entry for '%1'").arg(request.word));
+    const QString line = table.at(position);
+    print(stdout, HeadWord(line).toString());
+    print(stdout, DisplayText(line));
+    return {};
+}
+
+Result<> RunSuggestCommand(const LookupRequest &request)
+{
+    const Result<OpenDictionary> open = openDictionary(request);
+    if (!open)
+        return std::unexpected(open.error());
+    for (const Offer &offer : Suggestions(open->table, open->language, request.word, open->irregular, 10))
+        print(stdout, offer.headWord);
+    return {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "irregularforms.h"
+#include "spellingsearch.h"
+#include "wordfinder.h"
+
+#include <QLabel>
+
+#include <optional>
+
+// The line under the search box's label that says what a search text that is
+// no head word stands for: its base forms ("membacakan → baca"), failing them
+// the head words it may be a misspelling of, or plainly that there is none.
+// Each offered head word is a link; the first is what Enter chooses.
+class SearchHint : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit SearchHint(QWidget *parent = nullptr);
+
+    /// Shows the hint for text over table; spelling suggestions follow a
+    /// moment later, when there is no base form to show.
+    void showFor(const LineTable &table, Language language, const QString &text);
+    void clear();
+
+    /// The position of the first head word offered; -1 when none.
+    qsizetype firstOffer() const;
+
+signals:
+    void offerChosen(qsizetype position);
+    /// The hint's text changed, to plainText ("" when it went).
+    void hintShown(const QString &plainText);
+
+private:
+    void showSpellings(const QString &word, const QList<qsizetype> &positions);
+    void show(const QString &html, const QList<Offer> &offered);
+    const IrregularForms &irregularForms();
+
+    SpellingSearch spelling;
+    // The table and the word the spelling search was asked for, whose
+    // positions its answer gives.
+    LineTable searched;
+    QString searchedWord;
+    QList<Offer> offers;
+    std::optional<IrregularForms> irregular;
+};

@@ -1,0 +1,66 @@
+#include "spellingsearch.h"
+
+#include "spelling.h"
+
+SpellingSearch::SpellingSearch(QObject *parent)
+    : QObject(parent)
+    , worker(&SpellingSearch::work, this)
+{
+}
+
+SpellingSearch::~SpellingSearch()
+{
+    {
+        const std::lock_guard lock(mutex);
+        quitting = true;
+        stop = true;
+    }
+    wake.notify_one();
+    worker.join();
+}
+
+void SpellingSearch::request(const LineTable &table, const QString &word, qsizetype limit)
+{
+    {
+        const std::lock_guard lock(mutex);
+        pending = Request{table, word, limit, ++latest};
+        stop = true;
+    }
+    wake.notify_one();
+}
+
+void SpellingSearch::cancel()
+{
+    const std::lock_guard lock(mutex);
+    pending.reset();
+    ++latest;
+    stop = true;
+}
+
+void SpellingSearch::work()
+{
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return quitting || pending; });
+            if (quitting)
+                return;
+            request = std::move(*pending);
+            pending.reset();
+            stop = false;
+        }
+        const QList<qsizetype> positions = SpellingSuggestions(request.table, request.word, request.limit, &stop);
+        if (request.number != latest)
+            continue;
+        // Emitted on the object's own thread; a newer request made meanwhile
+        // drops this answer there.
+        QMetaObject::invokeMethod(
+            this,
+            [this, number = request.number, word = request.word, positions] {
+                if (number == latest)
+                    emit found(word, positions);
+            },
+            Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "linetable.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Looks for spelling suggestions on a thread of its own, so that a keystroke
+// never waits for a scan of the whole dictionary. Only the latest request
+// counts: a new one stops the one running, and only its answer is given.
+class SpellingSearch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SpellingSearch(QObject *parent = nullptr);
+    ~SpellingSearch() override;
+
+    /// Looks in a copy of table, which shares its bytes.
+    void request(const LineTable &table, const QString &word, qsizetype limit);
+    /// Drops the request in hand; no answer comes for it.
+    void cancel();
+
+signals:
+    /// The suggestions for word, in the table as it was requested with.
+    void found(const QString &word, const QList<qsizetype> &positions);
+
+private:
+    struct Request
+    {
+        LineTable table;
+        QString word;
+        qsizetype limit = 0;
+        quint64 number = 0;
+    };
+
+    void work();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> pending;
+    bool quitting = false;
+    // The number of the latest request; answers to older ones are dropped.
+    std::atomic<quint64> latest{0};
+    std::atomic<bool> stop{false};
+    std::thread worker;
+};

@@ -1,0 +1,83 @@
+#include "wordfinder.h"
+
+#include "englishforms.h"
+#include "indonesianforms.h"
+#include "irregularforms.h"
+#include "linetable.h"
+#include "spelling.h"
+
+namespace {
+
+bool isWordEdge(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+void addOffer(QList<Offer> &offers, const LineTable &table, const QString &word, const QString &parts)
+{
+    const qsizetype position = table.findExact(word);
+    if (position < 0)
+        return;
+    for (const Offer &offer : std::as_const(offers)) {
+        if (offer.position == position)
+            return;
+    }
+    offers.append(Offer{position, table.headWord(position), parts});
+}
+
+} // namespace
+
+QString TextWord(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && !isWordEdge(text[first]))
+        ++first;
+    while (end > first && !isWordEdge(text[end - 1]))
+        --end;
+    QString word = text.sliced(first, end - first).toString().toLower();
+    // A text pasted from a typeset page has typographic apostrophes and hyphens.
+    word.replace(u'\u2019', u'\'');
+    word.replace(u'\u2010', u'-');
+    return word;
+}
+
+Finding FindBaseForms(const LineTable &table, Language language, QStringView text, const IrregularForms &irregular)
+{
+    Finding finding;
+    finding.word = TextWord(text);
+    finding.exact = table.findExact(text);
+    finding.prefix = table.findPrefix(text);
+    if (finding.exact >= 0 || finding.word.isEmpty())
+        return finding;
+
+    if (finding.word != text)
+        addOffer(finding.baseForms, table, finding.word, QString());
+    const IsHeadWord isHeadWord = [&table](QStringView word) { return table.findExact(word) >= 0; };
+    const QList<BaseForm> forms = language == Language::English
+        ? EnglishBaseForms(finding.word, irregular, isHeadWord)
+        : IndonesianBaseForms(finding.word, isHeadWord);
+    for (const BaseForm &form : forms)
+        addOffer(finding.baseForms, table, form.word, form.parts);
+    return finding;
+}
+
+QList<Offer> Suggestions(const LineTable &table, Language language, QStringView text,
+                         const IrregularForms &irregular, qsizetype limit)
+{
+    const Finding finding = FindBaseForms(table, language, text, irregular);
+    if (finding.exact >= 0 || limit <= 0)
+        return {};
+    QList<Offer> offers = finding.baseForms.first(qMin(limit, finding.baseForms.size()));
+    if (offers.size() == limit || finding.word.isEmpty())
+        return offers;
+    // One more than still wanted, since a base form may be among them.
+    for (const qsizetype position : SpellingSuggestions(table, finding.word, limit + offers.size())) {
+        if (offers.size() == limit)
+            break;
+        if (std::none_of(offers.cbegin(), offers.cend(),
+                         [position](const Offer &offer) { return offer.position == position; }))
+            offers.append(Offer{position, table.headWord(position), QString()});
+    }
+    return offers;
+}
