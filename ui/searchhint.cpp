@@ -60,7 +60,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
                              ? link(offer, i)
                              : tr("%1 (%2)").arg(link(offer, i), offer.parts.toHtmlEscaped()));
         }
-        show(tr("%1 → %2").arg(finding.word.toHtmlEscaped(), shown.join(QStringLiteral(", "))), forms);
+        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), shown.join(QStringLiteral(", "))), forms);
         return;
     }
     // A longer head word begins with the text: the word may still be being
@@ -72,6 +72,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     clear();
     searched = table;
     searchedWord = finding.word;
+    searchedText = text.trimmed();
     spelling.request(searched, finding.word, MostOffered);
 }
 
@@ -80,7 +81,7 @@ void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &posi
     if (word != searchedWord)
         return;
     if (positions.isEmpty()) {
-        show(tr("Tidak ada: %1").arg(word.toHtmlEscaped()), {});
+        show(tr("Tidak ada: %1").arg(searchedText.toHtmlEscaped()), {});
         return;
     }
     QList<Offer> spelt;

@@ -42,6 +42,7 @@ private:
     // positions its answer gives.
     LineTable searched;
     QString searchedWord;
+    QString searchedText;
     QList<Offer> offers;
     std::optional<IrregularForms> irregular;
 };

@@ -1,0 +1,184 @@
+#include "fixture.h"
+#include "frmmain.h"
+#include "searchhint.h"
+#include "wordlist.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The hint beside the search box, in a real window over small dictionaries:
+// what it offers for a text that is no head word, and what Enter and a click
+// on it choose. English base forms come from the installed word lists.
+static const QByteArray EnId = "child\tanak\r\n"
+                               "go\tpergi\r\n"
+                               "run\tlari\r\n"
+                               "study\tbelajar\r\n"
+                               "we\tkami\r\n";
+static const QByteArray IdEn = "baca\tread\r\n"
+                               "makan\teat\r\n"
+                               "makanannya\this food\r\n"
+                               "ramah\tfriendly\r\n"
+                               "rumah\thouse\r\n";
+
+class TestSearchHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void hintForTheText_data();
+    void hintForTheText();
+    void enterChoosesTheFirstOffer_data();
+    void enterChoosesTheFirstOffer();
+    void clickingAnOfferChoosesIt();
+    void hintGoesWhenTheTextBecomesAHeadWord();
+    void newHeadWordEndsTheHint();
+
+private:
+    void type(const QString &direction, const QString &text);
+    QString selectedWord() const { return window->lstData->selectedText(); }
+    QString hint() const { return window->lblHint->accessibleName(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<frmMain> window;
+};
+
+void TestSearchHint::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    writeBytes(dir->filePath("en-id.kvx"), EnId);
+    writeBytes(dir->filePath("id-en.kvx"), IdEn);
+    window = std::make_unique<frmMain>(dir->path());
+    window->show();
+}
+
+void TestSearchHint::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+void TestSearchHint::type(const QString &direction, const QString &text)
+{
+    if (direction == "id-en")
+        window->mnuIdEn->trigger();
+    QTest::keyClicks(window->txtCari, text);
+}
+
+void TestSearchHint::hintForTheText_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("an irregular form offers its base") << "en-id" << "went" << "went → go";
+    QTest::newRow("a regular inflection offers its base") << "en-id" << "studies" << "studies → study";
+    QTest::newRow("an affixed Indonesian word offers its root") << "id-en" << "membacakan" << "membacakan → baca";
+    QTest::newRow("a word ahead of a longer head word offers base forms only")
+        << "id-en" << "makanan" << "makanan → makan";
+    QTest::newRow("punctuation around a head word") << "id-en" << "rumah," << "rumah, → rumah";
+    QTest::newRow("a capital and punctuation around an inflected word") << "en-id" << "\"Children\"" << "→ child";
+    QTest::newRow("a misspelling offers the head words near it") << "id-en" << "rumha" << "Mungkin maksud Anda: rumah";
+    QTest::newRow("nothing near says so") << "id-en" << "xyzzy" << "Tidak ada: xyzzy";
+    QTest::newRow("a head word has no hint") << "en-id" << "run" << "";
+    QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
+    QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";
+    QTest::newRow("spaces alone have no hint") << "id-en" << "  " << "";
+}
+
+void TestSearchHint::hintForTheText()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    type(direction, typed);
+
+    if (expected.isEmpty()) {
+        // A spelling search may still be on its way; give it the time it
+        // would take to show.
+        QTest::qWait(100);
+        QCOMPARE(hint(), QString());
+        QCOMPARE(window->lblHint->firstOffer(), -1);
+    } else {
+        QTRY_VERIFY2(hint().contains(expected), qPrintable(hint()));
+    }
+}
+
+void TestSearchHint::enterChoosesTheFirstOffer_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("a base form") << "id-en" << "membacakan" << "baca";
+    QTest::newRow("a base form though a longer head word was found") << "id-en" << "makanan" << "makan";
+    QTest::newRow("a spelling suggestion") << "id-en" << "rumha" << "rumah";
+    QTest::newRow("an irregular form") << "en-id" << "went" << "go";
+    // The design's search stands: the found or the kept entry stays.
+    QTest::newRow("a head word stays") << "id-en" << "ramah" << "ramah";
+    QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en" << "xyzzy" << "baca";
+    QTest::newRow("the start of a head word stays on it") << "id-en" << "ruma" << "rumah";
+}
+
+void TestSearchHint::enterChoosesTheFirstOffer()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    type(direction, typed);
+    QTest::qWait(100);
+
+    QTest::keyClick(window->txtCari, Qt::Key_Return);
+
+    QCOMPARE(selectedWord(), selected);
+    QVERIFY2(window->txtData->toPlainText().startsWith(selected + " ="), qPrintable(window->txtData->toPlainText()));
+    QCOMPARE(window->txtCari->text(), typed);
+    QVERIFY(window->txtCari->hasFocus() || !window->isActiveWindow());
+}
+
+void TestSearchHint::clickingAnOfferChoosesIt()
+{
+    type("id-en", "rumha");
+    QTRY_VERIFY2(hint().contains("ramah"), qPrintable(hint()));
+    const QString link = window->lblHint->text();
+    const qsizetype ramah = link.indexOf(">ramah<");
+    QVERIFY(ramah > 0);
+    const QString index = link.mid(link.lastIndexOf("href=\"", ramah) + 6).section('"', 0, 0);
+
+    emit window->lblHint->linkActivated(index);
+
+    QCOMPARE(selectedWord(), "ramah");
+    QCOMPARE(window->txtData->toPlainText(), "ramah =\nfriendly");
+}
+
+void TestSearchHint::hintGoesWhenTheTextBecomesAHeadWord()
+{
+    type("en-id", "runs");
+    QVERIFY(hint().contains("→ run"));
+
+    QTest::keyClick(window->txtCari, Qt::Key_Backspace);
+
+    QCOMPARE(hint(), QString());
+    QCOMPARE(selectedWord(), "run");
+}
+
+void TestSearchHint::newHeadWordEndsTheHint()
+{
+    type("en-id", "went");
+    QVERIFY(hint().contains("→ go"));
+
+    QVERIFY(window->session().add("went", "pergi (lampau)"));
+
+    QCOMPARE(hint(), QString());
+    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    QCOMPARE(selectedWord(), "went");
+}
+
+QTEST_MAIN(TestSearchHint)
+#include "tst_searchhint.moc"
