@@ -79,7 +79,8 @@ Result<> RunLookupCommand(const LookupRequest &request)
         return Fail(QString(), QStringLiteral("no entry for '%1'").arg(request.word));
     const QString line = table.at(position);
     print(stdout, HeadWord(line).toString());
-    print(stdout, DisplayText(line));
+    // A terminal ends lines with LF alone.
+    print(stdout, DisplayText(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return {};
 }
 

@@ -261,10 +261,22 @@ void TestImportCommand::refusedWithoutDisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("fault");
 
-    QTest::newRow("an unknown option") << QStringList {"--lookup", "cat"} << QByteArray("'lookup'");
+    QTest::newRow("an unknown option") << QStringList {"--fast", "cat"} << QByteArray("'fast'");
     QTest::newRow("a stray argument") << QStringList {"cat"} << QByteArray("'cat'");
     QTest::newRow("--into without --import") << QStringList {"--into", "x.kvx"} << QByteArray("--import");
     QTest::newRow("--reverse without --import") << QStringList {"--reverse"} << QByteArray("--import");
+    QTest::newRow("--direction without --lookup") << QStringList {"--direction", "id-en"} << QByteArray("--lookup");
+    QTest::newRow("--dictionary with --import")
+        << QStringList {"--import", "a.tsv", "--into", "x.kvx", "--dictionary", "y.kvx"} << QByteArray("--lookup");
+    QTest::newRow("--lookup and --import") << QStringList {"--import", "a.tsv", "--into", "x.kvx", "--lookup", "cat"}
+                                           << QByteArray("--import");
+    QTest::newRow("--lookup and --suggest") << QStringList {"--lookup", "cat", "--suggest", "cat"}
+                                            << QByteArray("one at a time");
+    QTest::newRow("--lookup without a word") << QStringList {"--lookup"} << QByteArray("'--lookup'");
+    QTest::newRow("--lookup of an empty word") << QStringList {"--lookup", " "} << QByteArray("empty");
+    QTest::newRow("--lookup with a stray argument") << QStringList {"--lookup", "cat", "dog"} << QByteArray("'dog'");
+    QTest::newRow("an unknown direction") << QStringList {"--lookup", "cat", "--direction", "fr-id"}
+                                          << QByteArray("'fr-id'");
 }
 
 void TestImportCommand::refusedWithoutDisplay()
