@@ -1,5 +1,6 @@
 #include "frmcariarti.h"
 #include "modal.h"
+#include "searchhint.h"
 #include "translations.h"
 #include "window.h"
 
@@ -26,6 +27,8 @@ private slots:
     void messagesKeepTheirPlaceholdersInEnglish();
     void findCountsInEnglish_data();
     void findCountsInEnglish();
+    void searchHintsInEnglish_data();
+    void searchHintsInEnglish();
     void entryDialogFacesInEnglish_data();
     void entryDialogFacesInEnglish();
     void okAddsOrReplacesUnderTheEnglishCaptions_data();
@@ -196,6 +199,29 @@ void TestTranslations::findCountsInEnglish()
     finder.txtCariArti->setText(query);
     QTRY_VERIFY(!finder.isSearching());
     QCOMPARE(finder.lblJumlah->text(), count);
+}
+
+void TestTranslations::searchHintsInEnglish_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a spelling") << English << "aple" << "Did you mean: apple";
+    QTest::newRow("nothing near") << English << "xyzzy" << "Not found: xyzzy";
+    QTest::newRow("a spelling as written") << QLocale::c() << "aple" << "Mungkin maksud Anda: apple";
+    QTest::newRow("nothing near as written") << QLocale::c() << "xyzzy" << "Tidak ada: xyzzy";
+}
+
+void TestTranslations::searchHintsInEnglish()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    openUnder(locale);
+
+    QTest::keyClicks(window->txtCari, typed);
+
+    QTRY_COMPARE(window->lblHint->accessibleName(), hint);
 }
 
 void TestTranslations::entryDialogFacesInEnglish_data()

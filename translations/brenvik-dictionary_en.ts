@@ -100,6 +100,25 @@ The dictionary has not changed.</translation>
     </message>
 </context>
 <context>
+    <name>SearchHint</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Tidak ada: %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Mungkin maksud Anda: %1</source>
+        <translation>Did you mean: %1</translation>
+    </message>
+</context>
+<context>
     <name>frmCariArti</name>
     <message>
         <source>Cari dalam Arti</source>
