@@ -4,6 +4,7 @@
 #include "floors.h"
 #include "frmmain.h"
 #include "paintcounter.h"
+#include "searchhint.h"
 #include "wordlist.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,55 @@ void measureKeys(frmMain &window, const SyntheticDictionary &dictionary, int wor
     window.txtCari->clear();
 }
 
+// The word with its second and third letters swapped, a misspelling one edit
+// away; empty when that is a head word or the start of one, which the search
+// would find instead.
+QString misspelt(const SyntheticDictionary &dictionary, const QString &word)
+{
+    if (word.size() < 4 || word[1] == word[2])
+        return {};
+    QString swapped = word;
+    std::swap(swapped[1], swapped[2]);
+    return AnyHeadWordStartsWith(dictionary, swapped) ? QString() : swapped;
+}
+
+// Types each misspelling but its last letter untimed, then the last letter,
+// timed until the hint shows the suggestions painted. A misspelling whose hint
+// offers base forms instead is not counted.
+void measureSuggestions(frmMain &window, const SyntheticDictionary &dictionary, int wordCount, SizeFigures &figures)
+{
+    const QString offered = QCoreApplication::translate("SearchHint", "Mungkin maksud Anda: %1").arg(QString());
+    for (const QString &word : SampleHeadWords(dictionary, 4 * wordCount)) {
+        if (figures.suggest.values.size() == size_t(wordCount))
+            break;
+        const QString typo = misspelt(dictionary, word);
+        if (typo.isEmpty())
+            continue;
+        window.txtCari->setText(typo.chopped(1));
+        QCoreApplication::processEvents();
+
+        QElapsedTimer timer;
+        timer.start();
+        pressKey(window.txtCari, typo.back());
+        while (window.lblHint->accessibleName().isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (timer.elapsed() > 5000)
+                giveUp(QStringLiteral("no hint for \"%1\" within 5 s").arg(typo));
+        }
+        QCoreApplication::processEvents();
+        const double elapsed = elapsedMs(timer);
+        const QString hint = window.lblHint->accessibleName();
+        if (!hint.startsWith(offered))
+            continue;
+        if (!hint.mid(offered.size()).split(QStringLiteral(", ")).contains(word))
+            giveUp(QStringLiteral("\"%1\" was not offered for \"%2\": %3").arg(word, typo, hint));
+        figures.suggest.add(elapsed);
+    }
+    if (figures.suggest.values.size() < size_t(wordCount) / 2)
+        giveUp(QStringLiteral("only %1 misspellings showed suggestions").arg(figures.suggest.values.size()));
+    window.txtCari->clear();
+}
+
 // One change as the user makes it: the window's session writes it, the list
 // refills and selects the entry; timed until the paint that shows it.
 double timedChange(frmMain &window, const std::function<Result<>(DictionarySession &)> &change)
@@ -227,6 +277,7 @@ SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, 
 
     measureLoadAndFloors(window, path, dictionary, repeats.loads, figures);
     measureKeys(window, dictionary, repeats.keyWords, figures);
+    measureSuggestions(window, dictionary, repeats.suggestWords, figures);
     figures.find = MeasureFind(dictionary);
     measureChanges(window, dictionary, path + QStringLiteral(".floor"), repeats.changeCycles, figures);
     for (int run = 0; run < repeats.peakMemoryRuns; ++run) {

@@ -15,6 +15,8 @@ struct Repeats
     // Timed loads, and as many of each read floor; a multiple of five.
     int loads;
     int keyWords;
+    // Misspelt words typed, each timed until its suggestions show.
+    int suggestWords;
     // Each cycle is an insert, a replace and a remove, and three write floors.
     int changeCycles;
     int peakMemoryRuns;
@@ -30,6 +32,7 @@ struct SizeFigures
     Samples floorSplit;
     Samples key;
     qsizetype keyMisses = 0;
+    Samples suggest;
     Samples insert;
     Samples remove;
     Samples replace;

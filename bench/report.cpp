@@ -20,6 +20,7 @@ std::vector<Row> rowsOf(const SizeFigures &figures)
         {"floor_raw", &figures.floorRaw, "ms"},
         {"floor_split", &figures.floorSplit, "ms"},
         {"key", &figures.key, "ms"},
+        {"suggest", &figures.suggest, "ms"},
         {"change_insert", &figures.insert, "ms"},
         {"change_remove", &figures.remove, "ms"},
         {"change_replace", &figures.replace, "ms"},
@@ -136,6 +137,8 @@ bool PrintTargets(const BenchFigures &all)
                           samples->median(), changeFactor * write, "ms");
         }
         targets.check(QStringLiteral("key p99 at %1, with its paint, <= 4 ms").arg(at), figures.key.p99(), 4, "ms");
+        targets.check(QStringLiteral("suggest p99 at %1, keystroke to suggestions shown, <= 50 ms").arg(at),
+                      figures.suggest.p99(), 50, "ms");
         const double findLimit = figures.entries < 1000000 ? 4 : 50;
         for (const auto &[name, samples] : {std::pair{"find_few", &figures.find.fewKeys},
                                             std::pair{"find_many", &figures.find.manyKeys}}) {
