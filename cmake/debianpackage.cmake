@@ -17,5 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, which no library link shows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# WordNet's irregular English forms; without them only regular forms are found.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wordnet-base")
 include(CPack)
