@@ -1,5 +1,6 @@
 #include "frmcariarti.h"
 #include "lineeditaccessible.h"
+#include "searchhint.h"
 #include "textunits.h"
 #include "translations.h"
 #include "window.h"
@@ -167,6 +168,8 @@ private slots:
 
     void typingTellsTheEntryFound_data();
     void typingTellsTheEntryFound();
+    void hintIsTold_data();
+    void hintIsTold();
     void directionKeysAreTold_data();
     void directionKeysAreTold();
     void meaningBoxHasACaretAndLooksTheSame();
@@ -550,6 +553,34 @@ void TestAccessibility::typingTellsTheEntryFound()
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
     QCOMPARE(QApplication::focusWidget(), window->txtCari);
     QCOMPARE(meaningShown(*window), told.replace(": ", " =\n"));
+}
+
+void TestAccessibility::hintIsTold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("a base form") << "cats" << "cats → cat";
+    QTest::newRow("spelling suggestions") << "dgo" << "Mungkin maksud Anda: dog";
+    QTest::newRow("nothing near") << "xyzzy" << "Tidak ada: xyzzy";
+}
+
+// The hint is said when it shows, and its text is its line's name, while the
+// focus stays in the search box.
+void TestAccessibility::hintIsTold()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    openActive();
+
+    QTest::keyClicks(window->txtCari, typed);
+
+    QTRY_VERIFY(!announcements().isEmpty() && announcements().last().startsWith(told));
+    QCOMPARE(window->lblHint->accessibleName(), announcements().last());
+    QAccessibleInterface *hint = QAccessible::queryAccessibleInterface(window->lblHint);
+    QVERIFY(hint);
+    QCOMPARE(hint->text(QAccessible::Name), announcements().last());
+    QCOMPARE(QApplication::focusWidget(), window->txtCari);
 }
 
 void TestAccessibility::directionKeysAreTold_data()

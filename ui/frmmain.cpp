@@ -124,7 +124,9 @@ void frmMain::createControls()
     // Opaque, so that a new meaning does not draw the picture under it again.
     txtData->setAutoFillBackground(true);
 
-    setTabOrder(txtCari, txtData);
+    // The hint's links take the focus only while it offers some.
+    setTabOrder(txtCari, lblHint);
+    setTabOrder(lblHint, txtData);
     setTabOrder(txtData, lstData);
     txtCari->setFocus();
 }
