@@ -27,13 +27,14 @@ private slots:
 namespace {
 
 // Head words chosen so that a wrong reading finds one too: pakan beside
-// makan, jar beside kejar, ikan beside beri, mak for a di-…-an reading,
-// membaca and berhasil as closer forms of their roots.
+// makan, jar beside kejar, ikan beside beri, masa beside masak, mak for a
+// di-…-an reading, membaca, berhasil and pekerja as closer forms, sebaiknya
+// as what "sebaik-baiknya" is not.
 const QSet<QString> HeadWords = {
-    "ajar", "ambil", "anak", "apa", "baca", "baik", "beri", "berhasil", "bom", "buku", "dapat", "datang",
-    "dia", "didik", "hadap", "hasil", "hati", "hidup", "ikan", "jar", "kejar", "kerja", "kirim", "kupu-kupu",
-    "lihat", "mak", "main", "makan", "membaca", "merah", "pakan", "pukul", "rambut", "rasa", "rumah", "sapu",
-    "sayur", "tahu", "tanya", "tolong", "tulis"};
+    "ajar", "ambil", "anak", "apa", "baca", "baik", "berhasil", "beri", "bom", "buku", "dapat", "datang", "dia",
+    "didik", "hadap", "hasil", "hati", "hidup", "ikan", "jar", "kejar", "kerja", "kirim", "kupu-kupu", "lihat",
+    "main", "mak", "makan", "masa", "masak", "membaca", "merah", "pakan", "pekerja", "pukul", "rambut", "rasa",
+    "rumah", "sapu", "sayur", "sebaiknya", "tahu", "tanya", "tolong", "tulis"};
 
 bool isHeadWord(QStringView word)
 {
@@ -92,7 +93,7 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::newRow("per-…-an") << "pertanyaan" << QStringList{"tanya"};
     QTest::newRow("peN-…-an") << "pendidikan" << QStringList{"didik"};
     QTest::newRow("ber-…-an") << "berhadapan" << QStringList{"hadap"};
-    QTest::newRow("se-…-nya") << "sebaiknya" << QStringList{"baik"};
+    QTest::newRow("se-…-nya, itself a head word") << "sebaiknya" << QStringList{"baik"};
     QTest::newRow("memper-…-kan") << "mempermainkan" << QStringList{"main"};
     QTest::newRow("diper-…-i") << "diperbaiki" << QStringList{"baik"};
     QTest::newRow("meng- then ke-") << "mengetahui" << QStringList{"tahu"};
@@ -114,6 +115,7 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::newRow("inside a confix") << "kemerah-merahan" << QStringList{"merah"};
     QTest::newRow("with a changed sound") << "sayur-mayur" << QStringList{"sayur"};
     QTest::newRow("then a possessive") << "anak-anaknya" << QStringList{"anak"};
+    QTest::newRow("inside se-…-nya") << "sebaik-baiknya" << QStringList{"baik"};
     QTest::newRow("with a prefixed half") << "tolong-menolong" << QStringList{"tolong"};
     QTest::newRow("a head word said twice") << "kupu-kupunya" << QStringList{"kupu-kupu"};
     QTest::newRow("two words joined") << "non-aktif" << QStringList{};
@@ -124,6 +126,8 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::newRow("suffix-first on a tie") << "berikan" << QStringList{"beri", "ikan"};
     QTest::newRow("letters as they stand first") << "memakan" << QStringList{"makan", "pakan"};
     QTest::newRow("menge- last") << "mengejar" << QStringList{"kejar", "jar"};
+    QTest::newRow("-an before a bare -kan") << "masakan" << QStringList{"masak", "masa"};
+    QTest::newRow("a confix before a suffix alone") << "pekerjaan" << QStringList{"kerja", "pekerja"};
     // Never the word itself, nothing from nothing.
     QTest::newRow("itself a head word") << "membaca" << QStringList{"baca"};
     QTest::newRow("a root") << "baca" << QStringList{};
@@ -131,6 +135,8 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("a hyphen alone") << "-" << QStringList{};
     QTest::newRow("a hyphen at the end") << "anak-" << QStringList{};
+    QTest::newRow("single letters joined") << "a-b" << QStringList{};
+    QTest::newRow("two hyphens") << "anak-anak-anak" << QStringList{};
     QTest::newRow("a prefix alone") << "meng" << QStringList{};
 }
 
@@ -192,7 +198,7 @@ void TestIndonesianForms::asksAboutFewCandidates()
         ++asked;
         return false;
     });
-    QVERIFY2(asked <= 40, qPrintable(QString::number(asked)));
+    QVERIFY2(asked <= 24, qPrintable(QString::number(asked)));
 }
 
 // Words as they stand in running text, each with the head words that would

@@ -20,7 +20,7 @@ constexpr qsizetype ShortestRoot = 3;
 struct PrefixTaken
 {
     Prefix prefix;
-    // As the word spells it: "meny"_L1, "bel", "te".
+    // As the word spells it: "meny", "bel", "te".
     QLatin1StringView spelling;
 };
 
@@ -204,7 +204,8 @@ PrefixReadings prefixReadings(QStringView s)
 }
 
 // Which prefix may stand inside which ("mem- · per-", "ke- · ber-"); none
-// stands inside itself.
+// stands inside itself, and se- inside another is part of the root
+// ("menyebut", "disebabkan").
 bool mayStandInside(Prefix outer, Prefix inner)
 {
     switch (outer) {
@@ -212,16 +213,15 @@ bool mayStandInside(Prefix outer, Prefix inner)
     case Prefix::PeN:
     case Prefix::Di:
     case Prefix::Ku:
-        return inner == Prefix::Per || inner == Prefix::Ber || inner == Prefix::Ke || inner == Prefix::Ter
-            || inner == Prefix::Se;
+        return inner == Prefix::Per || inner == Prefix::Ber || inner == Prefix::Ke || inner == Prefix::Ter;
     case Prefix::Ke:
-        return inner == Prefix::Ber || inner == Prefix::Ter || inner == Prefix::Se || inner == Prefix::Per;
+        return inner == Prefix::Ber || inner == Prefix::Ter || inner == Prefix::Per;
     case Prefix::Ber:
     case Prefix::Ter:
-        return inner == Prefix::Ke || inner == Prefix::Se || inner == Prefix::Per;
-    case Prefix::Per:
     case Prefix::Se:
         return inner == Prefix::Ke || inner == Prefix::Per;
+    case Prefix::Per:
+        return inner == Prefix::Ke;
     }
     return false;
 }
@@ -253,14 +253,15 @@ bool confixAllowed(Prefix outer, QLatin1StringView derivational)
 using SuffixReadings = QVarLengthArray<SuffixReading, 12>;
 
 // Every way of taking off a particle, then a possessive, then a derivational
-// suffix, each or none, the word itself first. -kan comes before -an, so
-// "membacakan" is membaca before membacak.
+// suffix, each or none, the word itself first. -an comes before -kan: with no
+// prefix a noun in -an is commoner than a bare -kan command ("masakan" is
+// masak before masa); after meN- and di- only -kan can stand.
 SuffixReadings suffixReadings(QStringView word)
 {
     static constexpr std::array<std::array<QLatin1StringView, 4>, 3> Layers{{
         {{"lah"_L1, "kah"_L1, "tah"_L1, "pun"_L1}},
         {{"nya"_L1, "ku"_L1, "mu"_L1}},
-        {{"kan"_L1, "an"_L1, "i"_L1}},
+        {{"an"_L1, "kan"_L1, "i"_L1}},
     }};
     SuffixReadings readings{{word, {}, {}}};
     for (qsizetype layer = 0; layer < qsizetype(Layers.size()); ++layer) {
@@ -332,7 +333,7 @@ QList<Candidate> affixReadings(QStringView word)
 // likeness.
 bool halvesRhyme(QStringView left, QStringView right)
 {
-    return std::abs(left.size() - right.size()) <= 2
+    return left.size() >= ShortestRoot && right.size() >= ShortestRoot && std::abs(left.size() - right.size()) <= 2
         && (left.front() == right.front() || left.last(2) == right.last(2));
 }
 
