@@ -6,7 +6,8 @@ class IrregularForms;
 
 /// The head words an English word is built on, best first, each once and
 /// never the word itself: its irregular base forms, then the regular
-/// inflections taken off (-s, -es, -ies, -ed, -ing, -er, -est, with doubled
-/// consonants and dropped e), checking isHeadWord for each. word is in lower
-/// case, without spaces or punctuation around it.
+/// inflections taken off (-s, -es, -ies, -ed, -ing, -er, -est, -ly, with
+/// doubled consonants and dropped e), checking isHeadWord for each. A
+/// possessive ('s, s') is taken off first. word is in lower case, without
+/// spaces or punctuation around it.
 QList<BaseForm> EnglishBaseForms(QStringView word, const IrregularForms &irregular, const IsHeadWord &isHeadWord);
