@@ -15,8 +15,8 @@ bool sameLetter(char a, char b)
     return FoldedWindows1252Char(a) == FoldedWindows1252Char(b);
 }
 
-// The letter under an accent, so that "é" and "e" are told apart from other
-// letters; any other character as its case fold.
+// The letter without its accent, so that "e" for "é" counts as an accent
+// left off; any other character as its case fold.
 char16_t plainLetter(char byte)
 {
     // U+00E0 to U+00FF, in order.

@@ -43,7 +43,7 @@ qsizetype headWordLength(const char *line, qsizetype lineLength, qsizetype most,
 {
     const qsizetype looked = std::min(lineLength, most + 1);
     qsizetype at = 0;
-    for (; at < looked && line + at + 8 <= end; at += 8) {
+    for (; at < looked && end - line - at >= 8; at += 8) {
         if (const int tab = firstTabAmongEight(line + at); tab < 8)
             return std::min(at + tab, looked);
     }
