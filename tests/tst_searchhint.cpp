@@ -36,6 +36,7 @@ private slots:
     void enterChoosesTheFirstOffer_data();
     void enterChoosesTheFirstOffer();
     void clickingAnOfferChoosesIt();
+    void aHintTooLongForItsLineStaysWholeForTheReader();
     void hintGoesWhenTheTextBecomesAHeadWord();
     void newHeadWordEndsTheHint();
 
@@ -155,6 +156,22 @@ void TestSearchHint::clickingAnOfferChoosesIt()
 
     QCOMPARE(selectedWord(), "ramah");
     QCOMPARE(window->txtData->toPlainText(), "ramah =\nfriendly");
+}
+
+void TestSearchHint::aHintTooLongForItsLineStaysWholeForTheReader()
+{
+    type("id-en", "rumha");
+    QTRY_COMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
+
+    window->lblHint->resize(window->lblHint->fontMetrics().horizontalAdvance("Mungkin maksud Anda: rumah, …"),
+                            window->lblHint->height());
+
+    QVERIFY2(window->lblHint->text().endsWith(", …"), qPrintable(window->lblHint->text()));
+    QVERIFY(!window->lblHint->text().contains("ramah"));
+    QCOMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
+    QCOMPARE(window->lblHint->toolTip(), hint());
+    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    QCOMPARE(selectedWord(), "rumah");
 }
 
 void TestSearchHint::hintGoesWhenTheTextBecomesAHeadWord()

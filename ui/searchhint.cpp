@@ -5,20 +5,23 @@
 
 namespace {
 
-// As many head words as fit on the hint's line.
+// As many head words as a hint offers.
 constexpr qsizetype MostOffered = 5;
+
+// Where a hint's list of head words goes in its sentence.
+const QString ListPlace = QStringLiteral("\uE000");
 
 QString link(const Offer &offer, qsizetype index)
 {
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(index).arg(offer.headWord.toHtmlEscaped());
 }
 
-QString linkList(const QList<Offer> &offers)
+QStringList links(const QList<Offer> &offers)
 {
-    QStringList links;
+    QStringList linked;
     for (qsizetype i = 0; i < offers.size(); ++i)
-        links.append(link(offers[i], i));
-    return links.join(QStringLiteral(", "));
+        linked.append(link(offers[i], i));
+    return linked;
 }
 
 } // namespace
@@ -53,14 +56,13 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     }
     const QList<Offer> forms = finding.baseForms.first(qMin(MostOffered, finding.baseForms.size()));
     if (!forms.isEmpty()) {
-        QStringList shown;
-        for (qsizetype i = 0; i < forms.size(); ++i) {
-            const Offer &offer = forms[i];
-            shown.append(offer.parts.isEmpty()
-                             ? link(offer, i)
-                             : tr("%1 (%2)").arg(link(offer, i), offer.parts.toHtmlEscaped()));
-        }
-        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), shown.join(QStringLiteral(", "))), forms);
+        // How the word is built shows for the first offer only, which Enter
+        // chooses; the others are there to be clicked.
+        QStringList shown = links(forms);
+        QString firstWithParts;
+        if (!forms.first().parts.isEmpty())
+            firstWithParts = tr("%1 (%2)").arg(shown.first(), forms.first().parts.toHtmlEscaped());
+        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), ListPlace), shown, forms, firstWithParts);
         return;
     }
     // A longer head word begins with the text: the word may still be being
@@ -81,13 +83,13 @@ void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &posi
     if (word != searchedWord)
         return;
     if (positions.isEmpty()) {
-        show(tr("Tidak ada: %1").arg(searchedText.toHtmlEscaped()), {});
+        show(tr("Tidak ada: %1").arg(searchedText.toHtmlEscaped()), {}, {});
         return;
     }
     QList<Offer> spelt;
     for (const qsizetype position : positions)
         spelt.append(Offer{position, searched.headWord(position), QString()});
-    show(tr("Mungkin maksud Anda: %1").arg(linkList(spelt)), spelt);
+    show(tr("Mungkin maksud Anda: %1").arg(ListPlace), links(spelt), spelt);
 }
 
 void SearchHint::clear()
@@ -97,17 +99,63 @@ void SearchHint::clear()
     searched = LineTable();
     if (text().isEmpty())
         return;
-    show(QString(), {});
+    show(QString(), {}, {});
 }
 
-void SearchHint::show(const QString &html, const QList<Offer> &offered)
+void SearchHint::show(const QString &sentence, const QStringList &items, const QList<Offer> &offered,
+                      const QString &firstWithParts)
 {
     offers = offered;
-    setText(html);
+    shownSentence = sentence;
+    shownItems = items;
+    if (!firstWithParts.isEmpty())
+        shownItems.first() = firstWithParts;
+    shortFirst = items.value(0);
     setFocusPolicy(offers.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    const QString plain = QTextDocumentFragment::fromHtml(html).toPlainText();
+    const QString whole = QString(sentence).replace(ListPlace, items.join(QStringLiteral(", ")));
+    const QString plain = QTextDocumentFragment::fromHtml(whole).toPlainText();
     setAccessibleName(plain);
+    setToolTip(plain);
+    fit();
     emit hintShown(plain);
+}
+
+void SearchHint::fit()
+{
+    // Offers that do not fit the line give way to "…", last first, and how
+    // the first is built goes before an offer does; the whole hint is the
+    // tooltip and what a screen reader says.
+    const auto fits = [this](const QString &html) {
+        return fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(html).toPlainText())
+            <= contentsRect().width();
+    };
+    const auto withList = [this](QStringList items, qsizetype count) {
+        QString list = items.first(count).join(QStringLiteral(", "));
+        if (count < items.size())
+            list += QStringLiteral(", …");
+        return QString(shownSentence).replace(ListPlace, list);
+    };
+    QStringList shortened = shownItems;
+    if (!shortened.isEmpty())
+        shortened.first() = shortFirst;
+    QString html = withList(shortened, qMin<qsizetype>(1, shortened.size()));
+    for (qsizetype count = shownItems.size(); count > 0; --count) {
+        if (const QString whole = withList(shownItems, count); fits(whole)) {
+            html = whole;
+            break;
+        }
+        if (const QString shorter = withList(shortened, count); fits(shorter)) {
+            html = shorter;
+            break;
+        }
+    }
+    setText(html);
+}
+
+void SearchHint::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fit();
 }
 
 qsizetype SearchHint::firstOffer() const

@@ -27,6 +27,9 @@ public:
     /// The position of the first head word offered; -1 when none.
     qsizetype firstOffer() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     void offerChosen(qsizetype position);
     /// The hint's text changed, to plainText ("" when it went).
@@ -34,7 +37,12 @@ signals:
 
 private:
     void showSpellings(const QString &word, const QList<qsizetype> &positions);
-    void show(const QString &html, const QList<Offer> &offered);
+    // sentence is HTML with the place of its list of head words marked;
+    // items are that list's entries, the first of them, where it fits, as
+    // firstWithParts.
+    void show(const QString &sentence, const QStringList &items, const QList<Offer> &offered,
+              const QString &firstWithParts = QString());
+    void fit();
     const IrregularForms &irregularForms();
 
     SpellingSearch spelling;
@@ -44,5 +52,8 @@ private:
     QString searchedWord;
     QString searchedText;
     QList<Offer> offers;
+    QString shownSentence;
+    QStringList shownItems;
+    QString shortFirst;
     std::optional<IrregularForms> irregular;
 };
