@@ -34,7 +34,7 @@ const QSet<QString> HeadWords = {
     "ajar", "ambil", "anak", "apa", "baca", "baik", "berhasil", "beri", "bom", "buku", "dapat", "datang", "dia",
     "didik", "hadap", "hasil", "hati", "hidup", "ikan", "jar", "kejar", "kerja", "kirim", "kupu-kupu", "lihat",
     "main", "mak", "makan", "masa", "masak", "membaca", "merah", "pakan", "pekerja", "pukul", "rambut", "rasa",
-    "rumah", "sapu", "sayur", "sebaiknya", "tahu", "tanya", "tolong", "tulis"};
+    "rumah", "sapu", "sayur", "sebaiknya", "tahu", "tanya", "tolong", "tulis", "adil", "tanggung jawab"};
 
 bool isHeadWord(QStringView word)
 {
@@ -98,6 +98,11 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::newRow("diper-…-i") << "diperbaiki" << QStringList{"baik"};
     QTest::newRow("meng- then ke-") << "mengetahui" << QStringList{"tahu"};
     QTest::newRow("di-…-an never closes a word") << "dimakan" << QStringList{"makan"};
+    QTest::newRow("ke-…-i only in ketahui") << "ketahuilah" << QStringList{"tahu"};
+    QTest::newRow("ke-…-i closes no other word") << "kebacai" << QStringList{};
+    // Two words written as one once affixed, and a negated root.
+    QTest::newRow("a compound in a confix") << "pertanggungjawaban" << QStringList{"tanggung jawab"};
+    QTest::newRow("tidak inside a confix") << "ketidakadilan" << QStringList{"adil"};
     // Particles, possessives and suffixes, outermost first.
     QTest::newRow("-lah") << "bacalah" << QStringList{"baca"};
     QTest::newRow("-kah") << "apakah" << QStringList{"apa"};
@@ -164,6 +169,8 @@ void TestIndonesianForms::showsHowTheWordIsBuilt_data()
     QTest::newRow("reduplication, then a possessive") << "anak-anaknya" << "anak" << "anak · (ulang) · -nya";
     QTest::newRow("a head word said twice") << "kupu-kupunya" << "kupu-kupu" << "kupu-kupu · -nya";
     QTest::newRow("changed sound") << "sayur-mayur" << "sayur" << "sayur · (ulang)";
+    QTest::newRow("a negated root") << "ketidakadilan" << "adil" << "ke- · tidak · adil · -an";
+    QTest::newRow("a compound") << "pertanggungjawaban" << "tanggung jawab" << "per- · tanggung jawab · -an";
 }
 
 void TestIndonesianForms::showsHowTheWordIsBuilt()
@@ -198,7 +205,9 @@ void TestIndonesianForms::asksAboutFewCandidates()
         ++asked;
         return false;
     });
-    QVERIFY2(asked <= 24, qPrintable(QString::number(asked)));
+    // A word with no reading among the head words also has the stems of its
+    // two closest confix readings split into two words.
+    QVERIFY2(asked <= 40, qPrintable(QString::number(asked)));
 }
 
 // Words as they stand in running text, each with the head words that would

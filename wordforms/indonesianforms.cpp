@@ -47,6 +47,8 @@ struct Candidate
     QVarLengthArray<PrefixTaken, MostPrefixes> prefixes;
     QVarLengthArray<QLatin1StringView, 3> suffixes;
     bool reduplicated = false;
+    // "tidak" stood before the stem ("ketidakadilan").
+    bool negated = false;
 
     // ke-…-an, peN-…-an, per-…-an, ber-…-an and se-…-nya are each one affix
     // in two parts, so "pekerjaan" is kerja before pekerja.
@@ -288,7 +290,9 @@ void addPrefixedCandidates(const SuffixReading &suffixes, const Candidate &outer
 {
     for (PrefixReading &reading : prefixReadings(outer.stem)) {
         const Prefix prefix = reading.taken.prefix;
-        const bool fits = outer.prefixes.isEmpty() ? confixAllowed(prefix, suffixes.derivational)
+        // "ketahui" is the one word where ke- and -i meet.
+        const bool knowing = prefix == Prefix::Ke && suffixes.derivational == "i"_L1 && reading.rest == u"tahu";
+        const bool fits = outer.prefixes.isEmpty() ? confixAllowed(prefix, suffixes.derivational) || knowing
                                                    : mayStandInside(outer.prefixes.back().prefix, prefix);
         if (!fits || !plausibleRoot(reading.rest))
             continue;
@@ -392,12 +396,51 @@ QString partsOf(const Candidate &candidate)
     QStringList parts;
     for (const PrefixTaken &taken : candidate.prefixes)
         parts.append(QString(taken.spelling).append(u'-'));
+    if (candidate.negated)
+        parts.append(QStringLiteral("tidak"));
     parts.append(candidate.stem);
     if (candidate.reduplicated)
         parts.append(QStringLiteral("(ulang)"));
     for (auto suffix = candidate.suffixes.rbegin(); suffix != candidate.suffixes.rend(); ++suffix)
         parts.append(QString(u'-').append(*suffix));
     return parts.join(QStringLiteral(" · "));
+}
+
+// Where no reading is a head word: the stem inside a confix may be two words
+// written as one ("pertanggungjawaban" is tanggung jawab) or a negated one
+// ("ketidakadilan" is adil). Only the closest confix readings are tried, as
+// each split is one more question.
+QList<BaseForm> compoundForms(const QList<Candidate> &candidates, const IsHeadWord &isHeadWord)
+{
+    constexpr qsizetype ReadingsTried = 2;
+    qsizetype tried = 0;
+    QList<BaseForm> forms;
+    QSet<QString> asked;
+    const auto ask = [&](const QString &word, const QString &parts) {
+        if (!asked.contains(word) && (asked.insert(word), isHeadWord(word)))
+            forms.append({word, parts});
+    };
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.confix() || candidate.prefixes.size() > 1)
+            continue;
+        if (++tried > ReadingsTried)
+            break;
+        const QString &stem = candidate.stem;
+        if (stem.startsWith(u"tidak") && plausibleRoot(QStringView(stem).sliced(5))) {
+            Candidate negated = candidate;
+            negated.stem = stem.sliced(5);
+            negated.negated = true;
+            ask(negated.stem, partsOf(negated));
+        }
+        for (qsizetype split = ShortestRoot; split + ShortestRoot <= stem.size(); ++split) {
+            if (!plausibleRoot(QStringView(stem).first(split)) || !plausibleRoot(QStringView(stem).sliced(split)))
+                continue;
+            Candidate spaced = candidate;
+            spaced.stem = stem.first(split) + u' ' + stem.sliced(split);
+            ask(spaced.stem, partsOf(spaced));
+        }
+    }
+    return forms;
 }
 
 } // namespace
@@ -420,5 +463,5 @@ QList<BaseForm> IndonesianBaseForms(QStringView word, const IsHeadWord &isHeadWo
         if (isHeadWord(candidate.stem))
             forms.append({candidate.stem, partsOf(candidate)});
     }
-    return forms;
+    return forms.isEmpty() ? compoundForms(candidates, isHeadWord) : forms;
 }
