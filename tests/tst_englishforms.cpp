@@ -57,7 +57,7 @@ static const QSet<QString> headWords = {
     u"add"_qs,    u"ad"_qs,    u"agree"_qs, u"panic"_qs,  u"big"_qs,    u"nice"_qs,  u"fine"_qs,   u"fin"_qs,
     u"happy"_qs,  u"easy"_qs,  u"quick"_qs, u"gentle"_qs, u"true"_qs,   u"whole"_qs, u"full"_qs,   u"basic"_qs,
     u"real"_qs,   u"dog"_qs,   u"boss"_qs,  u"student"_qs, u"a"_qs,     u"be"_qs,    u"sh"_qs,     u"apple"_qs,
-    u"bacterium"_qs,
+    u"bacterium"_qs, u"is"_qs, u"we"_qs, u"will"_qs, u"do"_qs, u"kind"_qs,
 };
 
 static bool isFixtureHeadWord(QStringView word)
@@ -182,6 +182,15 @@ void TestEnglishForms::offersHeadWordsBestFirst_data()
     QTest::newRow("'s of an irregular plural") << u"children's"_qs << QStringList{u"child|children · 's"_qs};
     QTest::newRow("only an ending") << u"'s"_qs << QStringList{};
     QTest::newRow("typographic apostrophe") << u"women\u2019s"_qs << QStringList{u"woman|women · \u2019s"_qs};
+
+    // A clitic leans on the word before it; -ness names its quality.
+    QTest::newRow("n't") << u"isn't"_qs << QStringList{u"is|is · n't"_qs};
+    QTest::newRow("'re with a typographic apostrophe") << u"we\u2019re"_qs << QStringList{u"we|we · \u2019re"_qs};
+    QTest::newRow("won't") << u"won't"_qs << QStringList{u"will|will · n't"_qs};
+    QTest::newRow("n't, then -es") << u"doesn't"_qs << QStringList{u"do|do · -es · n't"_qs};
+    QTest::newRow("a clitic alone") << u"'ll"_qs << QStringList{};
+    QTest::newRow("-ness") << u"kindness"_qs << QStringList{u"kind|kind · -ness"_qs};
+    QTest::newRow("-iness") << u"happiness"_qs << QStringList{u"happy|happy · -ness"_qs};
 
     // Never the word itself, and nothing that is no head word.
     QTest::newRow("itself a head word") << u"news"_qs << QStringList{u"new|new · -s"_qs};

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -117,6 +118,11 @@ QList<Stem> regularStems(QStringView word)
                 list.add(joined(word.chopped(3), u"fe"), u"-ves");
             }
         }
+    } else if (word.endsWith(u"ness")) {
+        // "kindness", "happiness": a noun of a quality is looked up by it.
+        list.add(word.chopped(4).toString(), u"-ness");
+        if (word.endsWith(u"iness"))
+            list.add(joined(word.chopped(5), u"y"), u"-ness");
     } else if (word.endsWith(u'a')) {
         // Latin plurals the exception files leave out: "bacteria".
         list.add(joined(word.chopped(1), u"um"), u"-a");
@@ -178,6 +184,25 @@ std::optional<Stem> withoutPossessive(QStringView word)
     return std::nullopt;
 }
 
+// "is" of "isn't", "we" of "we're": the word a clitic leans on, with the
+// clitic as it stands in word. "won't", "can't" and "shan't" lose more.
+std::optional<Stem> withoutClitic(QStringView word)
+{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Shortened{{
+        {u"won't", u"will"}, {u"can't", u"can"}, {u"shan't", u"shall"}}};
+    QString straight = word.toString();
+    straight.replace(u'\u2019', u'\'');
+    for (const auto &[shortened, full] : Shortened) {
+        if (straight == shortened)
+            return Stem{full.toString(), word.last(3)};
+    }
+    for (const QStringView clitic : {u"n't", u"'re", u"'ve", u"'ll", u"'m", u"'d"}) {
+        if (straight.size() > clitic.size() && straight.endsWith(clitic))
+            return Stem{straight.chopped(clitic.size()), word.last(clitic.size())};
+    }
+    return std::nullopt;
+}
+
 // The head words found so far; each candidate is asked about once.
 class Finder
 {
@@ -223,7 +248,11 @@ private:
 QList<BaseForm> EnglishBaseForms(QStringView word, const IrregularForms &irregular, const IsHeadWord &isHeadWord)
 {
     Finder finder(word, irregular, isHeadWord);
-    if (const std::optional<Stem> owner = withoutPossessive(word)) {
+    if (const std::optional<Stem> host = withoutClitic(word)) {
+        const QString after = joined(separator, host->ending);
+        finder.offer(host->word, joined(host->word, after));
+        finder.offerBasesOf(host->word, after);
+    } else if (const std::optional<Stem> owner = withoutPossessive(word)) {
         const QString after = joined(separator, owner->ending);
         finder.offer(owner->word, joined(owner->word, after));
         finder.offerBasesOf(owner->word, after);
