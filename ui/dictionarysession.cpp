@@ -1,5 +1,7 @@
 #include "dictionarysession.h"
 
+#include "windows1252.h"
+
 void DictionarySession::setCurrent(qsizetype position)
 {
     if (position < -1 || position >= lines().size() || position == currentPosition)
@@ -85,7 +87,10 @@ Result<> DictionarySession::changeRecorded(qsizetype removeAt, bool adds, const 
 
     const QByteArray added = adds ? lines().lineBytes(*written).toByteArray() : QByteArray();
     const qsizetype from = removes ? removeAt : -1;
-    undoSteps.push_back({{from, *written, added, {}}, {*written, from, removed, untidyBefore}});
+    const QString what = !removes ? tr("tambah \"%1\"").arg(word)
+        : adds                    ? tr("perbaiki \"%1\"").arg(word)
+                                  : tr("hapus \"%1\"").arg(HeadWord(DecodeWindows1252(removed)).toString());
+    undoSteps.push_back({{from, *written, added, {}}, {*written, from, removed, untidyBefore}, what});
     redoSteps.clear();
     return {};
 }

@@ -56,6 +56,10 @@ public:
     Result<> redo();
     bool canUndo() const { return !undoSteps.empty(); }
     bool canRedo() const { return !redoSteps.empty(); }
+    /// What an undo or a redo would take back or make again, as the user
+    /// reads it: tambah "word"; empty when there is nothing to.
+    QString undoDescription() const { return undoSteps.empty() ? QString() : undoSteps.back().what; }
+    QString redoDescription() const { return redoSteps.empty() ? QString() : redoSteps.back().what; }
 
 signals:
     /// The table was replaced: whatever shows it starts afresh, from the top,
@@ -80,6 +84,7 @@ private:
     {
         Splice forward;
         Splice backward;
+        QString what;
     };
 
     template<typename StoreChange>
