@@ -47,10 +47,15 @@ SearchHint::SearchHint(QWidget *parent)
 void SearchHint::showFor(const LineTable &table, Language language, const QString &text)
 {
     spelling.cancel();
+    // Nothing to look at: the word lists are read only when there is.
+    if (TextWord(text).isEmpty()) {
+        clear();
+        return;
+    }
     static const IrregularForms none;
     const Finding finding =
         FindBaseForms(table, language, text, language == Language::English ? irregularForms() : none);
-    if (finding.exact >= 0 || finding.word.isEmpty()) {
+    if (finding.exact >= 0) {
         clear();
         return;
     }
