@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DictionarySession</name>
+    <message>
+        <source>tambah &quot;%1&quot;</source>
+        <translation>add &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>perbaiki &quot;%1&quot;</source>
+        <translation>edit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>hapus &quot;%1&quot;</source>
+        <translation>delete &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialogs</name>
     <message>
         <source>Semua kamus (*.index *.ifo *.tsv *.kvx)</source>
