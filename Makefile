@@ -40,11 +40,12 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# The picture at the top of the README: the program in its own X server on the
-# starter dictionaries, with a word searched.
+# The pictures in the README: the program in its own X server on the starter
+# dictionaries, with a word searched, and with the hint for an inflected word.
 .PHONY: screenshot
 screenshot: build
 	python3 scripts/screenshot.py $(BUILD)/brenvik-dictionary $(BUILD)/starters change docs/screenshot.png
+	python3 scripts/screenshot.py --indonesian $(BUILD)/brenvik-dictionary $(BUILD)/starters rumahnya docs/hint.png
 
 # The benchmark: a release build of its own, run once; it prints the figures
 # and the targets they are held to, and fails when one is missed. It starts

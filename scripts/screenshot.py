@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Takes a picture of the main window on the shipped dictionaries, with a
-word typed into the search box.
+word typed into the search box, in English to Indonesian or, with
+--indonesian, in Indonesian to English.
 
-Usage: screenshot.py PROGRAM DATA_FOLDER WORD PICTURE.png
+Usage: screenshot.py [--indonesian] PROGRAM DATA_FOLDER WORD PICTURE.png
 """
 
 import glob
@@ -17,9 +18,10 @@ sys.dont_write_bytecode = True  # nothing lands in the source tree
 from xsession import Failure, Keyboard, running, x_server  # noqa: E402
 
 TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
+INDONESIAN_TITLE = "Brenvik Dictionary V1.0: Indonesia-Inggris"
 
 
-def take(program, data, word, picture):
+def take(program, data, word, picture, indonesian):
     with tempfile.TemporaryDirectory(prefix="brenvik-screenshot-") as folder:
         program_copy = os.path.join(folder, os.path.basename(program))
         shutil.copy2(program, program_copy)
@@ -31,6 +33,9 @@ def take(program, data, word, picture):
             user = Keyboard(display)
             window = user.wait_for_window(TITLE, timeout=20)
             user.focus(window)
+            if indonesian:
+                user.key("F2")
+                user.wait_for_title(window, INDONESIAN_TITLE)
             user.type(word)
             time.sleep(1)  # the list scrolls and repaints after the last key
             try:
@@ -43,12 +48,16 @@ def take(program, data, word, picture):
 
 
 def main():
-    if len(sys.argv) != 5:
+    arguments = sys.argv[1:]
+    indonesian = arguments[:1] == ["--indonesian"]
+    if indonesian:
+        arguments = arguments[1:]
+    if len(arguments) != 4:
         sys.exit(__doc__.strip())
-    program, data, word, picture = sys.argv[1:]
+    program, data, word, picture = arguments
     os.makedirs(os.path.dirname(os.path.abspath(picture)), exist_ok=True)
     try:
-        take(os.path.abspath(program), data, word, os.path.abspath(picture))
+        take(os.path.abspath(program), data, word, os.path.abspath(picture), indonesian)
     except Failure as failure:
         sys.exit(f"screenshot: {failure}")
     print(f"screenshot: {picture}")
