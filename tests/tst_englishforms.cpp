@@ -191,6 +191,10 @@ void TestEnglishForms::offersHeadWordsBestFirst_data()
     QTest::newRow("a clitic alone") << u"'ll"_qs << QStringList{};
     QTest::newRow("-ness") << u"kindness"_qs << QStringList{u"kind|kind · -ness"_qs};
     QTest::newRow("-iness") << u"happiness"_qs << QStringList{u"happy|happy · -ness"_qs};
+    QTest::newRow("un-") << u"unhappy"_qs << QStringList{u"happy|un- · happy"_qs};
+    QTest::newRow("un-, then -ed") << u"unstopped"_qs << QStringList{u"stop|un- · stop · -ed"_qs};
+    QTest::newRow("un-, then -ly") << u"unquickly"_qs << QStringList{u"quick|un- · quick · -ly"_qs};
+    QTest::newRow("un- too short to take off") << u"unbig"_qs << QStringList{};
 
     // Never the word itself, and nothing that is no head word.
     QTest::newRow("itself a head word") << u"news"_qs << QStringList{u"new|new · -s"_qs};

@@ -259,5 +259,14 @@ QList<BaseForm> EnglishBaseForms(QStringView word, const IrregularForms &irregul
     } else {
         finder.offerBasesOf(word, QString());
     }
+    // "unhappy", "unlocked": the word negated, only when nothing closer is a
+    // head word, as "un" begins many words of their own ("under", "unit").
+    if (finder.found.isEmpty() && word.startsWith(u"un") && word.size() >= 6) {
+        const QStringView negated = word.sliced(2);
+        const QString before = joined(u"un-", separator);
+        finder.offer(negated.toString(), joined(before, negated));
+        for (const Stem &stem : regularStems(negated))
+            finder.offer(stem.word, joined(before, stem.word).append(separator).append(stem.ending));
+    }
     return finder.found;
 }
