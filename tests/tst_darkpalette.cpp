@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "frmedit.h"
 #include "frmmain.h"
+#include "searchhint.h"
 #include "wordlist.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,8 @@ private slots:
     void everyTextStaysReadable_data();
     void everyTextStaysReadable();
     void searchLabelStaysReadableOverThePicture();
+    void hintStaysReadableOverThePicture_data();
+    void hintStaysReadableOverThePicture();
 
 private:
     QPalette desktopPalette;
@@ -205,6 +208,45 @@ void TestDarkPalette::searchLabelStaysReadableOverThePicture()
             least = std::min(least, contrast(text, picture.pixelColor(x, y)));
     }
     QVERIFY2(least >= Readable, qPrintable(QStringLiteral("text %1, least contrast %2").arg(text.name()).arg(least)));
+}
+
+void TestDarkPalette::hintStaysReadableOverThePicture_data()
+{
+    QTest::addColumn<bool>("darkAfterOpening");
+    QTest::newRow("opened under a dark theme") << false;
+    QTest::newRow("the theme turning dark while it is open") << true;
+}
+
+// The hint beside "Search" stands on the picture too, its offers as links.
+void TestDarkPalette::hintStaysReadableOverThePicture()
+{
+    QFETCH(bool, darkAfterOpening);
+    writeBytes(folder->filePath("en-id.kvx"), "apple\tapel\r\nbanana\tpisang\r\n");
+    if (!darkAfterOpening)
+        QApplication::setPalette(darkPalette());
+    window = std::make_unique<frmMain>(folder->path());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClicks(window->txtCari, "apples");
+    QVERIFY(window->lblHint->text().contains("apple</a>"));
+    if (darkAfterOpening)
+        QApplication::setPalette(darkPalette());
+
+    const auto *background = window->findChild<QLabel *>(QStringLiteral("background"));
+    const QImage picture = background->pixmap().toImage();
+    const QRect under = window->lblHint->geometry().translated(-background->pos()).intersected(picture.rect());
+    QVERIFY(!under.isEmpty());
+    const QPalette colours = window->lblHint->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Link}) {
+        const QColor text = colours.color(QPalette::Active, role);
+        double least = 21;
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x)
+                least = std::min(least, contrast(text, picture.pixelColor(x, y)));
+        }
+        QVERIFY2(least >= Readable,
+                 qPrintable(QStringLiteral("role %1: text %2, least contrast %3").arg(role).arg(text.name()).arg(least)));
+    }
 }
 
 QTEST_MAIN(TestDarkPalette)
