@@ -110,6 +110,23 @@ def drive(user, program, folder):
     wait_for_bytes(en_id, dictionary(APPLE, BOOKCASE, CAFE, EURO, ZEBRA), "undoing that delete")
     passed("Ctrl+F, a word of a meaning and Enter select that entry in the list")
 
+    # "Zebras," as it stands in a text is no head word: the hint offers
+    # zebra, and Enter selects it, so Ctrl+H deletes zebra.
+    user.focus(window)
+    user.key("ctrl+a")
+    user.type("Zebras,")
+    user.key("Return")
+    user.key("ctrl+h")
+    question = user.wait_for_window("Hapus Data")
+    user.focus(question)
+    user.key("Return")
+    user.wait_until_gone("Hapus Data")
+    wait_for_bytes(en_id, dictionary(APPLE, BOOKCASE, CAFE, EURO), "deleting the entry the hint offered")
+    user.focus(window)
+    user.key("ctrl+z")
+    wait_for_bytes(en_id, dictionary(APPLE, BOOKCASE, CAFE, EURO, ZEBRA), "undoing that delete")
+    passed("a word as it stands in a text and Enter select the head word the hint offers")
+
     user.focus(window)
     user.key("ctrl+t")
     entry = user.wait_for_window("Tambah Kata")
