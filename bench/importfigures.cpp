@@ -71,7 +71,8 @@ ImportFigures MeasureImport(const SyntheticDictionary &dictionary, const QString
 
     ImportFigures figures;
     figures.entries = qsizetype(dictionary.headWords.size());
-    const QString expectedSummary = QStringLiteral("added %1, skipped 0 existing, 0 entries not representable in Windows-1252")
+    const QString expectedSummary = QStringLiteral("added %1, skipped 0 existing, 0 entries not representable in Windows-1252, "
+                                                   "0 meanings changed to close forms")
                                         .arg(figures.entries);
     for (int run = 0; run < runs; ++run) {
         // A folder each, so no lock or temporary file of one run meets the next.

@@ -28,12 +28,18 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
     // Mostly none are there already: then the lines are shared, not copied.
     if (added.skippedExisting == 0) {
         added.entries = prepared.entries;
+        added.closeForms = prepared.closeFormWords.size();
         return added;
     }
     added.entries.reserve(prepared.entries.size() - added.skippedExisting, prepared.entries.bytes().size());
     for (qsizetype i = 0; i < prepared.entries.size(); ++i) {
-        if (!exists(prepared.entries.word(i)))
-            added.entries.appendLine(prepared.entries.line(i));
+        const QByteArrayView word = prepared.entries.word(i);
+        if (exists(word))
+            continue;
+        added.entries.appendLine(prepared.entries.line(i));
+        if (!prepared.closeFormWords.isEmpty()
+            && prepared.closeFormWords.contains(QByteArray::fromRawData(word.data(), word.size())))
+            ++added.closeForms;
     }
     return added;
 }
@@ -48,8 +54,10 @@ Result<NewEntries> AddNewEntries(DictionaryFile &file, const PreparedImport &pre
 
 QString ImportSummary(const NewEntries &added)
 {
-    return QStringLiteral("added %1, skipped %2 existing, %3 entries not representable in Windows-1252")
+    return QStringLiteral("added %1, skipped %2 existing, %3 entries not representable in Windows-1252, "
+                          "%4 meanings changed to close forms")
         .arg(added.entries.size())
         .arg(added.skippedExisting)
-        .arg(added.unrepresentable);
+        .arg(added.unrepresentable)
+        .arg(added.closeForms);
 }

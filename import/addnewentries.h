@@ -12,6 +12,7 @@ struct NewEntries
     LineBatch entries; // in source order
     qsizetype skippedExisting = 0; // head words the dictionary already has
     qsizetype unrepresentable = 0; // head words Windows-1252 cannot hold
+    qsizetype closeForms = 0; // entries added whose meanings were given close forms
 };
 
 /// The prepared entries whose head words are not in table, letter case
@@ -23,5 +24,6 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
 Result<NewEntries> AddNewEntries(DictionaryFile &file, const PreparedImport &prepared);
 
 /// The one line that sums an import up, e.g. "added 9812, skipped 3
-/// existing, 41 entries not representable in Windows-1252".
+/// existing, 41 entries not representable in Windows-1252, 462 meanings
+/// changed to close forms".
 QString ImportSummary(const NewEntries &added);

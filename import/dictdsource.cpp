@@ -102,6 +102,16 @@ Record parseRecord(const QString &indexWord, const QString &text)
     return record;
 }
 
+// The text of one of dictd's own entries about the dictionary, without the
+// line naming the entry that dictfmt puts first.
+QString aboutText(const QString &name, const QString &body)
+{
+    QStringList lines = TextLines(body);
+    if (!lines.isEmpty() && lines.first() == name)
+        lines.removeFirst();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
@@ -118,6 +128,8 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
     const SourceFile &data = *dataRead;
 
     EntryCollector collector(withTranslations);
+    QString shortName;
+    QString about;
     const QList<QByteArrayView> lines = SplitLines(index);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         if (n % 512 == 0 && progress && !progress(n, lines.size()))
@@ -145,11 +157,20 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
                                  .arg(length)
                                  .arg(data.bytes.size()));
         const QString &word = fields.size() == 4 ? fields[3] : fields[0];
-        // dictd keeps its own facts about the dictionary under these names.
-        if (word.startsWith(QStringLiteral("00database")) || word.startsWith(QStringLiteral("00-database")))
-            continue;
         QString body;
-        if (!DecodeUtf8(QByteArrayView(data.bytes).sliced(offset, length), body))
+        const bool decoded = DecodeUtf8(QByteArrayView(data.bytes).sliced(offset, length), body);
+        // dictd keeps its own facts about the dictionary under these names;
+        // one that is not UTF-8 only goes untold.
+        if (word.startsWith(QStringLiteral("00database")) || word.startsWith(QStringLiteral("00-database"))) {
+            if (!decoded)
+                continue;
+            if (word == QStringLiteral("00-database-short") || word == QStringLiteral("00databaseshort"))
+                shortName = aboutText(word, body).section(u'\n', 0, 0);
+            else if (word == QStringLiteral("00-database-info") || word == QStringLiteral("00databaseinfo"))
+                about = aboutText(word, body);
+            continue;
+        }
+        if (!decoded)
             return FailBadInput(data.path, QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
                                                .arg(offset)
                                                .arg(n + 1)
@@ -157,5 +178,8 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
         const Record record = parseRecord(word, body);
         collector.add(record.word, record.translations, record.senses);
     }
-    return SourceEntries {collector.take(), {}, 0, {}};
+    LanguagePair languages = FindLanguages(shortName);
+    if (!languages.known())
+        languages = FindLanguages(about);
+    return SourceEntries {collector.take(), {}, 0, {}, {}, {shortName, languages}};
 }

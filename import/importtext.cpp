@@ -2,7 +2,6 @@
 
 #include "entrycollector.h"
 #include "windows1252.h"
-#include "windows1252text.h"
 
 ImportWord AppendImportWord(const QString &word, QByteArray &out)
 {
@@ -17,8 +16,8 @@ ImportWord AppendImportWord(const QString &word, QByteArray &out)
     return ImportWord::Kept;
 }
 
-void AppendImportMeaning(const QString &meaning, QByteArray &out, qsizetype &dropped)
+void AppendImportMeaning(const QString &meaning, QByteArray &out, Windows1252Changes &changes)
 {
     // ToWindows1252 left only characters that have a byte.
-    (void)AppendWindows1252(Simplified(ToWindows1252(meaning, dropped)), out);
+    (void)AppendWindows1252(Simplified(ToWindows1252(meaning, changes)), out);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows1252text.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,7 @@ enum class ImportWord
 /// Windows-1252, to out when Kept; out is unchanged otherwise.
 ImportWord AppendImportWord(const QString &word, QByteArray &out);
 
-/// Appends meaning as the import writes it to out: without the characters
-/// Windows-1252 lacks, which are added to dropped, and simplified.
-void AppendImportMeaning(const QString &meaning, QByteArray &out, qsizetype &dropped);
+/// Appends meaning as the import writes it to out: the characters
+/// Windows-1252 lacks given close forms or dropped, as changes counts them,
+/// and simplified.
+void AppendImportMeaning(const QString &meaning, QByteArray &out, Windows1252Changes &changes);

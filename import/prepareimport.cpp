@@ -4,6 +4,7 @@
 #include "entrycollector.h"
 #include "importtext.h"
 #include "linetable.h"
+#include "sourcefiles.h"
 #include "stardictsource.h"
 #include "textsource.h"
 #include "windows1252.h"
@@ -41,6 +42,17 @@ QString reversedHeadWord(const QString &translation)
     return ImportHeadWord(word);
 }
 
+// What a source says of itself; languages it does not state, its file name
+// may (FreeDict's "nld-ind").
+SourceInfo describedSource(const QString &path, SourceInfo info, bool reverse)
+{
+    if (!info.languages.known())
+        info.languages = FindLanguages(FileName(path));
+    if (reverse)
+        std::swap(info.languages.from, info.languages.to);
+    return info;
+}
+
 // Entries in source order, the first of each head word kept.
 class Forward
 {
@@ -49,10 +61,12 @@ public:
     {
         result.unrepresentableEntries += source.unrepresentable;
         nextDropped = 0;
+        nextCloseForm = 0;
         // Lines ascend, so into nothing kept they all go as they are.
         if (result.entries.isEmpty() && inOrder) {
             result.entries = source.lines;
             result.droppedCharacters += droppedBefore(source, source.lines.size());
+            keepCloseForms(source, result);
         } else {
             addLines(source, result);
         }
@@ -70,17 +84,36 @@ private:
         if (!lines.isEmpty() && afterKept(lines.word(0), result)) {
             result.entries.appendLines(lines, 0, lines.size());
             result.droppedCharacters += droppedBefore(source, lines.size());
+            keepCloseForms(source, result);
             return;
         }
         for (qsizetype line = 0; line < lines.size(); ++line) {
             const qsizetype dropped = droppedBefore(source, line + 1);
+            const bool closeForms = hasCloseForms(source, line);
             if (isNew(lines.word(line), result)) {
                 result.entries.appendLine(lines.line(line));
                 result.droppedCharacters += dropped;
+                if (closeForms)
+                    result.closeFormWords.insert(lines.word(line).toByteArray());
             } else {
                 ++result.duplicates;
             }
         }
+    }
+
+    // Notes the head words of every one of the source's lines with close forms.
+    static void keepCloseForms(const SourceEntries &source, PreparedImport &result)
+    {
+        for (const qsizetype line : source.closeForms)
+            result.closeFormWords.insert(source.lines.word(line).toByteArray());
+    }
+
+    // Whether the source's line at line has close forms; asked in ascending order.
+    bool hasCloseForms(const SourceEntries &source, qsizetype line)
+    {
+        while (nextCloseForm < source.closeForms.size() && source.closeForms[nextCloseForm] < line)
+            ++nextCloseForm;
+        return nextCloseForm < source.closeForms.size() && source.closeForms[nextCloseForm] == line;
     }
 
     // The characters dropped from the source's lines from the last asked
@@ -110,7 +143,11 @@ private:
             return;
         }
         meaningBytes.truncate(0);
-        AppendImportMeaning(entry.meaning, meaningBytes, result.droppedCharacters);
+        Windows1252Changes changes;
+        AppendImportMeaning(entry.meaning, meaningBytes, changes);
+        result.droppedCharacters += changes.dropped;
+        if (changes.closeForms > 0)
+            result.closeFormWords.insert(wordBytes);
         result.entries.append(wordBytes, meaningBytes);
     }
 
@@ -143,6 +180,7 @@ private:
     bool inOrder = true;
     QSet<QByteArray> seen;
     qsizetype nextDropped = 0;
+    qsizetype nextCloseForm = 0;
     // Reused for each entry.
     QByteArray wordBytes;
     QByteArray meaningBytes;
@@ -155,7 +193,9 @@ public:
     void add(const SourceEntries &read, PreparedImport &result)
     {
         for (const SourceEntry &entry : read.entries) {
-            const QString source = ToWindows1252(ImportHeadWord(entry.word), result.droppedCharacters).simplified();
+            Windows1252Changes changes;
+            const QString source = ToWindows1252(ImportHeadWord(entry.word), changes).simplified();
+            result.droppedCharacters += changes.dropped;
             if (source.isEmpty())
                 continue;
             for (const QString &translation : entry.translations) {
@@ -173,8 +213,11 @@ public:
                     meanings.append(QStringList());
                 }
                 QStringList &meaning = meanings[found.value()];
-                if (!meaning.contains(source))
+                if (!meaning.contains(source)) {
                     meaning.append(source);
+                    if (changes.closeForms > 0)
+                        closeForms.insert(found.value());
+                }
             }
         }
     }
@@ -187,6 +230,8 @@ public:
             // Both hold only characters Windows-1252 has.
             (void)AppendWindows1252(words[i], word);
             (void)AppendWindows1252(meanings[i].join(QStringLiteral(", ")), meaning);
+            if (closeForms.contains(i))
+                result.closeFormWords.insert(word);
             result.entries.append(word, meaning);
         }
         result.unrepresentableEntries += unrepresentable.size();
@@ -197,6 +242,7 @@ private:
     QList<QStringList> meanings;
     QHash<QString, qsizetype> byWord;
     QSet<QString> unrepresentable;
+    QSet<qsizetype> closeForms; // the words whose meanings name a source word given close forms
 };
 
 } // namespace
@@ -215,6 +261,7 @@ Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, c
         if (!read)
             return std::unexpected(read.error());
         const SourceEntries &entries = *read;
+        result.sources.append(describedSource(sources[i], entries.info, reverse));
         if (reverse)
             backward.add(entries, result);
         else

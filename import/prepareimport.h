@@ -2,8 +2,11 @@
 
 #include "linebatch.h"
 #include "failure.h"
+#include "sourceinfo.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +21,12 @@ struct PreparedImport
     qsizetype duplicates = 0; // later entries whose head word came before
     qsizetype unrepresentableEntries = 0; // head words Windows-1252 cannot hold, left out
     qsizetype droppedCharacters = 0; // characters taken out of meanings
+    // The head words of the entries whose meanings were given close forms
+    // for characters Windows-1252 lacks.
+    QSet<QByteArray> closeFormWords;
+    // What each source says of itself, in order; with reverse, its languages
+    // swapped, as the prepared entries translate.
+    QList<SourceInfo> sources;
 };
 
 /// Called now and then with the work done out of the total; false cancels.

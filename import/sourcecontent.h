@@ -2,6 +2,7 @@
 
 #include "linebatch.h"
 #include "prepareimport.h"
+#include "sourceinfo.h"
 
 #include <QList>
 #include <QString>
@@ -31,4 +32,7 @@ struct SourceEntries
     qsizetype unrepresentable = 0; // records left out of lines, as AppendImportWord says
     // The lines whose meanings lost characters, in order, and how many.
     QList<std::pair<qsizetype, qsizetype>> dropped;
+    // The lines whose meanings were given close forms, in order.
+    QList<qsizetype> closeForms;
+    SourceInfo info;
 };

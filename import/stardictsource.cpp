@@ -23,6 +23,7 @@ struct Info
     qint64 synWordCount = -1;
     int offsetBytes = 4;
     QByteArray sameTypeSequence;
+    QString bookName;
 };
 
 Result<Info> readInfo(const QString &path)
@@ -66,6 +67,7 @@ Result<Info> readInfo(const QString &path)
         info.offsetBytes = 8;
     else if (bits != QStringLiteral("32"))
         return FailBadInput(path, QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits));
+    info.bookName = keys.value(QStringLiteral("bookname"));
     info.sameTypeSequence = keys.value(QStringLiteral("sametypesequence")).toLatin1();
     for (const char type : std::as_const(info.sameTypeSequence)) {
         if (type == 0 || !QByteArrayView("mtgxhly").contains(type))
@@ -298,10 +300,12 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
                 return NotInOrder {n};
             }
             line.append('\t');
-            qsizetype dropped = 0;
-            AppendImportMeaning(entry.meaning, line, dropped);
-            if (dropped > 0)
-                read.dropped.append({read.lines.size(), dropped});
+            Windows1252Changes changes;
+            AppendImportMeaning(entry.meaning, line, changes);
+            if (changes.dropped > 0)
+                read.dropped.append({read.lines.size(), changes.dropped});
+            if (changes.closeForms > 0)
+                read.closeForms.append(read.lines.size());
             read.lines.endLine(wordEnd);
             continue;
         }
@@ -393,5 +397,6 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
                                              .arg(at));
     }
     read.entries = collector.take();
+    read.info = {info.bookName, FindLanguages(info.bookName)};
     return std::move(read);
 }

@@ -31,5 +31,5 @@ Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding,
         const QString meaning = TextLines(text.mid(tab + 1)).join(u' ');
         entries.append({text.first(tab), meaning, withTranslations ? SplitTranslations(meaning) : QStringList()});
     }
-    return SourceEntries {std::move(entries), {}, 0, {}};
+    return SourceEntries {std::move(entries), {}, 0, {}, {}, {}};
 }

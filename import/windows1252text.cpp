@@ -70,7 +70,7 @@ bool IsWindows1252(QStringView text)
     return FindUnencodable(text) < 0;
 }
 
-QString ToWindows1252(const QString &text, qsizetype &dropped)
+QString ToWindows1252(const QString &text, Windows1252Changes &changes)
 {
     // Most text needs nothing done: then it is shared, not copied.
     const auto kept = std::find_if_not(text.cbegin(), text.cend(), [](QChar c) { return keptAsIs(c.unicode()); });
@@ -88,8 +88,7 @@ QString ToWindows1252(const QString &text, qsizetype &dropped)
             continue;
         }
         const QString close = closeForm(c);
-        if (close.isEmpty())
-            ++dropped;
+        ++(close.isEmpty() ? changes.dropped : changes.closeForms);
         out.append(close);
     }
     return out;

@@ -21,6 +21,8 @@ private slots:
     void badSourceCreatesNoFile();
     void mergesIntoAwkwardFile();
     void reverseWritesTheOtherDirection();
+    void closeFormsAreCountedApart_data();
+    void closeFormsAreCountedApart();
     void badCommandLineShowsUsage_data();
     void badCommandLineShowsUsage();
     void answeredWithoutDisplay_data();
@@ -197,7 +199,8 @@ void TestImportCommand::mergesIntoAwkwardFile()
     // Blank lines go and the last line gains its CR LF, as in every rewrite.
     QCOMPARE(readBytes(into), QByteArray("Zebra\tz\r\napple\ta\r\nbanana\tpisang\r\nmango\tm\rx\r\nCAT\tc\r\n"
                                          "zoo\tkebun binatang\r\n"));
-    QCOMPARE(out, QByteArray("added 2, skipped 2 existing, 1 entries not representable in Windows-1252\n"));
+    QCOMPARE(out, QByteArray("added 2, skipped 2 existing, 1 entries not representable in Windows-1252, "
+                             "0 meanings changed to close forms\n"));
     QCOMPARE(err, QByteArray()); // no terminal, so no progress bar
 }
 
@@ -208,7 +211,50 @@ void TestImportCommand::reverseWritesTheOtherDirection()
     QCOMPARE(run({"--import", "t.tsv", "--reverse", "--into", into}), 0);
 
     QCOMPARE(readBytes(into), QByteArray("kediaman\thome\r\nrumah\thouse, home\r\nwisma\thouse\r\n"));
-    QCOMPARE(out, QByteArray("added 3, skipped 0 existing, 0 entries not representable in Windows-1252\n"));
+    QCOMPARE(out, QByteArray("added 3, skipped 0 existing, 0 entries not representable in Windows-1252, "
+                             "0 meanings changed to close forms\n"));
+}
+
+void TestImportCommand::closeFormsAreCountedApart_data()
+{
+    QTest::addColumn<SourceFiles>("files");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<QByteArray>("summary");
+
+    // "přetočený" and "ŋ", which Windows-1252 holds as "pretocený" and not at all.
+    const QByteArray twisted = "p\xC5\x99" "eto\xC4\x8D" "en\xC3\xBD";
+    QTest::newRow("a TSV: only the new entries' meanings count")
+        << SourceFiles {{"t.tsv", "apple\t" + twisted + "\nbent\t" + twisted + "\n\xC5\x8B\tx\n"}} << QStringList()
+        << QByteArray("Zebra\tz\r\napple\ta\r\nbent\tpretocen\xFD\r\nmango\tm\rx\r\nCAT\tc\r\n")
+        << QByteArray("added 1, skipped 1 existing, 1 entries not representable in Windows-1252, "
+                      "1 meanings changed to close forms\n");
+    QTest::newRow("a StarDict dictionary")
+        << starDictSource("s", {{"bent", twisted}, {"crooked", "x " + twisted}, {"plain", "biasa"}}) << QStringList()
+        << QByteArray("Zebra\tz\r\napple\ta\r\nbent\tpretocen\xFD\r\ncrooked\tx pretocen\xFD\r\nmango\tm\rx\r\n"
+                      "CAT\tc\r\nplain\tbiasa\r\n")
+        << QByteArray("added 3, skipped 0 existing, 0 entries not representable in Windows-1252, "
+                      "2 meanings changed to close forms\n");
+    QTest::newRow("reversed: the source's head words become the meanings")
+        << SourceFiles {{"t.tsv", twisted + "\ttwisted\n"}} << QStringList {"--reverse"}
+        << QByteArray("Zebra\tz\r\napple\ta\r\nmango\tm\rx\r\nCAT\tc\r\ntwisted\tpretocen\xFD\r\n")
+        << QByteArray("added 1, skipped 0 existing, 0 entries not representable in Windows-1252, "
+                      "1 meanings changed to close forms\n");
+}
+
+void TestImportCommand::closeFormsAreCountedApart()
+{
+    QFETCH(SourceFiles, files);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(QByteArray, summary);
+    write(files);
+    writeBytes(into, awkward);
+
+    QCOMPARE(run(QStringList {"--import", files.firstKey().endsWith(".tsv") ? "t.tsv" : "s.ifo", "--into", into} + options), 0);
+
+    QCOMPARE(readBytes(into), fileAfter);
+    QCOMPARE(out, summary);
 }
 
 void TestImportCommand::badCommandLineShowsUsage_data()

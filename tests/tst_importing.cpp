@@ -8,8 +8,9 @@
 #include <QTest>
 
 // Importing another dictionary from the Dictionary menu: the file dialog, the
-// progress dialog whose Cancel writes nothing, the summary of what was added,
-// and a bad source or a file changed elsewhere reported with nothing lost.
+// progress dialog whose Cancel writes nothing, the confirmation before
+// anything is written, the summary of what was added, and a bad source or a
+// file changed elsewhere reported with nothing lost.
 class TestImporting : public CommandFixture
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private slots:
     void badSourceIsReportedAndLosesNothing_data();
     void badSourceIsReportedAndLosesNothing();
     void fileChangedElsewhereIsReportedAndReloaded();
+    void confirmationNamesSourceAndDirection_data();
+    void confirmationNamesSourceAndDirection();
 
 private:
     QString source(const QString &name) const { return QDir(folder->path()).filePath(name); }
@@ -30,6 +33,27 @@ private:
     QStringList offeredFilters;
     const QByteArray fixture = "Apple\tapel\r\nmango\tmangga\r\n";
 };
+
+namespace {
+
+// "přetočený", which Windows-1252 holds only as "pretocený".
+const QByteArray twisted = "p\xC5\x99" "eto\xC4\x8D" "en\xC3\xBD";
+
+// The confirmation's counts: new, already there, changed to close forms.
+QString counts(int added, int existing, int closeForms)
+{
+    return QString("Entri baru: %1\nSudah ada, dibiarkan: %2\nArti diubah ke bentuk terdekat: %3")
+        .arg(added)
+        .arg(existing)
+        .arg(closeForms);
+}
+
+SourceFiles dictdTitled(const QString &name, const QByteArray &title)
+{
+    return dictdSource(name, {{"00-database-short", "00-database-short\n " + title + "\n"}, {"cat", "cat\nkucing\n"}});
+}
+
+} // namespace
 
 void TestImporting::write(const SourceFiles &files)
 {
@@ -96,6 +120,7 @@ void TestImporting::newWordsAreWrittenAndSummedUp_data()
     QTest::addColumn<QByteArray>("fileAfter");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("meaningAfter");
+    QTest::addColumn<QString>("counted");
 
     QTest::newRow("a TSV: existing lines kept as they are, new words lower-cased in their places")
         << fixture
@@ -103,14 +128,25 @@ void TestImporting::newWordsAreWrittenAndSummedUp_data()
                                   "\xE6\x97\xA5\xE6\x9C\xAC\tJepang\n"}}
         << "s.tsv"
         << QByteArray("Apple\tapel\r\nbanana\tpisang\r\ncaf\xE9\tkafe\r\nmango\tmangga\r\nzebra\tkuda belang\r\n")
-        << "added 3, skipped 1 existing, 1 entries not representable in Windows-1252" << "Apple =\napel";
+        << "added 3, skipped 1 existing, 1 entries not representable in Windows-1252, 0 meanings changed to close forms"
+        << "Apple =\napel" << counts(3, 1, 0);
     QTest::newRow("a dictd dictionary into an empty dictionary")
         << QByteArray() << dictdSource("d", {{"cat", "cat\nkucing\n"}, {"dog", "dog\nanjing\n"}}, true)
         << "d.index" << QByteArray("cat\tkucing\r\ndog\tanjing\r\n")
-        << "added 2, skipped 0 existing, 0 entries not representable in Windows-1252" << "cat =\nkucing";
+        << "added 2, skipped 0 existing, 0 entries not representable in Windows-1252, 0 meanings changed to close forms"
+        << "cat =\nkucing" << counts(2, 0, 0);
     QTest::newRow("only words already there: the file stays as it was")
         << fixture << SourceFiles {{"s.tsv", "APPLE\tapel\nmango\tmangga muda\n"}} << "s.tsv" << fixture
-        << "added 0, skipped 2 existing, 0 entries not representable in Windows-1252" << "Apple =\napel";
+        << "added 0, skipped 2 existing, 0 entries not representable in Windows-1252, 0 meanings changed to close forms"
+        << "Apple =\napel" << counts(0, 2, 0);
+    // A meaning given close forms under a head word already there is left
+    // alone, so it is not counted.
+    QTest::newRow("meanings changed to close forms, counted apart from the entries left out")
+        << fixture
+        << SourceFiles {{"s.tsv", "apple\t" + twisted + "\nbent\t" + twisted + "\n\xC5\x8B\tx\nsmile\t\xF0\x9F\x98\x80 senyum\n"}}
+        << "s.tsv" << QByteArray("Apple\tapel\r\nbent\tpretocen\xFD\r\nmango\tmangga\r\nsmile\tsenyum\r\n")
+        << "added 2, skipped 1 existing, 1 entries not representable in Windows-1252, 1 meanings changed to close forms"
+        << "Apple =\napel" << counts(2, 1, 1);
 }
 
 void TestImporting::newWordsAreWrittenAndSummedUp()
@@ -121,16 +157,20 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
     QFETCH(QByteArray, fileAfter);
     QFETCH(QString, summary);
     QFETCH(QString, meaningAfter);
+    QFETCH(QString, counted);
     window = openWindow(folder->path(), file);
     // Wherever the selection was, the import selects the first entry.
     (void)window->lstData->setSelectedPosition(window->lstData->count() - 1);
     write(files);
 
     setNextFileName(source(chosen), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages); // the confirmation
     setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
-    QCOMPARE(messages, QList<Message>({okMessage(summary, QMessageBox::Information)}));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].text.endsWith("\n\n" + counted), qPrintable(messages[0].text));
+    QCOMPARE(messages[1], okMessage(summary, QMessageBox::Information));
     QCOMPARE(readBytes(path()), fileAfter);
     QStringList listed;
     for (const QByteArray &line : fileAfter.split('\n')) {
@@ -195,22 +235,91 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     write({{"s.tsv", "banana\tpisang\n"}});
 
     setNextFileName(source("s.tsv"), offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages); // the confirmation
     setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
-    QCOMPARE(messages, QList<Message>({okMessage("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n"
-                                                     + path() + "\n\nKamus dimuat ulang; silakan ulangi perubahan Anda.",
-                                                 QMessageBox::Warning)}));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1], okMessage("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n" + path()
+                                        + "\n\nKamus dimuat ulang; silakan ulangi perubahan Anda.",
+                                    QMessageBox::Warning));
     QCOMPARE(readBytes(path()), foreign);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "cherry", "mango"}));
 
     // Repeated on the reloaded file, the import goes through.
     setNextFileName(source("s.tsv"), offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages);
+    setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.size(), 4);
     QCOMPARE(readBytes(path()), "Apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\nmango\tmangga\r\n");
+}
+
+void TestImporting::confirmationNamesSourceAndDirection_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<SourceFiles>("files");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+
+    QTest::newRow("a dictd whose short name states the window's direction")
+        << "en-id" << dictdTitled("eng-ind", "English-Indonesian FreeDict Dictionary") << "eng-ind.index"
+        << "Impor \"English-Indonesian FreeDict Dictionary\" (eng-ind.index) ke kamus Inggris-Indonesia?\n"
+           "Bahasa sumber: Inggris-Indonesia.\n\n" + counts(1, 0, 0)
+        << QMessageBox::Question << QMessageBox::Ok;
+    QTest::newRow("a Dutch-Indonesian dictd into English-Indonesian")
+        << "en-id" << dictdTitled("nld-ind", "Dutch-Indonesian FreeDict Dictionary ver. 0.1") << "nld-ind.index"
+        << "Impor \"Dutch-Indonesian FreeDict Dictionary ver. 0.1\" (nld-ind.index) ke kamus Inggris-Indonesia?\n"
+           "Bahasa sumber: Belanda-Indonesia.\n\n"
+           "Perhatian: sumber ini kamus Belanda-Indonesia, sedangkan kamus ini Inggris-Indonesia.\n\n" + counts(1, 0, 0)
+        << QMessageBox::Warning << QMessageBox::Cancel;
+    QTest::newRow("a StarDict whose book name states no languages")
+        << "id-en" << starDictSource("s", {{"cat", "kucing"}, {"mango", "mangga"}}) << "s.ifo"
+        << "Impor \"test\" (s.ifo) ke kamus Indonesia-Inggris?\n\n" + counts(1, 1, 0) << QMessageBox::Question
+        << QMessageBox::Ok;
+    QTest::newRow("FreeDict's name of the window's direction in the file name")
+        << "id-en" << SourceFiles {{"freedict-ind-eng.tsv", "kucing\tcat\n"}} << "freedict-ind-eng.tsv"
+        << "Impor freedict-ind-eng.tsv ke kamus Indonesia-Inggris?\nBahasa sumber: Indonesia-Inggris.\n\n" + counts(1, 0, 0)
+        << QMessageBox::Question << QMessageBox::Ok;
+    QTest::newRow("FreeDict's name of the other direction in the file name")
+        << "id-en" << SourceFiles {{"eng-ind.tsv", "cat\tkucing\n"}} << "eng-ind.tsv"
+        << "Impor eng-ind.tsv ke kamus Indonesia-Inggris?\nBahasa sumber: Inggris-Indonesia.\n\n"
+           "Perhatian: sumber ini kamus Inggris-Indonesia, sedangkan kamus ini Indonesia-Inggris.\n\n" + counts(1, 0, 0)
+        << QMessageBox::Warning << QMessageBox::Cancel;
+    QTest::newRow("no languages stated")
+        << "en-id" << SourceFiles {{"words.tsv", "apple\tapel\nbent\t" + twisted + "\n"}} << "words.tsv"
+        << "Impor words.tsv ke kamus Inggris-Indonesia?\n\n" + counts(1, 1, 1) << QMessageBox::Question << QMessageBox::Ok;
+}
+
+void TestImporting::confirmationNamesSourceAndDirection()
+{
+    QFETCH(QString, direction);
+    QFETCH(SourceFiles, files);
+    QFETCH(QString, chosen);
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    const QByteArray file = "Apple\tapel\r\nmango\tmangga\r\n\r\nzebra\tkuda belang";
+    const QString dictionary = QDir(folder->path()).filePath(direction + ".kvx");
+    writeBytes(dictionary, file);
+    window = openWindow(folder->path());
+    if (direction == "id-en")
+        window->mnuIdEn->trigger();
+    write(files);
+
+    setNextFileName(source(chosen), offeredFilters);
+    // Cancel, then a box that must not come: noted, so that it fails the test.
+    setNextAnswer(QMessageBox::Cancel, messages);
+    setNextAnswer(QMessageBox::Ok, messages);
+    window->mnuImpor->trigger();
+
+    QCOMPARE(messages, QList<Message>({{"Impor Kamus", text, icon, QMessageBox::Ok | QMessageBox::Cancel, defaultButton}}));
+    QCOMPARE(readBytes(dictionary), file);
+    QCOMPARE(listedWords(*window), QStringList({"Apple", "mango", "zebra"}));
+    QVERIFY(!window->session().canUndo());
 }
 
 QTEST_MAIN(TestImporting)

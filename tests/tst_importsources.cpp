@@ -19,6 +19,10 @@ private slots:
     void reads();
     void reverse_data();
     void reverse();
+    void closeFormsAreNotedByHeadWord_data();
+    void closeFormsAreNotedByHeadWord();
+    void sourcesDescribeThemselves_data();
+    void sourcesDescribeThemselves();
     void progressRunsToTheTotal();
     void cancelLeavesNoResult();
 
@@ -214,6 +218,117 @@ void TestImportSources::reverse()
     QVERIFY(outcome);
     QCOMPARE(lines(*outcome), expected);
     QTEST(int(outcome->unrepresentableEntries), "unrepresentable");
+}
+
+namespace {
+
+// "přetočený": two letters Windows-1252 lacks, both with close forms.
+const QByteArray twisted = "p\xC5\x99" "eto\xC4\x8D" "en\xC3\xBD";
+
+SourceFiles withBookName(SourceFiles files, const QString &ifo, const QByteArray &name)
+{
+    files[ifo].replace("bookname=test", "bookname=" + name);
+    return files;
+}
+
+} // namespace
+
+void TestImportSources::closeFormsAreNotedByHeadWord_data()
+{
+    QTest::addColumn<SourceFiles>("files");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QStringList>("noted");
+
+    QTest::newRow("TSV: a dropped character alone is no close form")
+        << SourceFiles {{"t.tsv", "a\t" + twisted + "\nb\tsmile \xF0\x9F\x98\x80\nc\tbiasa\n"}} << QStringList {"t.tsv"}
+        << false << QStringList {"a"};
+    QTest::newRow("dictd")
+        << dictdSource("d", {{"cat", "cat\n" + twisted + "\n"}, {"dog", "dog\nanjing\n"}}) << QStringList {"d.index"}
+        << false << QStringList {"cat"};
+    // StarDict lines made straight from the records, then merged behind an
+    // earlier source: the line whose head word came before is not kept.
+    QTest::newRow("StarDict lines after another source")
+        << together(SourceFiles {{"a.tsv", "m\tbiasa\n"}},
+                    starDictSource("s", {{"b", twisted}, {"m", twisted}, {"z", "x " + twisted}}))
+        << QStringList {"a.tsv", "s.ifo"} << false << QStringList {"b", "z"};
+    QTest::newRow("StarDict lines alone") << starDictSource("s", {{"b", twisted}, {"c", "biasa"}})
+                                          << QStringList {"s.ifo"} << false << QStringList {"b"};
+    QTest::newRow("reversed: the source's head word is the meaning")
+        << SourceFiles {{"t.tsv", twisted + "\ttwisted, turned\nplain\tturned\n"}} << QStringList {"t.tsv"} << true
+        << QStringList {"turned", "twisted"};
+}
+
+void TestImportSources::closeFormsAreNotedByHeadWord()
+{
+    QFETCH(SourceFiles, files);
+    QFETCH(QStringList, sources);
+    QFETCH(bool, reverse);
+    QFETCH(QStringList, noted);
+
+    const Result<PreparedImport> outcome = PrepareImport(write(files, sources), reverse);
+
+    if (!outcome)
+        QFAIL(qPrintable(outcome.error().describe()));
+    QStringList words;
+    for (const QByteArray &word : outcome->closeFormWords)
+        words.append(DecodeWindows1252(word));
+    words.sort();
+    QCOMPARE(words, noted);
+}
+
+void TestImportSources::sourcesDescribeThemselves_data()
+{
+    QTest::addColumn<SourceFiles>("files");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("dictd short name as FreeDict writes it")
+        << dictdSource("d", freeDictRecords) << "d.index" << false << "English-Indonesian" << "eng" << "ind";
+    QTest::newRow("dictd short name after its own name, as dictfmt writes it")
+        << dictdSource("d", {{"00-database-short", "00-database-short\n   Dutch-Indonesian FreeDict Dictionary ver. 0.1\n"},
+                             {"kat", "kat\nkucing\n"}})
+        << "d.index" << false << "Dutch-Indonesian FreeDict Dictionary ver. 0.1" << "nld" << "ind";
+    QTest::newRow("dictd languages from its info when the short name has none")
+        << dictdSource("d", {{"00-database-info", "This is the nld-ind dictionary.\n"},
+                             {"00-database-short", "Woordenboek\n"}, {"kat", "kat\nkucing\n"}})
+        << "d.index" << false << "Woordenboek" << "nld" << "ind";
+    QTest::newRow("StarDict book name")
+        << withBookName(starDictSource("s", starDictRecords), "s.ifo", "Dutch - Indonesian") << "s.ifo" << false
+        << "Dutch - Indonesian" << "nld" << "ind";
+    QTest::newRow("StarDict languages from FreeDict's file name")
+        << starDictSource("freedict-nld-ind-0.2", starDictRecords) << "freedict-nld-ind-0.2.ifo" << false << "test"
+        << "nld" << "ind";
+    QTest::newRow("the source's own languages before its file name's")
+        << dictdSource("nld-ind", freeDictRecords) << "nld-ind.index" << false << "English-Indonesian" << "eng" << "ind";
+    QTest::newRow("a program dictionary's own name") << SourceFiles {{"id-en.kvx", "a\tb\r\n"}} << "id-en.kvx" << false
+                                                      << "" << "ind" << "eng";
+    QTest::newRow("reversed, the languages swap") << SourceFiles {{"eng-ind.tsv", "a\tb\n"}} << "eng-ind.tsv" << true
+                                                  << "" << "ind" << "eng";
+    QTest::newRow("no languages stated") << SourceFiles {{"words.tsv", "a\tb\n"}} << "words.tsv" << false << ""
+                                         << "" << "";
+    QTest::newRow("a hyphenated name that names no languages")
+        << SourceFiles {{"my-id.tsv", "a\tb\n"}} << "my-id.tsv" << false << "" << "" << "";
+}
+
+void TestImportSources::sourcesDescribeThemselves()
+{
+    QFETCH(SourceFiles, files);
+    QFETCH(QString, source);
+    QFETCH(bool, reverse);
+
+    const Result<PreparedImport> outcome = PrepareImport(write(files, {source}), reverse);
+
+    if (!outcome)
+        QFAIL(qPrintable(outcome.error().describe()));
+    QCOMPARE(outcome->sources.size(), 1);
+    const SourceInfo &info = outcome->sources[0];
+    QTEST(info.title, "title");
+    QTEST(info.languages.from, "from");
+    QTEST(info.languages.to, "to");
 }
 
 void TestImportSources::progressRunsToTheTotal()

@@ -1,6 +1,5 @@
 #include "modal.h"
 #include "window.h"
-#include "addnewentries.h"
 #include "savelock.h"
 
 #include <QLineEdit>
@@ -24,14 +23,31 @@ private slots:
     void failedSaveLeavesNoStep();
     void nothingToUndoDoesNothing();
     void switchingDirectionClearsTheHistory();
-    void importClearsTheHistory();
+    void importIsOneStepOfTheHistory_data();
+    void importIsOneStepOfTheHistory();
+    void importUndoIsRefusedAfterAChangeElsewhere();
 
 private:
     void open(const QByteArray &file);
     void change(const QString &step);
     void undo() { QTest::keyClick(window->txtCari, Qt::Key_Z, Qt::ControlModifier); }
     void redo() { QTest::keyClick(window->txtCari, Qt::Key_Y, Qt::ControlModifier); }
+    void import(const QByteArray &tsv);
 };
+
+// Imports tsv through the Dictionary menu, confirmed.
+void TestUndo::import(const QByteArray &tsv)
+{
+    const QString source = QDir(folder->path()).filePath("s.tsv");
+    writeBytes(source, tsv);
+    QStringList offeredFilters;
+    setNextFileName(source, offeredFilters);
+    setNextAnswer(QMessageBox::Ok, messages); // the confirmation
+    setNextAnswer(QMessageBox::Ok, messages); // the summary
+    window->mnuImpor->trigger();
+    QCOMPARE(messages.size(), 2);
+    messages.clear();
+}
 
 // Shortcuts reach only the active window.
 void TestUndo::open(const QByteArray &file)
@@ -217,17 +233,68 @@ void TestUndo::switchingDirectionClearsTheHistory()
     QCOMPARE(readBytes(path()), added);
 }
 
-void TestUndo::importClearsTheHistory()
+void TestUndo::importIsOneStepOfTheHistory_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("before"); // a change made before the import; none when empty
+    QTest::addColumn<QByteArray>("imported");
+    QTest::addColumn<QString>("undoneTo");
+
+    QTest::newRow("after an add, which stays undoable behind it")
+        << QByteArray("banana\tpisang\r\n") << "add cherry ceri"
+        << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << "tambah \"cherry\"";
+    QTest::newRow("an untidy file comes back as it was")
+        << QByteArray("banana\tpisang\r\n\r\nzebra\tkuda belang") << ""
+        << QByteArray("apple\tapel\r\nbanana\tpisang\r\nzebra\tkuda belang\r\n") << "";
+    QTest::newRow("an empty file comes back empty") << QByteArray() << "" << QByteArray("apple\tapel\r\n") << "";
+}
+
+void TestUndo::importIsOneStepOfTheHistory()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, before);
+    QFETCH(QByteArray, imported);
+    QFETCH(QString, undoneTo);
+    open(file);
+    if (!before.isEmpty())
+        change(before);
+    const QByteArray beforeImport = readBytes(path());
+    import("Apple\tapel\n");
+    QCOMPARE(readBytes(path()), imported);
+    QCOMPARE(window->session().undoDescription(), "impor s.tsv");
+
+    undo();
+    QCOMPARE(readBytes(path()), beforeImport);
+    QVERIFY(!listedWords(*window).contains("apple"));
+    QCOMPARE(window->session().undoDescription(), undoneTo);
+    QCOMPARE(window->session().redoDescription(), "impor s.tsv");
+
+    redo();
+    QCOMPARE(readBytes(path()), imported);
+    QVERIFY(listedWords(*window).contains("apple"));
+
+    // Back past the import, and past whatever came before it.
+    undo();
+    undo();
+    QCOMPARE(readBytes(path()), file);
+    QCOMPARE(messages.size(), 0);
+}
+
+void TestUndo::importUndoIsRefusedAfterAChangeElsewhere()
 {
     open("banana\tpisang\r\n");
-    change("add cherry ceri");
-    PreparedImport prepared;
-    prepared.entries.append("apple", "apel");
+    import("apple\tapel\n");
+    const QByteArray foreign = "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n";
+    writeBytes(path(), foreign);
 
-    QVERIFY(window->session().importEntries(prepared).has_value());
+    setNextAnswer(QMessageBox::Ok, messages);
     undo();
 
-    QCOMPARE(readBytes(path()), QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"), qPrintable(messages[0].text));
+    QCOMPARE(readBytes(path()), foreign);
+    QCOMPARE(listedWords(*window), (QStringList {"apple", "banana", "cherry"}));
+    QVERIFY(!window->session().canUndo());
 }
 
 QTEST_MAIN(TestUndo)

@@ -15,6 +15,10 @@
         <source>hapus &quot;%1&quot;</source>
         <translation>delete &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>impor %1</source>
+        <translation>import %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialogs</name>
@@ -63,6 +67,94 @@ Isi kamus tidak berubah.</source>
 %2
 
 The dictionary has not changed.</translation>
+    </message>
+    <message>
+        <source>Inggris</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>Indonesian</translation>
+    </message>
+    <message>
+        <source>Belanda</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Jerman</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Prancis</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanyol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Italia</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Portugis</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Rusia</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Jepang</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Tionghoa</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Arab</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Melayu</source>
+        <translation>Malay</translation>
+    </message>
+    <message>
+        <source>Jawa</source>
+        <translation>Javanese</translation>
+    </message>
+    <message>
+        <source>Turki</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Impor %1 ke kamus %2?</source>
+        <translation>Import %1 into the %2 dictionary?</translation>
+    </message>
+    <message>
+        <source>Bahasa sumber: %1.</source>
+        <translation>Source languages: %1.</translation>
+    </message>
+    <message>
+        <source>Perhatian: sumber ini kamus %1, sedangkan kamus ini %2.</source>
+        <translation>Warning: the source is a %1 dictionary, while this dictionary is %2.</translation>
+    </message>
+    <message>
+        <source>Entri baru: %1
+Sudah ada, dibiarkan: %2
+Arti diubah ke bentuk terdekat: %3</source>
+        <translation>New entries: %1
+Already there, left alone: %2
+Meanings changed to close forms: %3</translation>
     </message>
 </context>
 <context>

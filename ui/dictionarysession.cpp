@@ -95,30 +95,43 @@ Result<> DictionarySession::changeRecorded(qsizetype removeAt, bool adds, const 
     return {};
 }
 
-Result<NewEntries> DictionarySession::importEntries(const PreparedImport &prepared)
+Result<> DictionarySession::importEntries(const NewEntries &added, const QString &source)
 {
-    std::optional<NewEntries> added;
+    if (added.entries.isEmpty()) {
+        showChange(0);
+        return {};
+    }
+    // What an undo gives back: the table's own bytes, unless the file held
+    // more than its lines.
+    QByteArray before;
+    if (file.isUntidy()) {
+        Result<QByteArray> bytes = file.ReadFileBytes();
+        if (!bytes)
+            return std::unexpected(bytes.error());
+        before = *std::move(bytes);
+    } else {
+        before = lines().bytes().toByteArray();
+    }
     const Result<qsizetype> written = change(
         [&]() -> Result<qsizetype> {
-            Result<NewEntries> made = AddNewEntries(file, prepared);
-            if (!made)
-                return std::unexpected(made.error());
-            added = *std::move(made);
+            if (Result<> inserted = file.InsertEntries(added.entries); !inserted)
+                return std::unexpected(inserted.error());
             return -1;
         },
         0);
     if (!written)
         return std::unexpected(written.error());
-    undoSteps.clear();
+    // A rewrite leaves the file tidy: its bytes are the table's.
+    undoSteps.push_back({{-1, -1, {}, lines().bytes().toByteArray()}, {-1, -1, {}, before}, tr("impor %1").arg(source)});
     redoSteps.clear();
-    return *std::move(added);
+    return {};
 }
 
 Result<> DictionarySession::apply(const Splice &splice)
 {
     const Result<qsizetype> written = change(
         [&]() -> Result<qsizetype> {
-            if (!splice.file.isEmpty()) {
+            if (splice.restoresFile()) {
                 if (Result<> restored = file.RestoreFile(splice.file); !restored)
                     return std::unexpected(restored.error());
                 return -1;

@@ -44,10 +44,11 @@ public:
     Result<> add(const QString &word, const QString &meaning);
     /// Replaces the line at position by word TAB meaning in its ordered place.
     Result<> replace(qsizetype position, const QString &word, const QString &meaning);
-    /// Adds, in one write, the prepared entries whose head words the table
-    /// lacks (letter case ignored), then shows the first entry. The history
-    /// starts afresh, as the positions it holds name other lines now.
-    Result<NewEntries> importEntries(const PreparedImport &prepared);
+    /// Adds, in one write, the entries SelectNewEntries chose from this
+    /// table, then shows the first entry. The write is one step of the
+    /// history, named after source; its undo puts the file's bytes back as
+    /// they were. With no entries nothing is written.
+    Result<> importEntries(const NewEntries &added, const QString &source);
 
     // The changes above, latest first, can be taken back and made again
     // until the next open. A step whose write fails stays where it was.
@@ -71,13 +72,16 @@ private:
     // One rewrite as a splice of the table: the line at removeAt goes (none
     // when -1), then line goes to insertAt of what is left (none when empty).
     // When file is set, the file is put back whole as those bytes instead:
-    // the file as it was before its first rewrite tidied it.
+    // the file as it was before its first rewrite tidied it. So is it when
+    // the splice names no line, as an import's does: then file may be empty.
     struct Splice
     {
         qsizetype removeAt = -1;
         qsizetype insertAt = -1;
         QByteArray line;
         QByteArray file;
+
+        bool restoresFile() const { return !file.isEmpty() || (removeAt < 0 && insertAt < 0); }
     };
     // A change made, as its splice and the splice that takes it back.
     struct Step

@@ -265,12 +265,16 @@ void frmMain::mnuImpor_Click()
             ReportFailedImport(this, outcome.error());
         return;
     }
-    const Result<NewEntries> added = dictionary.importEntries(*outcome);
-    if (!added) {
-        ReportUnsavedChange(this, added.error(), dictionary);
+    const NewEntries added = SelectNewEntries(*outcome, dictionary.lines());
+    const LanguagePair direction = headWordLanguage == Language::English ? LanguagePair {"eng", "ind"}
+                                                                         : LanguagePair {"ind", "eng"};
+    if (!ConfirmImport(this, source, *outcome, added, direction))
+        return;
+    if (const Result<> written = dictionary.importEntries(added, ImportSourceName(source, *outcome)); !written) {
+        ReportUnsavedChange(this, written.error(), dictionary);
         return;
     }
-    ShowMessage(this, ImportSummary(*added), QMessageBox::Information);
+    ShowMessage(this, ImportSummary(added), QMessageBox::Information);
 }
 
 void frmMain::LoadDictionary(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addnewentries.h"
 #include "prepareimport.h"
 
 class QWidget;
@@ -23,3 +24,15 @@ Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QStri
 /// Tells the user which file of a source could not be imported and why, and
 /// that the dictionary is unchanged.
 void ReportFailedImport(QWidget *parent, const Failure &failure);
+
+/// What an import is called: the source's title, or its file name when it
+/// states none.
+QString ImportSourceName(const QString &source, const PreparedImport &prepared);
+
+/// Asks, before anything is written, whether to import source into the
+/// dictionary whose entries translate target. Names both, the source's
+/// languages where it states them, and how many entries are new, already
+/// there (left alone) and changed to close forms. When the source's languages
+/// are not target's, it says so and Cancel is the default. True on OK.
+bool ConfirmImport(QWidget *parent, const QString &source, const PreparedImport &prepared, const NewEntries &added,
+                   const LanguagePair &target);

@@ -20,7 +20,8 @@ struct NextAnswer
 
 QList<NextAnswer> nextAnswers;
 
-// Every box of the program comes through here, so that a test can answer it.
+} // namespace
+
 QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
 {
     if (!nextAnswers.isEmpty()) {
@@ -33,8 +34,6 @@ QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
         box.setDefaultButton(message.defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
-
-} // namespace
 
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {

@@ -19,6 +19,10 @@ struct Message
     bool operator==(const Message &) const = default;
 };
 
+/// Shows message and waits for the button pressed. Every box of the program
+/// comes through here, so that a test can answer it.
+QMessageBox::StandardButton Ask(QWidget *parent, const Message &message);
+
 /// Shows text under the program's title with an OK button only, and waits
 /// until it is closed.
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon);
