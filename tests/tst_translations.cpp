@@ -88,7 +88,7 @@ void TestTranslations::onlyAnEnglishUiLanguageLoadsTheTranslation()
     QVERIFY(useLanguageOf(English));
 
     QCOMPARE(useLanguageOf(locale), english);
-    QCOMPARE(QCoreApplication::translate("frmMain", "Tambah"), english ? "Add" : "Tambah");
+    QCOMPARE(QCoreApplication::translate("frmMain", "&Tambah"), english ? "&Add" : "&Tambah");
     QCOMPARE(QCoreApplication::translate("main", "Folder kamus tidak dapat disiapkan:\n%1\n\n%2"),
              english ? "The dictionary folder could not be prepared:\n%1\n\n%2"
                      : "Folder kamus tidak dapat disiapkan:\n%1\n\n%2");
@@ -125,6 +125,7 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"Indonesian-English", false, "mnuIdEn", "text", "Indonesia - Inggris", "Indonesian - English"},
         {"find in meanings", false, "mnuCariArti", "text", "Cari dalam Arti...", "Search in Meanings..."},
         {"import", false, "mnuImpor", "text", "Impor Kamus...", "Import Dictionary..."},
+        {"quit", false, "mnuKeluar", "text", "Keluar", "Quit"},
         {"Edit menu", false, "mnuEdit", "title", "Edit", "Edit"},
         {"add", false, "mnuTambah", "text", "Tambah", "Add"},
         {"edit", false, "mnuPerbaiki", "text", "Perbaiki", "Edit"},
@@ -132,6 +133,11 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"undo", false, "mnuUrungkan", "text", "Urungkan", "Undo"},
         {"redo", false, "mnuUlangi", "text", "Ulangi", "Redo"},
         {"About", false, "mnuTentang", "text", "About", "About"},
+        {"add from the context menu", false, "mnuPopTambah", "text", "Tambah Kata", "Add Word"},
+        {"edit from the context menu", false, "mnuPopPerbaiki", "text", "Perbaiki Kata", "Edit Word"},
+        {"delete from the context menu", false, "mnuPopHapus", "text", "Hapus Kata", "Delete Word"},
+        {"undo from the context menu", false, "mnuPopUrungkan", "text", "Urungkan", "Undo"},
+        {"redo from the context menu", false, "mnuPopUlangi", "text", "Ulangi", "Redo"},
     };
     const std::pair<const char *, QLocale> locales[] = {
         {"en_US", English}, {"id_ID", QLocale("id_ID")}, {"C", QLocale::c()}};
@@ -159,7 +165,8 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded()
     // The menu actions belong to their menus, deeper down than the window.
     QObject *holder = object.isEmpty() ? window.get() : window->findChild<QObject *>(object);
     QVERIFY2(holder, qPrintable(object));
-    QCOMPARE(holder->property(property).toString(), shown);
+    // Menu texts carry their access letter's &.
+    QCOMPARE(holder->property(property).toString().remove('&'), shown);
 }
 
 void TestTranslations::messagesKeepTheirPlaceholdersInEnglish()
