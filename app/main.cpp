@@ -4,6 +4,7 @@
 #include "frmmain.h"
 #include "importcommand.h"
 #include "messages.h"
+#include "programicon.h"
 #include "quitafterfirstpaint.h"
 #include "translations.h"
 
@@ -51,6 +52,8 @@ int runWindow(int argc, char *argv[])
     // docks group the window with its launcher.
     QCoreApplication::setApplicationName(QStringLiteral("brenvik-dictionary"));
     QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    // Every window made later, the dialogs included, carries it.
+    QApplication::setWindowIcon(ProgramIcon());
     useLanguageOf(QLocale::system());
 
     const QString programFolder = QCoreApplication::applicationDirPath();

@@ -176,6 +176,8 @@ private slots:
     void wordListTellsTheRowLeftAndTheRowSelected();
     void wordListGivesItsFocusToTheSelectedRow();
     void movingInTheListIsNotAnnouncedTwice();
+    void undoAndRedoAreTold_data();
+    void undoAndRedoAreTold();
 
     void findDialogFocusesTheResultsBeforeTheirRow();
     void findDialogTellsTheCount();
@@ -729,6 +731,36 @@ void TestAccessibility::movingInTheListIsNotAnnouncedTwice()
 
     QCOMPARE(window->lstData->selectedPosition(), 1);
     QCOMPARE(announcements(), QStringList());
+}
+
+void TestAccessibility::undoAndRedoAreTold_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("undo") << int(Qt::Key_Z) << "Diurungkan: hapus \"cat\"";
+    QTest::newRow("redo") << int(Qt::Key_Y) << "Diulangi: hapus \"cat\"";
+}
+
+// Said last, after the entry the change leaves in view, and shown on the
+// status line, which a reader reads again on demand.
+void TestAccessibility::undoAndRedoAreTold()
+{
+    QFETCH(int, key);
+    QFETCH(QString, told);
+    openActive();
+    QVERIFY(window->session().remove(1));
+    if (key == Qt::Key_Y)
+        QVERIFY(window->session().undo());
+    heard.clear();
+
+    QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
+
+    QVERIFY(!announcements().isEmpty());
+    QCOMPARE(announcements().last(), told);
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(window->findChild<QLabel *>("lblStatus"));
+    QVERIFY(line);
+    QCOMPARE(line->text(QAccessible::Name), told);
+    QCOMPARE(QApplication::focusWidget(), window->txtCari);
 }
 
 QTEST_MAIN(TestAccessibility)

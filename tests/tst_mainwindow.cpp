@@ -196,6 +196,7 @@ void TestMainWindow::menusAndShortcuts_data()
     QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
     QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti" << "Cari dalam Arti..." << "Ctrl+F" << true;
     QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor" << "Impor Kamus..." << "Ctrl+I" << true;
+    QTest::newRow("quit on Ctrl+Q in the Dictionary menu") << "mnuKeluar" << "Keluar" << "Ctrl+Q" << true;
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
     QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
@@ -214,7 +215,8 @@ void TestMainWindow::menusAndShortcuts()
     const auto *item = w.findChild<QAction *>(action);
     QVERIFY(item);
 
-    QCOMPARE(item->text(), caption);
+    // The access letter's & aside.
+    QCOMPARE(QString(item->text()).remove('&'), caption);
     QCOMPARE(item->shortcut().toString(), shortcut);
     const QAction *menu = item->menu() ? item->menu()->menuAction() : nullptr;
     for (QAction *bar : w.menuBar()->actions()) {

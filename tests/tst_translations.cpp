@@ -1,3 +1,4 @@
+#include "contextmenu.h"
 #include "frmcariarti.h"
 #include "modal.h"
 #include "searchhint.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 // The program's texts in English under an English UI language, and exactly
@@ -33,6 +35,14 @@ private slots:
     void entryDialogFacesInEnglish();
     void okAddsOrReplacesUnderTheEnglishCaptions_data();
     void okAddsOrReplacesUnderTheEnglishCaptions();
+    void standardButtonsInOneLanguage_data();
+    void standardButtonsInOneLanguage();
+    void deleteQuestionInOneLanguage_data();
+    void deleteQuestionInOneLanguage();
+    void meaningBoxMenuInOneLanguage_data();
+    void meaningBoxMenuInOneLanguage();
+    void statusLineInEnglish_data();
+    void statusLineInEnglish();
 
 private:
     void openUnder(const QLocale &locale);
@@ -88,7 +98,7 @@ void TestTranslations::onlyAnEnglishUiLanguageLoadsTheTranslation()
     QVERIFY(useLanguageOf(English));
 
     QCOMPARE(useLanguageOf(locale), english);
-    QCOMPARE(QCoreApplication::translate("frmMain", "Tambah"), english ? "Add" : "Tambah");
+    QCOMPARE(QCoreApplication::translate("frmMain", "&Tambah"), english ? "&Add" : "&Tambah");
     QCOMPARE(QCoreApplication::translate("main", "Folder kamus tidak dapat disiapkan:\n%1\n\n%2"),
              english ? "The dictionary folder could not be prepared:\n%1\n\n%2"
                      : "Folder kamus tidak dapat disiapkan:\n%1\n\n%2");
@@ -125,6 +135,7 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"Indonesian-English", false, "mnuIdEn", "text", "Indonesia - Inggris", "Indonesian - English"},
         {"find in meanings", false, "mnuCariArti", "text", "Cari dalam Arti...", "Search in Meanings..."},
         {"import", false, "mnuImpor", "text", "Impor Kamus...", "Import Dictionary..."},
+        {"quit", false, "mnuKeluar", "text", "Keluar", "Quit"},
         {"Edit menu", false, "mnuEdit", "title", "Edit", "Edit"},
         {"add", false, "mnuTambah", "text", "Tambah", "Add"},
         {"edit", false, "mnuPerbaiki", "text", "Perbaiki", "Edit"},
@@ -132,6 +143,11 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"undo", false, "mnuUrungkan", "text", "Urungkan", "Undo"},
         {"redo", false, "mnuUlangi", "text", "Ulangi", "Redo"},
         {"About", false, "mnuTentang", "text", "About", "About"},
+        {"add from the context menu", false, "mnuPopTambah", "text", "Tambah Kata", "Add Word"},
+        {"edit from the context menu", false, "mnuPopPerbaiki", "text", "Perbaiki Kata", "Edit Word"},
+        {"delete from the context menu", false, "mnuPopHapus", "text", "Hapus Kata", "Delete Word"},
+        {"undo from the context menu", false, "mnuPopUrungkan", "text", "Urungkan", "Undo"},
+        {"redo from the context menu", false, "mnuPopUlangi", "text", "Ulangi", "Redo"},
     };
     const std::pair<const char *, QLocale> locales[] = {
         {"en_US", English}, {"id_ID", QLocale("id_ID")}, {"C", QLocale::c()}};
@@ -159,7 +175,8 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded()
     // The menu actions belong to their menus, deeper down than the window.
     QObject *holder = object.isEmpty() ? window.get() : window->findChild<QObject *>(object);
     QVERIFY2(holder, qPrintable(object));
-    QCOMPARE(holder->property(property).toString(), shown);
+    // Menu texts carry their access letter's &.
+    QCOMPARE(holder->property(property).toString().remove('&'), shown);
 }
 
 void TestTranslations::messagesKeepTheirPlaceholdersInEnglish()
@@ -322,6 +339,126 @@ void TestTranslations::okAddsOrReplacesUnderTheEnglishCaptions()
 
     QCOMPARE(messages, refused);
     QCOMPARE(readBytes(path()), saved);
+}
+
+static const QLocale Indonesian(QStringLiteral("id_ID"));
+
+void TestTranslations::standardButtonsInOneLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList english {"&Yes", "&No", "OK", "Cancel", "Close"};
+    const QStringList indonesian {"&Ya", "&Tidak", "OK", "Batal", "Tutup"};
+    QTest::newRow("id_ID") << Indonesian << indonesian;
+    QTest::newRow("Indonesian without a country") << QLocale(QLocale::Indonesian) << indonesian;
+    QTest::newRow("en_US") << English << english;
+    QTest::newRow("C") << QLocale::c() << english;
+    QTest::newRow("another language") << QLocale("de_DE") << english;
+    QTest::newRow("English after Indonesian") << English << english;
+}
+
+// Qt's own buttons, which no text of the program names.
+void TestTranslations::standardButtonsInOneLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    // Indonesian first: a change of language must leave no translator of an
+    // earlier one behind.
+    (void)useLanguageOf(Indonesian);
+    (void)useLanguageOf(locale);
+
+    const QMessageBox::StandardButton buttons[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok,
+                                                   QMessageBox::Cancel, QMessageBox::Close};
+    QMessageBox box(QMessageBox::Question, "title", "text",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+    QStringList shown;
+    for (QMessageBox::StandardButton button : buttons)
+        shown.append(box.button(button)->text());
+    QCOMPARE(shown, texts);
+}
+
+void TestTranslations::deleteQuestionInOneLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("shown"); // title, text, Yes, No
+    QTest::newRow("id_ID") << Indonesian
+                           << QStringList {"Hapus Data", "Anda yakin ingin menghapus kata 'apple' ?", "&Ya", "&Tidak"};
+    QTest::newRow("en_US") << English
+                           << QStringList {"Delete Entry", "Are you sure you want to delete the word 'apple'?", "&Yes",
+                                           "&No"};
+    QTest::newRow("C, as written") << QLocale::c()
+                                   << QStringList {"Hapus Data", "Anda yakin ingin menghapus kata 'apple' ?", "&Yes",
+                                                   "&No"};
+}
+
+// The real box, as the user sees it.
+void TestTranslations::deleteQuestionInOneLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, shown);
+    openUnder(locale);
+    (void)window->lstData->setSelectedPosition(0);
+
+    QStringList seen;
+    whenModal<QMessageBox>(scope.get(), [&](QMessageBox *box) {
+        seen = {box->windowTitle(), box->text(), box->button(QMessageBox::Yes)->text(),
+                box->button(QMessageBox::No)->text()};
+        box->button(QMessageBox::No)->click();
+    });
+    window->mnuHapus->trigger();
+
+    QCOMPARE(seen, shown);
+    QCOMPARE(readBytes(path()), fixture);
+}
+
+void TestTranslations::meaningBoxMenuInOneLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("id_ID") << Indonesian
+                           << QStringList {"&Salin", "Pilih Semua", "&Tambah Kata", "&Perbaiki Kata", "&Hapus Kata",
+                                           "&Urungkan", "U&langi"};
+    QTest::newRow("en_US") << English
+                           << QStringList {"&Copy", "Select All", "&Add Word", "&Edit Word", "&Delete Word", "&Undo",
+                                           "&Redo"};
+    QTest::newRow("C, as written") << QLocale::c()
+                                   << QStringList {"&Copy", "Select All", "&Tambah Kata", "&Perbaiki Kata",
+                                                   "&Hapus Kata", "&Urungkan", "U&langi"};
+}
+
+// Qt's own Copy and Select All beside the program's commands.
+void TestTranslations::meaningBoxMenuInOneLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    openUnder(locale);
+
+    QMenu *menu = openContextMenu(window->txtData);
+    QVERIFY(menu);
+    QCOMPARE(commandTexts(menu), texts);
+    menu->close();
+}
+
+void TestTranslations::statusLineInEnglish_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("undone") << int(Qt::Key_Z) << "Undone: add \"banana\"";
+    QTest::newRow("redone") << int(Qt::Key_Y) << "Redone: add \"banana\"";
+}
+
+void TestTranslations::statusLineInEnglish()
+{
+    QFETCH(int, key);
+    QFETCH(QString, status);
+    openUnder(English);
+    QVERIFY(window->session().add("banana", "pisang"));
+    if (key == Qt::Key_Y)
+        QVERIFY(window->session().undo());
+
+    QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(window->statusBar()->findChild<QLabel *>("lblStatus")->text(), status);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -325,60 +325,92 @@ The dictionary has not changed.</translation>
         <translation>Meaning</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dictionary</translation>
-    </message>
-    <message>
-        <source>Inggris - Indonesia</source>
-        <translation>English - Indonesian</translation>
-    </message>
-    <message>
-        <source>Indonesia - Inggris</source>
-        <translation>Indonesian - English</translation>
-    </message>
-    <message>
-        <source>Cari dalam Arti...</source>
-        <translation>Search in Meanings...</translation>
-    </message>
-    <message>
-        <source>Impor Kamus...</source>
-        <translation>Import Dictionary...</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Tambah</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Perbaiki</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Hapus</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Urungkan</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Ulangi</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <source>Brenvik Dictionary V1.0: Inggris-Indonesia</source>
         <translation>Brenvik Dictionary V1.0: English-Indonesian</translation>
     </message>
     <message>
         <source>Brenvik Dictionary V1.0: Indonesia-Inggris</source>
         <translation>Brenvik Dictionary V1.0: Indonesian-English</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary</source>
+        <translation>&amp;Dictionary</translation>
+    </message>
+    <message>
+        <source>&amp;Inggris - Indonesia</source>
+        <translation>&amp;English - Indonesian</translation>
+    </message>
+    <message>
+        <source>In&amp;donesia - Inggris</source>
+        <translation>&amp;Indonesian - English</translation>
+    </message>
+    <message>
+        <source>&amp;Cari dalam Arti...</source>
+        <translation>&amp;Search in Meanings...</translation>
+    </message>
+    <message>
+        <source>I&amp;mpor Kamus...</source>
+        <translation>I&amp;mport Dictionary...</translation>
+    </message>
+    <message>
+        <source>&amp;Keluar</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Perbaiki</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Urungkan</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>U&amp;langi</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah Kata</source>
+        <translation>&amp;Add Word</translation>
+    </message>
+    <message>
+        <source>&amp;Perbaiki Kata</source>
+        <translation>&amp;Edit Word</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus Kata</source>
+        <translation>&amp;Delete Word</translation>
+    </message>
+    <message>
+        <source>Tidak ada yang dapat diurungkan</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Diurungkan: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Tidak ada yang dapat diulangi</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Diulangi: %1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 <context>

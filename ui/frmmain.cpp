@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
 
@@ -43,11 +46,14 @@ frmMain::frmMain(const QString &folder, QWidget *parent)
     InstallLineEditAccessible();
     createControls();
     createMenus();
+    lblStatus = new QLabel(statusBar());
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    statusBar()->addWidget(lblStatus, 1);
     connect(&dictionary, &DictionarySession::tableChanged, this, &frmMain::refill);
     connect(&dictionary, &DictionarySession::currentChanged, this, &frmMain::showCurrent);
 
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(pixels(5010), pixels(4755) + menuHeight);
+    setFixedSize(pixels(5010), pixels(4755) + menuHeight + statusBar()->sizeHint().height());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 
@@ -133,12 +139,12 @@ void frmMain::createControls()
 
 void frmMain::createMenus()
 {
-    mnuData = menuBar()->addMenu(tr("Dictionary"));
+    mnuData = menuBar()->addMenu(tr("&Dictionary"));
     mnuData->setObjectName(QStringLiteral("mnuData"));
-    mnuEnId = mnuData->addAction(tr("Inggris - Indonesia"));
+    mnuEnId = mnuData->addAction(tr("&Inggris - Indonesia"));
     mnuEnId->setObjectName(QStringLiteral("mnuEnId"));
     mnuEnId->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuIdEn = mnuData->addAction(tr("Indonesia - Inggris"));
+    mnuIdEn = mnuData->addAction(tr("In&donesia - Inggris"));
     mnuIdEn->setObjectName(QStringLiteral("mnuIdEn"));
     mnuIdEn->setShortcut(QKeySequence(Qt::Key_F2));
     // The checked direction stays checked when chosen again, and then
@@ -157,31 +163,36 @@ void frmMain::createMenus()
             mnuIdEn_Click();
     });
     mnuData->addSeparator();
-    mnuCariArti = mnuData->addAction(tr("Cari dalam Arti..."));
+    mnuCariArti = mnuData->addAction(tr("&Cari dalam Arti..."));
     mnuCariArti->setObjectName(QStringLiteral("mnuCariArti"));
     mnuCariArti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(mnuCariArti, &QAction::triggered, this, &frmMain::mnuCariArti_Click);
     mnuData->addSeparator();
-    mnuImpor = mnuData->addAction(tr("Impor Kamus..."));
+    mnuImpor = mnuData->addAction(tr("I&mpor Kamus..."));
     mnuImpor->setObjectName(QStringLiteral("mnuImpor"));
     mnuImpor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(mnuImpor, &QAction::triggered, this, &frmMain::mnuImpor_Click);
+    mnuData->addSeparator();
+    mnuKeluar = mnuData->addAction(tr("&Keluar"));
+    mnuKeluar->setObjectName(QStringLiteral("mnuKeluar"));
+    mnuKeluar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(mnuKeluar, &QAction::triggered, this, &frmMain::mnuKeluar_Click);
 
-    mnuEdit = menuBar()->addMenu(tr("Edit"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuTambah = mnuEdit->addAction(tr("Tambah"));
+    mnuTambah = mnuEdit->addAction(tr("&Tambah"));
     mnuTambah->setObjectName(QStringLiteral("mnuTambah"));
     mnuTambah->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuPerbaiki = mnuEdit->addAction(tr("Perbaiki"));
+    mnuPerbaiki = mnuEdit->addAction(tr("&Perbaiki"));
     mnuPerbaiki->setObjectName(QStringLiteral("mnuPerbaiki"));
     mnuPerbaiki->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuHapus = mnuEdit->addAction(tr("Hapus"));
+    mnuHapus = mnuEdit->addAction(tr("&Hapus"));
     mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
     mnuHapus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuUrungkan = mnuEdit->addAction(tr("Urungkan"));
+    mnuUrungkan = mnuEdit->addAction(tr("&Urungkan"));
     mnuUrungkan->setObjectName(QStringLiteral("mnuUrungkan"));
     mnuUrungkan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuUlangi = mnuEdit->addAction(tr("Ulangi"));
+    mnuUlangi = mnuEdit->addAction(tr("U&langi"));
     mnuUlangi->setObjectName(QStringLiteral("mnuUlangi"));
     mnuUlangi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     // The Edit menu is hidden; its commands stay on the window so their
@@ -194,9 +205,64 @@ void frmMain::createMenus()
     connect(mnuUrungkan, &QAction::triggered, this, &frmMain::mnuUrungkan_Click);
     connect(mnuUlangi, &QAction::triggered, this, &frmMain::mnuUlangi_Click);
 
-    mnuTentang = menuBar()->addAction(tr("About"));
+    mnuTentang = menuBar()->addAction(tr("&About"));
     mnuTentang->setObjectName(QStringLiteral("mnuTentang"));
     connect(mnuTentang, &QAction::triggered, this, &frmMain::mnuTentang_Click);
+
+    // F10 opens the first menu, as elsewhere on the desktop.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuData->menuAction()); });
+
+    createContextMenu();
+}
+
+void frmMain::createContextMenu()
+{
+    mnuPopup = new QMenu(this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    const auto command = [this](const QString &text, const char *name, const QAction *like,
+                                void (frmMain::*handler)()) {
+        QAction *action = mnuPopup->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        // Shown beside the command; the window's own action answers the key.
+        action->setShortcut(like->shortcut());
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuPopTambah = command(tr("&Tambah Kata"), "mnuPopTambah", mnuTambah, &frmMain::mnuTambah_Click);
+    mnuPopPerbaiki = command(tr("&Perbaiki Kata"), "mnuPopPerbaiki", mnuPerbaiki, &frmMain::mnuPerbaiki_Click);
+    mnuPopHapus = command(tr("&Hapus Kata"), "mnuPopHapus", mnuHapus, &frmMain::mnuHapus_Click);
+    mnuPopup->addSeparator();
+    mnuPopUrungkan = command(tr("&Urungkan"), "mnuPopUrungkan", mnuUrungkan, &frmMain::mnuUrungkan_Click);
+    mnuPopUlangi = command(tr("U&langi"), "mnuPopUlangi", mnuUlangi, &frmMain::mnuUlangi_Click);
+
+    for (QAbstractScrollArea *area : std::initializer_list<QAbstractScrollArea *> {lstData, txtData}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this, area](QPoint position) { showContextMenu(area, position); });
+    }
+}
+
+void frmMain::showContextMenu(QAbstractScrollArea *over, QPoint position)
+{
+    const bool entrySelected = !lstData->selectedText().isEmpty();
+    mnuPopPerbaiki->setEnabled(entrySelected);
+    mnuPopHapus->setEnabled(entrySelected);
+    mnuPopUrungkan->setEnabled(dictionary.canUndo());
+    mnuPopUlangi->setEnabled(dictionary.canRedo());
+    // The position is the viewport's.
+    const QPoint global = over->viewport()->mapToGlobal(position);
+    if (over != txtData) {
+        mnuPopup->popup(global);
+        return;
+    }
+    // The meaning box keeps its own Copy and Select All above the commands.
+    QMenu *menu = txtData->createStandardContextMenu(position);
+    menu->setObjectName(QStringLiteral("mnuPopupArti"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions(mnuPopup->actions());
+    menu->popup(global);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -230,12 +296,13 @@ void frmMain::Form_Load()
 
 void frmMain::mnuEnId_Click()
 {
-    chooseDirection(QStringLiteral("en-id.kvx"), Language::English, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->text());
+    // iconText() is the caption without its access letter, as it is said.
+    chooseDirection(QStringLiteral("en-id.kvx"), Language::English, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->iconText());
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(QStringLiteral("id-en.kvx"), Language::Indonesian, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->text());
+    chooseDirection(QStringLiteral("id-en.kvx"), Language::Indonesian, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->iconText());
 }
 
 void frmMain::chooseDirection(const QString &fileName, Language language, const QString &caption,
@@ -393,14 +460,29 @@ void frmMain::mnuHapus_Click()
 
 void frmMain::mnuUrungkan_Click()
 {
-    if (const Result<> undone = dictionary.undo(); !undone)
+    // Read first: once undone the step names the redo instead.
+    const QString step = dictionary.undoDescription();
+    if (const Result<> undone = dictionary.undo(); !undone) {
         ReportUnsavedChange(this, undone.error(), dictionary);
+        return;
+    }
+    showStatus(step.isEmpty() ? tr("Tidak ada yang dapat diurungkan") : tr("Diurungkan: %1").arg(step));
 }
 
 void frmMain::mnuUlangi_Click()
 {
-    if (const Result<> redone = dictionary.redo(); !redone)
+    const QString step = dictionary.redoDescription();
+    if (const Result<> redone = dictionary.redo(); !redone) {
         ReportUnsavedChange(this, redone.error(), dictionary);
+        return;
+    }
+    showStatus(step.isEmpty() ? tr("Tidak ada yang dapat diulangi") : tr("Diulangi: %1").arg(step));
+}
+
+void frmMain::showStatus(const QString &text)
+{
+    lblStatus->setText(text);
+    Announce(this, text);
 }
 
 frmEdit *frmMain::editForm()
@@ -427,6 +509,14 @@ void frmMain::mnuPerbaiki_Click()
     if (lstData->selectedText().isEmpty() || position >= dictionary.lines().size())
         return;
     editForm()->showToEdit(position);
+}
+
+void frmMain::mnuKeluar_Click()
+{
+    // An About view open beside the window would keep the program running.
+    if (editDialog)
+        editDialog->close();
+    close();
 }
 
 void frmMain::mnuTentang_Click()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAbstractScrollArea;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,10 @@ public:
     /// always ends, and an unreadable file is reported to the user.
     void LoadDictionary(const QString &path);
 
+    /// Says text on the status line and to a screen reader: what a command
+    /// just did.
+    void showStatus(const QString &text);
+
     DictionarySession &session() { return dictionary; }
 
     QLabel *Label1;
@@ -44,6 +49,7 @@ public:
     QAction *mnuIdEn;
     QAction *mnuCariArti;
     QAction *mnuImpor;
+    QAction *mnuKeluar;
     QMenu *mnuEdit;
     QAction *mnuTambah;
     QAction *mnuPerbaiki;
@@ -51,6 +57,14 @@ public:
     QAction *mnuUrungkan;
     QAction *mnuUlangi;
     QAction *mnuTentang;
+    // The commands of the word list's and the meaning box's context menus.
+    QMenu *mnuPopup;
+    QAction *mnuPopTambah;
+    QAction *mnuPopPerbaiki;
+    QAction *mnuPopHapus;
+    QAction *mnuPopUrungkan;
+    QAction *mnuPopUlangi;
+    QLabel *lblStatus;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +72,8 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createContextMenu();
+    void showContextMenu(QAbstractScrollArea *over, QPoint position);
 
     void Form_Load();
     void mnuEnId_Click();
@@ -83,6 +99,7 @@ private:
     void mnuUrungkan_Click();
     void mnuUlangi_Click();
     void mnuTentang_Click();
+    void mnuKeluar_Click();
     // The one entry dialog, created on first use; every close discards it.
     frmEdit *editForm();
 

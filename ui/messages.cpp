@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "dictionarysession.h"
+#include "programicon.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,8 @@ QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
         return next.answer;
     }
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+    // A box with no parent, as at start-up, has no window to take it from.
+    box.setWindowIcon(ProgramIcon());
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     return QMessageBox::StandardButton(box.exec());

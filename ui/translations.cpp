@@ -8,15 +8,29 @@ namespace {
 
 // The translator is a child of the application under this name, found again
 // there when the language changes and deleted along with it.
-const QString TranslatorName = QStringLiteral("brenvik-dictionary_en");
+const QString TranslatorName = QStringLiteral("brenvik-dictionary-translation");
 
-// Under the C locale the texts show as written even when LANGUAGE names
-// English, as gettext's programs do.
-bool englishFirst(const QLocale &locale)
+// The first UI language, or none under the C locale even when LANGUAGE names
+// another, as gettext's programs do.
+QLocale::Language firstLanguage(const QLocale &locale)
 {
     const QStringList languages = locale.uiLanguages();
-    return locale.language() != QLocale::C && !languages.isEmpty()
-        && QLocale(languages.first()).language() == QLocale::English;
+    if (locale.language() == QLocale::C || languages.isEmpty())
+        return QLocale::C;
+    return QLocale(languages.first()).language();
+}
+
+QString translationFor(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+        return QStringLiteral(":/i18n/brenvik-dictionary_en.qm");
+    // Our texts are Indonesian already; this one holds Qt's own.
+    case QLocale::Indonesian:
+        return QStringLiteral(":/i18n/brenvik-dictionary_id.qm");
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -26,13 +40,15 @@ bool useLanguageOf(const QLocale &locale)
     QCoreApplication *application = QCoreApplication::instance();
     // Deleting a translator takes it out of the application's list.
     delete application->findChild<QTranslator *>(TranslatorName, Qt::FindDirectChildrenOnly);
-    if (!englishFirst(locale))
+    const QLocale::Language language = firstLanguage(locale);
+    const QString file = translationFor(language);
+    if (file.isEmpty())
         return false;
     auto *translator = new QTranslator(application);
     translator->setObjectName(TranslatorName);
-    if (!translator->load(QStringLiteral(":/i18n/brenvik-dictionary_en.qm"))) {
+    if (!translator->load(file)) {
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    return QCoreApplication::installTranslator(translator) && language == QLocale::English;
 }
