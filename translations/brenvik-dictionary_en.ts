@@ -64,6 +64,37 @@ Isi kamus tidak berubah.</source>
 
 The dictionary has not changed.</translation>
     </message>
+    <message>
+        <source>Teks UTF-8 dengan tab (*.tsv *.txt)</source>
+        <translation>Tab-separated UTF-8 text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Ekspor Kata Disimpan</source>
+        <translation>Export Kept Words</translation>
+    </message>
+    <message>
+        <source>kata-disimpan.tsv</source>
+        <translation>kept-words.tsv</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWordsDialog</name>
+    <message>
+        <source>Kata Disimpan</source>
+        <translation>Kept Words</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Buka</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -131,6 +162,51 @@ The dictionary has not changed.</translation>
     <message>
         <source>Mungkin maksud Anda: %1</source>
         <translation>Did you mean: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StateFiles</name>
+    <message>
+        <source>Berkas ini tidak dapat dibaca:
+%1
+
+%2</source>
+        <translation>This file could not be read:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Berkas itu disisihkan sebagai %1 dan dimulai baru.</source>
+        <translation>It was set aside as %1 and started afresh.</translation>
+    </message>
+    <message>
+        <source>Berkas itu tidak dapat disisihkan: %1</source>
+        <translation>It could not be set aside: %1</translation>
+    </message>
+    <message>
+        <source>Berkas ini rusak:
+%1
+
+%2
+
+%3</source>
+        <translation>This file is damaged:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Berkas ini tidak dapat disimpan:
+%1
+
+%2</source>
+        <translation>This file could not be saved:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -287,6 +363,64 @@ The dictionary has not changed.</translation>
     <message>
         <source>Brenvik Dictionary V1.0: Indonesia-Inggris</source>
         <translation>Brenvik Dictionary V1.0: Indonesian-English</translation>
+    </message>
+    <message>
+        <source>Riwayat</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Kembali</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Maju</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Hapus Riwayat</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Simpan Kata</source>
+        <translation>Keep Word</translation>
+    </message>
+    <message>
+        <source>Kata Disimpan...</source>
+        <translation>Kept Words...</translation>
+    </message>
+    <message>
+        <source>Ekspor Kata Disimpan...</source>
+        <translation>Export Kept Words...</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Kata disimpan</source>
+        <translation>Word kept</translation>
+    </message>
+    <message>
+        <source>Kata ini disimpan untuk dipelajari (Ctrl+D)</source>
+        <translation>This word is kept to learn (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Disimpan: %1</source>
+        <translation>Kept: %1</translation>
+    </message>
+    <message>
+        <source>Tidak disimpan lagi: %1</source>
+        <translation>No longer kept: %1</translation>
+    </message>
+    <message>
+        <source>Kata disimpan tidak dapat diekspor:
+%1
+
+%2</source>
+        <translation>The kept words could not be exported:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
