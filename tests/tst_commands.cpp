@@ -206,7 +206,7 @@ void TestCommands::accessLettersAreThereAndDistinctInEveryMenu_data()
     const std::pair<const char *, QLocale> locales[] = {
         {"as written", QLocale::c()}, {"English", English}, {"Indonesian", QLocale("id_ID")}};
     for (const auto &[language, locale] : locales) {
-        for (const char *menu : {"menu bar", "mnuData", "mnuEdit", "lstData", "txtData"})
+        for (const char *menu : {"menu bar", "mnuData", "mnuEdit", "mnuRiwayat", "lstData", "txtData"})
             QTest::addRow("%s, %s", menu, language) << locale << QString(menu);
     }
 }

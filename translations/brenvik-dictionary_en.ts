@@ -149,12 +149,43 @@ The dictionary has not changed.</translation>
         <translation>Warning: the source is a %1 dictionary, while this dictionary is %2.</translation>
     </message>
     <message>
+        <source>Teks UTF-8 dengan tab (*.tsv *.txt)</source>
+        <translation>Tab-separated UTF-8 text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Ekspor Kata Disimpan</source>
+        <translation>Export Kept Words</translation>
+    </message>
+    <message>
+        <source>kata-disimpan.tsv</source>
+        <translation>kept-words.tsv</translation>
+    </message>
+    <message>
         <source>Entri baru: %1
 Sudah ada, dibiarkan: %2
 Arti diubah ke bentuk terdekat: %3</source>
         <translation>New entries: %1
 Already there, left alone: %2
 Meanings changed to close forms: %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWordsDialog</name>
+    <message>
+        <source>Kata Disimpan</source>
+        <translation>Kept Words</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Buka</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -223,6 +254,51 @@ The dictionary has not changed.</translation>
     <message>
         <source>Mungkin maksud Anda: %1</source>
         <translation>Did you mean: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StateFiles</name>
+    <message>
+        <source>Berkas ini tidak dapat dibaca:
+%1
+
+%2</source>
+        <translation>This file could not be read:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Berkas itu disisihkan sebagai %1 dan dimulai baru.</source>
+        <translation>It was set aside as %1 and started afresh.</translation>
+    </message>
+    <message>
+        <source>Berkas itu tidak dapat disisihkan: %1</source>
+        <translation>It could not be set aside: %1</translation>
+    </message>
+    <message>
+        <source>Berkas ini rusak:
+%1
+
+%2
+
+%3</source>
+        <translation>This file is damaged:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Berkas ini tidak dapat disimpan:
+%1
+
+%2</source>
+        <translation>This file could not be saved:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -409,8 +485,66 @@ The dictionary has not changed.</translation>
         <translation>Nothing to redo</translation>
     </message>
     <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Kata disimpan</source>
+        <translation>Word kept</translation>
+    </message>
+    <message>
+        <source>Kata ini disimpan untuk dipelajari (Ctrl+D)</source>
+        <translation>This word is kept to learn (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Disimpan: %1</source>
+        <translation>Kept: %1</translation>
+    </message>
+    <message>
+        <source>Tidak disimpan lagi: %1</source>
+        <translation>No longer kept: %1</translation>
+    </message>
+    <message>
+        <source>Kata disimpan tidak dapat diekspor:
+%1
+
+%2</source>
+        <translation>The kept words could not be exported:
+%1
+
+%2</translation>
+    </message>
+    <message>
         <source>Diulangi: %1</source>
         <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Riwayat</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>&amp;Kembali</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Maju</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus Riwayat</source>
+        <translation>&amp;Clear History</translation>
+    </message>
+    <message>
+        <source>&amp;Simpan Kata</source>
+        <translation>&amp;Keep Word</translation>
+    </message>
+    <message>
+        <source>Kata &amp;Disimpan...</source>
+        <translation>Kept &amp;Words...</translation>
+    </message>
+    <message>
+        <source>&amp;Ekspor Kata Disimpan...</source>
+        <translation>&amp;Export Kept Words...</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,8 @@ frmMain::frmMain(const QString &folder, QWidget *parent)
     lblStatus = new QLabel(statusBar());
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     statusBar()->addWidget(lblStatus, 1);
+    createHistoryMenu();
+    createKeptMarker();
     connect(&dictionary, &DictionarySession::tableChanged, this, &frmMain::refill);
     connect(&dictionary, &DictionarySession::currentChanged, this, &frmMain::showCurrent);
 
@@ -267,6 +269,13 @@ void frmMain::showContextMenu(QAbstractScrollArea *over, QPoint position)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == txtCari && event->type() == QEvent::ShortcutOverride
+        && isHistoryKey(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
+    if (noteInput(watched, event))
+        recordLookUp();
     if (watched == txtCari && event->type() == QEvent::ShortcutOverride) {
         // The search box would take these for undoing its own typing.
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
@@ -278,7 +287,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtCari && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            hintChosen(lblHint->firstOffer());
             chooseHintedWord();
+            recordLookUp();
             return true;
         }
         int keyCode = keyEvent->key();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "dictionarysession.h"
+#include "keptwordlist.h"
+#include "lookuphistory.h"
 #include "wordfinder.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 class QAbstractScrollArea;
 class QActionGroup;
@@ -37,6 +40,13 @@ public:
 
     DictionarySession &session() { return dictionary; }
 
+    /// Where the look-ups and kept words of this user are kept; read at once.
+    /// With none, they last as long as the window and nothing is written.
+    void setStateFolder(const QString &folder);
+    /// Counts the selected entry as looked up: it joins the history, and the
+    /// places ahead of it to go forward to are dropped.
+    void recordLookUp();
+
     QLabel *Label1;
     QLineEdit *txtCari;
     SearchHint *lblHint;
@@ -65,6 +75,14 @@ public:
     QAction *mnuPopUrungkan;
     QAction *mnuPopUlangi;
     QLabel *lblStatus;
+    QMenu *mnuRiwayat;
+    QAction *mnuKembali;
+    QAction *mnuMaju;
+    QAction *mnuHapusRiwayat;
+    QAction *mnuSimpanKata;
+    QAction *mnuKataDisimpan;
+    QAction *mnuEksporKata;
+    QLabel *lblKept;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +92,8 @@ private:
     void createMenus();
     void createContextMenu();
     void showContextMenu(QAbstractScrollArea *over, QPoint position);
+    void createHistoryMenu();
+    void createKeptMarker();
 
     void Form_Load();
     void mnuEnId_Click();
@@ -100,6 +120,23 @@ private:
     void mnuUlangi_Click();
     void mnuTentang_Click();
     void mnuKeluar_Click();
+
+    // History and kept words (frmmainhistory.cpp).
+    QString direction() const;
+    bool isHistoryKey(const QKeySequence &pressed) const;
+    bool noteInput(QObject *watched, QEvent *event);
+    void selectionChanged();
+    void hintChosen(qsizetype position);
+    void goTo(const Place &place);
+    void mnuKembali_Click();
+    void mnuMaju_Click();
+    void updateNavigation();
+    void fillHistoryMenu();
+    void mnuHapusRiwayat_Click();
+    void mnuSimpanKata_Click();
+    void showKeptMarker();
+    void mnuKataDisimpan_Click();
+    void mnuEksporKata_Click();
     // The one entry dialog, created on first use; every close discards it.
     frmEdit *editForm();
 
@@ -107,4 +144,17 @@ private:
     DictionarySession dictionary;
     Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;
+
+    LookUpHistory history{this};
+    KeptWordList keptWords{this};
+    // An entry the user stays on this long counts as looked up.
+    QTimer restTimer;
+    // Going back or forward selects without looking up.
+    bool navigating = false;
+    // Whether the user has typed or clicked in the search box or the list
+    // since the table was last replaced, so that a selection is theirs.
+    bool userChoosing = false;
+    // The entry the hint led to from a word built on it, and that word.
+    QString hintedHeadWord;
+    QString hintedFrom;
 };

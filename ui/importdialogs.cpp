@@ -98,6 +98,18 @@ QString ChooseImportSource(QWidget *parent)
                                         filters.join(QStringLiteral(";;")));
 }
 
+QString ChooseKeptWordsExport(QWidget *parent)
+{
+    const QStringList filters {ImportDialogs::tr("Teks UTF-8 dengan tab (*.tsv *.txt)")};
+    if (!nextFileNames.isEmpty()) {
+        const NextFileName next = nextFileNames.takeFirst();
+        *next.offeredFilters = filters;
+        return next.name;
+    }
+    return QFileDialog::getSaveFileName(parent, ImportDialogs::tr("Ekspor Kata Disimpan"),
+                                        ImportDialogs::tr("kata-disimpan.tsv"), filters.join(QStringLiteral(";;")));
+}
+
 Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source)
 {
     constexpr int Steps = 1000;

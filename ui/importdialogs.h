@@ -9,7 +9,12 @@ class QWidget;
 /// .tsv or a .kvx. Empty when the user cancels.
 QString ChooseImportSource(QWidget *parent);
 
-/// For tests only: the next ChooseImportSource() shows no dialog but returns
+/// Asks where to export the kept words to, as a tab-separated text file.
+/// Empty when the user cancels.
+QString ChooseKeptWordsExport(QWidget *parent);
+
+/// For tests only: the next ChooseImportSource() or ChooseKeptWordsExport()
+/// shows no dialog but returns
 /// name, empty for a cancel, and sets offeredFilters to the file types it
 /// would have offered. Names given ahead queue up and are taken in turn.
 void setNextFileName(const QString &name, QStringList &offeredFilters);

@@ -68,6 +68,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         if (!forms.first().parts.isEmpty())
             firstWithParts = tr("%1 (%2)").arg(shown.first(), forms.first().parts.toHtmlEscaped());
         show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), ListPlace), shown, forms, firstWithParts);
+        baseFormsOffered = true;
         return;
     }
     // A longer head word begins with the text: the word may still be being
@@ -111,6 +112,7 @@ void SearchHint::show(const QString &sentence, const QStringList &items, const Q
                       const QString &firstWithParts)
 {
     offers = offered;
+    baseFormsOffered = false;
     shownSentence = sentence;
     shownItems = items;
     if (!firstWithParts.isEmpty())

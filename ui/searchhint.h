@@ -26,6 +26,9 @@ public:
 
     /// The position of the first head word offered; -1 when none.
     qsizetype firstOffer() const;
+    /// Whether the head words offered are base forms of the text, not
+    /// spellings near it.
+    bool offersBaseForms() const { return baseFormsOffered; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -52,6 +55,7 @@ private:
     QString searchedWord;
     QString searchedText;
     QList<Offer> offers;
+    bool baseFormsOffered = false;
     QString shownSentence;
     QStringList shownItems;
     QString shortFirst;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "failure.h"
+
+/// Moves the file at path out of the way, to path.damaged (replacing an
+/// older one), so that a fresh one can take its place; gives the new name.
+Result<QString> SetAsideDamaged(const QString &path);

@@ -1,0 +1,265 @@
+// The main window's history and kept words: what counts as a look-up, going
+// back and forward, the history menu, and the words kept to learn.
+
+#include "frmmain.h"
+
+#include "announcement.h"
+#include "headwordposition.h"
+#include "importdialogs.h"
+#include "keptwordsdialog.h"
+#include "messages.h"
+#include "searchhint.h"
+#include "statefiles.h"
+#include "twips.h"
+#include "wordlist.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+
+namespace {
+
+// As many look-ups as the history menu lists.
+constexpr qsizetype MostListed = 30;
+
+} // namespace
+
+void frmMain::createHistoryMenu()
+{
+    mnuRiwayat = menuBar()->addMenu(tr("&Riwayat"));
+    mnuRiwayat->setObjectName(QStringLiteral("mnuRiwayat"));
+    mnuKembali = new QAction(tr("&Kembali"), this);
+    mnuKembali->setObjectName(QStringLiteral("mnuKembali"));
+    mnuKembali->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    mnuMaju = new QAction(tr("&Maju"), this);
+    mnuMaju->setObjectName(QStringLiteral("mnuMaju"));
+    mnuMaju->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    mnuHapusRiwayat = new QAction(tr("&Hapus Riwayat"), this);
+    mnuHapusRiwayat->setObjectName(QStringLiteral("mnuHapusRiwayat"));
+    mnuSimpanKata = new QAction(tr("&Simpan Kata"), this);
+    mnuSimpanKata->setObjectName(QStringLiteral("mnuSimpanKata"));
+    mnuSimpanKata->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuSimpanKata->setCheckable(true);
+    mnuKataDisimpan = new QAction(tr("Kata &Disimpan..."), this);
+    mnuKataDisimpan->setObjectName(QStringLiteral("mnuKataDisimpan"));
+    mnuEksporKata = new QAction(tr("&Ekspor Kata Disimpan..."), this);
+    mnuEksporKata->setObjectName(QStringLiteral("mnuEksporKata"));
+    // The window holds the commands, so that their shortcuts work whatever
+    // the menu lists at the time.
+    addActions({mnuKembali, mnuMaju, mnuHapusRiwayat, mnuSimpanKata, mnuKataDisimpan, mnuEksporKata});
+    connect(mnuRiwayat, &QMenu::aboutToShow, this, &frmMain::fillHistoryMenu);
+    connect(mnuKembali, &QAction::triggered, this, &frmMain::mnuKembali_Click);
+    connect(mnuMaju, &QAction::triggered, this, &frmMain::mnuMaju_Click);
+    connect(mnuHapusRiwayat, &QAction::triggered, this, &frmMain::mnuHapusRiwayat_Click);
+    // triggered() has already flipped the check: the kept list decides it.
+    connect(mnuSimpanKata, &QAction::triggered, this, &frmMain::mnuSimpanKata_Click);
+    connect(mnuKataDisimpan, &QAction::triggered, this, &frmMain::mnuKataDisimpan_Click);
+    connect(mnuEksporKata, &QAction::triggered, this, &frmMain::mnuEksporKata_Click);
+    fillHistoryMenu();
+    updateNavigation();
+
+    restTimer.setSingleShot(true);
+    restTimer.setInterval(1000);
+    connect(&restTimer, &QTimer::timeout, this, &frmMain::recordLookUp);
+    connect(lstData, &WordList::selectionEvent, this, &frmMain::selectionChanged);
+    // A load or an edit shows its entry without the user choosing it.
+    connect(&dictionary, &DictionarySession::tableChanged, this, [this] {
+        restTimer.stop();
+        userChoosing = false;
+    });
+    connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
+        hintChosen(position);
+        recordLookUp();
+    });
+    lstData->installEventFilter(this);
+    lstData->viewport()->installEventFilter(this);
+}
+
+void frmMain::createKeptMarker()
+{
+    // At the right end of the hint's line, which gives up the room.
+    lblKept = new QLabel(tr("★"), lblHint->parentWidget());
+    lblKept->setObjectName(QStringLiteral("lblKept"));
+    lblKept->setAccessibleName(tr("Kata disimpan"));
+    lblKept->setToolTip(tr("Kata ini disimpan untuk dipelajari (Ctrl+D)"));
+    lblKept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QRect hint = lblHint->geometry();
+    const int width = pixels(240);
+    lblKept->setGeometry(hint.right() + 1 - width, hint.top(), width, hint.height());
+    lblHint->resize(hint.width() - width, hint.height());
+    lblKept->hide();
+}
+
+void frmMain::setStateFolder(const QString &folder)
+{
+    history.open(folder);
+    keptWords.open(folder);
+    updateNavigation();
+    showKeptMarker();
+}
+
+QString frmMain::direction() const
+{
+    return headWordLanguage == Language::English ? Directions[0] : Directions[1];
+}
+
+bool frmMain::isHistoryKey(const QKeySequence &pressed) const
+{
+    return pressed == mnuKembali->shortcut() || pressed == mnuMaju->shortcut() || pressed == mnuSimpanKata->shortcut();
+}
+
+// Notes that the user is typing or clicking; true when the input chooses what
+// the list selects: a click on the list, or a move through it by keys. A
+// letter typed there only searches, as typing in the search box does.
+bool frmMain::noteInput(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        userChoosing = true;
+    if (watched == lstData->viewport())
+        return event->type() == QEvent::MouseButtonRelease;
+    if (watched != lstData || event->type() != QEvent::KeyRelease)
+        return false;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::recordLookUp()
+{
+    restTimer.stop();
+    if (const QString word = lstData->selectedText(); !word.isEmpty())
+        history.record({direction(), word});
+    updateNavigation();
+}
+
+void frmMain::selectionChanged()
+{
+    if (lstData->selectedText() != hintedHeadWord)
+        hintedHeadWord.clear();
+    showKeptMarker();
+    if (userChoosing && !navigating)
+        restTimer.start();
+}
+
+void frmMain::hintChosen(qsizetype position)
+{
+    const bool built = position >= 0 && lblHint->offersBaseForms() && position < dictionary.lines().size();
+    hintedHeadWord = built ? dictionary.lines().headWord(position) : QString();
+    hintedFrom = built ? TextWord(txtCari->text()) : QString();
+}
+
+void frmMain::goTo(const Place &place)
+{
+    const QScopedValueRollback guard(navigating, true);
+    if (place.direction != direction())
+        (place.direction == Directions[0] ? mnuEnId : mnuIdEn)->setChecked(true);
+    // A word deleted since leaves the selection where it is.
+    if (const qsizetype position = HeadWordPosition(dictionary.lines(), place.word); position >= 0)
+        (void)lstData->setSelectedPosition(int(position));
+    restTimer.stop();
+}
+
+void frmMain::mnuKembali_Click()
+{
+    // What was being read before going back counts as looked up.
+    if (restTimer.isActive())
+        recordLookUp();
+    if (const std::optional<Place> place = history.back())
+        goTo(*place);
+    updateNavigation();
+}
+
+void frmMain::mnuMaju_Click()
+{
+    if (const std::optional<Place> place = history.forward())
+        goTo(*place);
+    updateNavigation();
+}
+
+void frmMain::updateNavigation()
+{
+    mnuKembali->setEnabled(history.canGoBack());
+    mnuMaju->setEnabled(history.canGoForward());
+}
+
+// Filled as it opens, so that no item goes while its command runs.
+void frmMain::fillHistoryMenu()
+{
+    mnuRiwayat->clear();
+    mnuRiwayat->addActions({mnuKembali, mnuMaju});
+    mnuRiwayat->addSeparator();
+    const QString shown = direction();
+    for (const QString &word : history.recent(shown, MostListed)) {
+        // & would make the next letter an access key.
+        QAction *item = mnuRiwayat->addAction(QString(word).replace(u'&', QStringLiteral("&&")));
+        connect(item, &QAction::triggered, this, [this, shown, word] {
+            goTo({shown, word});
+            recordLookUp();
+        });
+    }
+    mnuRiwayat->addSeparator();
+    mnuRiwayat->addAction(mnuHapusRiwayat);
+    mnuRiwayat->addSeparator();
+    mnuRiwayat->addActions({mnuSimpanKata, mnuKataDisimpan, mnuEksporKata});
+}
+
+void frmMain::mnuHapusRiwayat_Click()
+{
+    history.clear();
+    updateNavigation();
+}
+
+void frmMain::mnuSimpanKata_Click()
+{
+    const int position = lstData->selectedPosition();
+    if (position < 0 || position >= dictionary.lines().size()) {
+        showKeptMarker();
+        return;
+    }
+    const QString line = dictionary.lines().at(position);
+    const QString word = HeadWord(line).toString();
+    const QString lookedUpAs = word == hintedHeadWord ? hintedFrom : QString();
+    const bool kept =
+        keptWords.toggle(direction(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
+    showKeptMarker();
+    Announce(this, kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
+}
+
+void frmMain::showKeptMarker()
+{
+    const bool kept = keptWords.isKept(direction(), lstData->selectedText());
+    lblKept->setVisible(kept);
+    mnuSimpanKata->setChecked(kept);
+}
+
+void frmMain::mnuKataDisimpan_Click()
+{
+    const QString shown = direction();
+    const QString chosen = ChooseKeptWord(this, keptWords.current(shown, dictionary.lines()));
+    if (chosen.isEmpty())
+        return;
+    goTo({shown, chosen});
+    recordLookUp();
+}
+
+void frmMain::mnuEksporKata_Click()
+{
+    const QString target = ChooseKeptWordsExport(this);
+    if (target.isEmpty())
+        return;
+    if (const Result<> written = WriteKeptWords(target, keptWords.current(direction(), dictionary.lines())); !written)
+        ShowMessage(this, tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
+                    QMessageBox::Warning);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "keptwords.h"
+
+class QWidget;
+
+/// Shows the kept words and their meanings; the head word of the one chosen,
+/// empty when none was.
+QString ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words);

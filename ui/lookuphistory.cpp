@@ -1,0 +1,59 @@
+#include "lookuphistory.h"
+
+#include "statefiles.h"
+
+#include <algorithm>
+
+void LookUpHistory::open(const QString &stateFolder)
+{
+    folder = stateFolder;
+    trail = Trail();
+    struct Visit
+    {
+        QDateTime when;
+        Place place;
+    };
+    QList<Visit> visits;
+    for (const QString &direction : Directions) {
+        lookUps[direction] = ValueOrReported(window, ReadHistory(StateFile(folder, QStringLiteral("history"), direction)));
+        for (const LookUp &lookUp : lookUps[direction])
+            visits.append({lookUp.when, {direction, lookUp.word}});
+    }
+    std::ranges::stable_sort(visits, {}, &Visit::when);
+    for (const Visit &visit : visits)
+        trail.visit(visit.place);
+}
+
+void LookUpHistory::record(const Place &place)
+{
+    const bool moved = trail.places.value(trail.at) != place;
+    trail.visit(place);
+    // Staying on a word is not looking it up again.
+    if (!moved)
+        return;
+    lookUps[place.direction] = WithLookUp(lookUps[place.direction], {place.word, QDateTime::currentDateTimeUtc()});
+    save(place.direction);
+}
+
+QStringList LookUpHistory::recent(const QString &direction, qsizetype count) const
+{
+    return RecentWords(lookUps.value(direction), count);
+}
+
+void LookUpHistory::clear()
+{
+    trail = Trail();
+    for (const QString &direction : Directions) {
+        lookUps[direction].clear();
+        save(direction);
+    }
+}
+
+void LookUpHistory::save(const QString &direction)
+{
+    if (folder.isEmpty())
+        return;
+    if (const Result<> written = WriteHistory(StateFile(folder, QStringLiteral("history"), direction), lookUps[direction]);
+        !written)
+        ReportUnsavedStateFile(window, written.error());
+}
