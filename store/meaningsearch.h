@@ -38,8 +38,9 @@ struct MeaningMatches
 // One query's search through a FoldedMeanings, a piece at a time, in file
 // order. An entry matches when each word of the query (split at white space)
 // occurs in its meaning, the text after the line's first TAB; letter case and
-// accents are ignored. A match is whole when no query word's occurrence needs
-// to cut a run of letters and digits to fit.
+// accents are ignored. A match is whole when each query word occurs somewhere
+// as a word of its own: no letter or digit of the meaning joins a letter or
+// digit at either of its ends.
 class MeaningSearch
 {
 public:
