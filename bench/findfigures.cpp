@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <span>
@@ -139,7 +140,10 @@ Samples measureKeys(const LineTable &table, const QStringList &queries, int atLe
         const int found = dialog.lstHasil->model()->rowCount();
         if (dialog.txtCariArti->text() != query || found < atLeast || found > atMost)
             giveUp(QStringLiteral("\"%1\" found %2 entries, not %3 to %4").arg(query).arg(found).arg(atLeast).arg(atMost));
-        if (dialog.lblJumlah->text() != QStringLiteral("%1 hasil").arg(found))
+        // The total, then how many of them hold the query as whole words.
+        const QRegularExpression count(
+            QRegularExpression::anchoredPattern(QStringLiteral("%1 hasil(, \\d+ kata utuh)?").arg(found)));
+        if (!count.match(dialog.lblJumlah->text()).hasMatch())
             giveUp(QStringLiteral("\"%1\" showed the count \"%2\"").arg(query, dialog.lblJumlah->text()));
     }
     return samples;

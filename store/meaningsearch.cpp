@@ -42,6 +42,24 @@ const std::array<char, 256> &foldTable()
     return table;
 }
 
+// Which bytes are letters or digits, the bytes a word is made of.
+std::array<bool, 256> makeWordByteTable()
+{
+    std::array<bool, 256> table {};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char original = char(byte);
+        const QString character = DecodeWindows1252(QByteArrayView(&original, 1));
+        table[byte] = character.size() == 1 && character[0].isLetterOrNumber();
+    }
+    return table;
+}
+
+bool isWordByte(char byte)
+{
+    static const std::array<bool, 256> table = makeWordByteTable();
+    return table[static_cast<unsigned char>(byte)];
+}
+
 // The query's words as folded bytes; none when some character has no byte.
 std::vector<QByteArray> foldWords(QStringView query)
 {
@@ -109,6 +127,26 @@ const char *findWord(const char *begin, const char *end, QByteArrayView word)
     return end;
 }
 
+// Whether the length bytes at hit are no part of a longer word: a letter or
+// digit at either end of them has none beside it in the text.
+bool standsAlone(QByteArrayView text, const char *hit, qsizetype length)
+{
+    const char *after = hit + length;
+    const bool startFree = hit == text.begin() || !isWordByte(hit[-1]) || !isWordByte(hit[0]);
+    const bool endFree = after == text.end() || !isWordByte(after[0]) || !isWordByte(after[-1]);
+    return startFree && endFree;
+}
+
+// Whether word, found at hit, stands alone there or at a later place before end.
+bool standsAloneFrom(QByteArrayView text, const char *hit, const char *end, QByteArrayView word)
+{
+    for (; hit != end; hit = findWord(hit + 1, end, word)) {
+        if (standsAlone(text, hit, word.size()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FoldedMeanings::FoldedMeanings(const LineTable &table)
@@ -143,10 +181,10 @@ MeaningSearch::MeaningSearch(const FoldedMeanings &meanings, QStringView query)
         position = meanings.folded.size();
 }
 
-void MeaningSearch::findMore(std::vector<quint32> &found, qsizetype maxFound, qsizetype maxBytes)
+void MeaningSearch::findMore(MeaningMatches &found, qsizetype maxFound, qsizetype maxBytes)
 {
-    const char *text = meanings->folded.constData();
-    const qsizetype size = meanings->folded.size();
+    const QByteArrayView text = meanings->folded;
+    const qsizetype size = text.size();
     const std::span<const quint32> starts = meanings->table->lineStarts();
 
     // The piece ends at a line's start, and no word runs across a CR LF, so
@@ -159,22 +197,28 @@ void MeaningSearch::findMore(std::vector<quint32> &found, qsizetype maxFound, qs
 
     qsizetype added = 0;
     while (position < stop && added < maxFound) {
-        const char *hit = findWord(text + position, text + stop, words.front());
-        if (hit == text + stop) {
+        const char *hit = findWord(text.data() + position, text.data() + stop, words.front());
+        if (hit == text.data() + stop) {
             position = stop;
             break;
         }
         // A hit lies in a meaning, so inside a line, and the line's head word
         // is blank: the other words may be looked for in the whole line.
-        const auto after = std::upper_bound(starts.begin(), starts.end(), quint32(hit - text));
+        const auto after = std::upper_bound(starts.begin(), starts.end(), quint32(hit - text.data()));
         const qsizetype line = after - starts.begin() - 1;
         const qsizetype next = after == starts.end() ? size : qsizetype(*after);
-        const char *lineStart = text + starts[line];
+        const char *lineStart = text.data() + starts[line];
+        const char *lineEnd = text.data() + next;
+        bool whole = standsAloneFrom(text, hit, lineEnd, words.front());
         const bool all = std::all_of(words.begin() + 1, words.end(), [&](const QByteArray &word) {
-            return findWord(lineStart, text + next, word) != text + next;
+            const char *first = findWord(lineStart, lineEnd, word);
+            if (first == lineEnd)
+                return false;
+            whole = whole && standsAloneFrom(text, first, lineEnd, word);
+            return true;
         });
         if (all) {
-            found.push_back(quint32(line));
+            (whole ? found.whole : found.partial).push_back(quint32(line));
             ++added;
         }
         position = next;

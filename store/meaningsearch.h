@@ -26,10 +26,21 @@ private:
     const LineTable *table;
 };
 
+// The entries a search found, each group in file order.
+struct MeaningMatches
+{
+    // Every query word stands somewhere in the meaning as a word of its own.
+    std::vector<quint32> whole;
+    // Some query word is there only inside a longer word.
+    std::vector<quint32> partial;
+};
+
 // One query's search through a FoldedMeanings, a piece at a time, in file
 // order. An entry matches when each word of the query (split at white space)
 // occurs in its meaning, the text after the line's first TAB; letter case and
-// accents are ignored.
+// accents are ignored. A match is whole when each query word occurs somewhere
+// as a word of its own: no letter or digit of the meaning joins a letter or
+// digit at either of its ends.
 class MeaningSearch
 {
 public:
@@ -38,9 +49,9 @@ public:
     MeaningSearch(const FoldedMeanings &meanings, QStringView query);
 
     /// Appends the positions of further matching entries to found, going on
-    /// from where the last call stopped; stops after maxFound of them, after
-    /// about maxBytes of the text, or at its end.
-    void findMore(std::vector<quint32> &found, qsizetype maxFound, qsizetype maxBytes);
+    /// from where the last call stopped; stops after maxFound of them, of
+    /// either group, after about maxBytes of the text, or at its end.
+    void findMore(MeaningMatches &found, qsizetype maxFound, qsizetype maxBytes);
 
     /// Whether the whole text has been searched.
     bool finished() const { return position >= meanings->folded.size(); }

@@ -180,6 +180,7 @@ private slots:
     void undoAndRedoAreTold();
 
     void findDialogFocusesTheResultsBeforeTheirRow();
+    void findDialogTellsTheCount_data();
     void findDialogTellsTheCount();
 
 private:
@@ -696,24 +697,34 @@ void TestAccessibility::findDialogFocusesTheResultsBeforeTheirRow()
     }
 }
 
+void TestAccessibility::findDialogTellsTheCount_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("only inside longer words") << "an" << "2 hasil, 0 kata utuh";
+    QTest::newRow("a whole word") << "kucing" << "1 hasil, 1 kata utuh";
+}
+
 void TestAccessibility::findDialogTellsTheCount()
 {
+    QFETCH(QString, query);
+    QFETCH(QString, count);
     window = openWindow(folder->path(), Entries);
     frmCariArti find(window->session().lines());
     find.show();
 
-    QTest::keyClicks(find.txtCariArti, "an");
+    QTest::keyClicks(find.txtCariArti, query);
 
-    QCOMPARE(find.lblJumlah->text(), "2 hasil");
-    QCOMPARE(descriptionOf(find.txtCariArti), "2 hasil");
-    QCOMPARE(descriptionOf(find.lstHasil), "2 hasil");
+    QCOMPARE(find.lblJumlah->text(), count);
+    QCOMPARE(descriptionOf(find.txtCariArti), count);
+    QCOMPARE(descriptionOf(find.lstHasil), count);
     QList<QObject *> described;
     for (const Heard &event : heardOf(QAccessible::DescriptionChanged))
         described.append(event.object);
     QVERIFY(described.contains(find.txtCariArti));
     QVERIFY(described.contains(find.lstHasil));
     QVERIFY(!announcements().isEmpty());
-    QCOMPARE(announcements().last(), "2 hasil");
+    QCOMPARE(announcements().last(), count);
 
     find.txtCariArti->clear();
     QCOMPARE(descriptionOf(find.txtCariArti), "Kata dalam arti");

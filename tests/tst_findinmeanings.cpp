@@ -1,6 +1,7 @@
 #include "frmcariarti.h"
 #include "modal.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@ private slots:
     void opensAsAModalDialogOnTheSearchLine();
     void typingShowsTheMatchesAndTheirCount_data();
     void typingShowsTheMatchesAndTheirCount();
+    void wholeWordMatchesComeFirst_data();
+    void wholeWordMatchesComeFirst();
     void keysChooseTheEntryByItsPosition_data();
     void keysChooseTheEntryByItsPosition();
     void doubleClickChoosesThatEntry();
@@ -28,6 +31,7 @@ private slots:
     void escapeChoosesNothing();
     void theRestOfALargeTableIsFoundAfterTheFirstMatches();
     void aNewQueryDropsTheSearchStillGoing();
+    void wholeWordMatchesStayFirstWhileTheSearchGoesOn();
     void blackOnWhiteUnderADarkDesktop();
 
 private:
@@ -94,13 +98,13 @@ void TestFindInMeanings::typingShowsTheMatchesAndTheirCount_data()
 
     QTest::newRow("each match shows its head word and meaning")
         << "lari" << QStringList{QString::fromUtf8("run \xE2\x80\x94 lari"), QString::fromUtf8("run \xE2\x80\x94 berlari cepat")}
-        << "2 hasil";
+        << "2 hasil, 1 kata utuh";
     QTest::newRow("the head word is decoded from Windows-1252")
-        << "KOPI" << QStringList{QString::fromUtf8("caf\xC3\xA9 \xE2\x80\x94 kedai kopi")} << "1 hasil";
+        << "KOPI" << QStringList{QString::fromUtf8("caf\xC3\xA9 \xE2\x80\x94 kedai kopi")} << "1 hasil, 1 kata utuh";
     QTest::newRow("a long meaning shows its start")
         << "sekali" << QStringList{QString::fromUtf8("long \xE2\x80\x94 panjang sekali ") + QString(65, QLatin1Char('a'))
                                    + QString::fromUtf8("\xE2\x80\xA6")}
-        << "1 hasil";
+        << "1 hasil, 1 kata utuh";
     QTest::newRow("no match shows a count of nothing") << "terbang" << QStringList() << "0 hasil";
     QTest::newRow("a blank query shows no count") << "  " << QStringList() << "";
 }
@@ -120,24 +124,69 @@ void TestFindInMeanings::typingShowsTheMatchesAndTheirCount()
     QCOMPARE(dialog->lblJumlah->text(), count);
 }
 
+// "eat" stands alone in some meanings and hides inside words of others,
+// which come earlier in the file.
+static const QByteArray Eats = "besar\tgreat, big\r\n"
+                               "makan\tto eat\r\n"
+                               "ancaman\tthreat\r\n"
+                               "kematian\tdeath\r\n"
+                               "santap\teat a meal\r\n"
+                               "bersama\teat together\r\n";
+
+void TestFindInMeanings::wholeWordMatchesComeFirst_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("count");
+
+    const QString dash = QString::fromUtf8(" \xE2\x80\x94 ");
+    const QStringList eat {"makan" + dash + "to eat", "santap" + dash + "eat a meal", "bersama" + dash + "eat together",
+                           "besar" + dash + "great, big", "ancaman" + dash + "threat", "kematian" + dash + "death"};
+    QTest::newRow("whole words first, then parts of words, each in file order") << "eat" << eat << "6 hasil, 3 kata utuh";
+    QTest::newRow("letter case and accents do not matter") << QString::fromUtf8("\xC3\x89" "AT") << eat
+                                                           << "6 hasil, 3 kata utuh";
+    QTest::newRow("a second word inside a longer word makes the match partial")
+        << "to eat" << QStringList{"makan" + dash + "to eat", "bersama" + dash + "eat together"} << "2 hasil, 1 kata utuh";
+    QTest::newRow("only parts of words count none whole") << "eath" << QStringList{"kematian" + dash + "death"}
+                                                          << "1 hasil, 0 kata utuh";
+}
+
+void TestFindInMeanings::wholeWordMatchesComeFirst()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, count);
+    openOn(Eats);
+
+    QTest::keyClicks(dialog->txtCariArti, query);
+
+    QCOMPARE(rows(), shown);
+    QCOMPARE(dialog->lblJumlah->text(), count);
+}
+
 void TestFindInMeanings::keysChooseTheEntryByItsPosition_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("downs");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("Enter on the search line takes the first match") << "lari" << 0 << 0;
-    QTest::newRow("Down goes to the first match") << "lari" << 1 << 0;
-    QTest::newRow("a second Down takes the second of equal head words") << "lari" << 2 << 1;
-    QTest::newRow("the position is the table's, not the row's") << "jalan" << 2 << 3;
-    QTest::newRow("Down past the last match stays on it") << "jalan" << 5 << 3;
+    QTest::newRow("Enter on the search line takes the first match") << Runs << "lari" << 0 << 0;
+    QTest::newRow("Down goes to the first match") << Runs << "lari" << 1 << 0;
+    QTest::newRow("a second Down takes the second of equal head words") << Runs << "lari" << 2 << 1;
+    QTest::newRow("the position is the table's, not the row's") << Runs << "jalan" << 2 << 3;
+    QTest::newRow("Down past the last match stays on it") << Runs << "jalan" << 5 << 3;
+    QTest::newRow("Enter takes the first whole match, not the first in the file") << Eats << "eat" << 0 << 1;
+    QTest::newRow("Down goes on from the last whole match to the first partial") << Eats << "eat" << 4 << 0;
 }
 
 void TestFindInMeanings::keysChooseTheEntryByItsPosition()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(QString, query);
     QFETCH(int, downs);
     QFETCH(int, position);
+    openOn(bytes);
 
     QTest::keyClicks(dialog->txtCariArti, query);
     for (int down = 0; down < downs; ++down)
@@ -220,7 +269,7 @@ void TestFindInMeanings::theRestOfALargeTableIsFoundAfterTheFirstMatches()
     QTRY_VERIFY(!dialog->isSearching());
     const QAbstractItemModel *model = dialog->lstHasil->model();
     QCOMPARE(model->rowCount(), RareLines);
-    QCOMPARE(dialog->lblJumlah->text(), QStringLiteral("%1 hasil").arg(RareLines));
+    QCOMPARE(dialog->lblJumlah->text(), QStringLiteral("%1 hasil, %1 kata utuh").arg(RareLines));
     QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(),
              QString::fromUtf8("w200004 \xE2\x80\x94 kata langka"));
 
@@ -242,7 +291,80 @@ void TestFindInMeanings::aNewQueryDropsTheSearchStillGoing()
 
     QTRY_VERIFY(!dialog->isSearching());
     QCOMPARE(dialog->lstHasil->model()->rowCount(), RareLines);
-    QCOMPARE(dialog->lblJumlah->text(), QStringLiteral("%1 hasil").arg(RareLines));
+    QCOMPARE(dialog->lblJumlah->text(), QStringLiteral("%1 hasil, %1 kata utuh").arg(RareLines));
+}
+
+// The large table again, with every fifth line not already rare holding the
+// word only inside a longer one.
+static bool holdsPartOfTheRareWord(int line)
+{
+    return line % 5 == 0 && line % 7 != 0;
+}
+
+static QByteArray mixedLargeTable()
+{
+    QByteArray bytes;
+    for (int line = 0; line < LargeLines; ++line) {
+        const QByteArray meaning = line % 7 == 0                  ? "\tkata langka\r\n"
+                                   : holdsPartOfTheRareWord(line) ? "\tkelangkaan\r\n"
+                                                                  : "\tkata biasa\r\n";
+        bytes += "w" + QByteArray::number(line) + meaning;
+    }
+    return bytes;
+}
+
+// The line numbers of the rows, whole matches first: each group in file
+// order, and no whole match after a partial one. Empty when they are not so.
+static QList<int> wholeThenPartial(const QAbstractItemModel &model)
+{
+    QList<int> lines;
+    bool partialSeen = false;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString text = model.index(row, 0).data().toString();
+        const int line = text.sliced(1, text.indexOf(QLatin1Char(' ')) - 1).toInt();
+        const bool whole = text.endsWith(QStringLiteral("kata langka"));
+        const bool partialStarts = !whole && !partialSeen;
+        if ((whole && partialSeen) || (!partialStarts && !lines.isEmpty() && line <= lines.last()))
+            return {};
+        partialSeen = !whole;
+        lines.append(line);
+    }
+    return lines;
+}
+
+void TestFindInMeanings::wholeWordMatchesStayFirstWhileTheSearchGoesOn()
+{
+    openOn(mixedLargeTable());
+    QAbstractItemModel *model = dialog->lstHasil->model();
+    // Rows said to be inserted where they are not would leave the view wrong.
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QTest::keyClicks(dialog->txtCariArti, "langka");
+    QVERIFY(dialog->isSearching());
+    QVERIFY(!wholeThenPartial(*model).isEmpty());
+    QCOMPARE(wholeThenPartial(*model).first(), 0);
+    // Whole matches found later go in above the partial ones found before.
+    while (dialog->isSearching()) {
+        QCoreApplication::processEvents();
+        QVERIFY(!wholeThenPartial(*model).isEmpty());
+    }
+
+    QList<int> expected;
+    for (int line = 0; line < LargeLines; line += 7)
+        expected.append(line);
+    for (int line = 0; line < LargeLines; ++line) {
+        if (holdsPartOfTheRareWord(line))
+            expected.append(line);
+    }
+    QCOMPARE(wholeThenPartial(*model), expected);
+    QCOMPARE(dialog->lblJumlah->text(), QStringLiteral("%1 hasil, %2 kata utuh").arg(expected.size()).arg(RareLines));
+
+    // Down from the last whole match goes on to the first partial one.
+    QTest::keyClick(dialog->txtCariArti, Qt::Key_Down);
+    dialog->lstHasil->setCurrentIndex(model->index(RareLines - 1, 0));
+    QTest::keyClick(dialog->lstHasil, Qt::Key_Down);
+    QTest::keyClick(dialog->lstHasil, Qt::Key_Return);
+    QCOMPARE(dialog->selectedPosition(), 5);
 }
 
 void TestFindInMeanings::blackOnWhiteUnderADarkDesktop()

@@ -197,11 +197,11 @@ void TestTranslations::findCountsInEnglish_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("count");
-    QTest::newRow("one result") << English << "apel" << "1 result";
-    QTest::newRow("two results") << English << "e" << "2 results";
+    QTest::newRow("one result") << English << "apel" << "1 result, 1 whole-word match";
+    QTest::newRow("two results") << English << "e" << "2 results, 0 whole-word matches";
     QTest::newRow("no result") << English << "zzz" << "0 results";
-    QTest::newRow("one result as written") << QLocale::c() << "apel" << "1 hasil";
-    QTest::newRow("two results as written") << QLocale::c() << "e" << "2 hasil";
+    QTest::newRow("one result as written") << QLocale::c() << "apel" << "1 hasil, 1 kata utuh";
+    QTest::newRow("two results as written") << QLocale::c() << "e" << "2 hasil, 0 kata utuh";
 }
 
 void TestTranslations::findCountsInEnglish()

@@ -311,16 +311,23 @@ The dictionary has not changed.</translation>
         <source>Kata dalam arti</source>
         <translation>Words in the meaning</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hasil%1</source>
-        <translation>
-            <numerusform>%n result%1</numerusform>
-            <numerusform>%n results%1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hasil</source>
         <translation>Results</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hasil</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n kata utuh</source>
+        <translation>
+            <numerusform>, %n whole-word match</numerusform>
+            <numerusform>, %n whole-word matches</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@ void frmCariArti::txtCariArti_Change()
 {
     moreTimer.stop();
     search.emplace(meanings, txtCariArti->text());
-    std::vector<quint32> first;
+    MeaningMatches first;
     search->findMore(first, FirstMatches, Unlimited);
     hits->reset(std::move(first));
     if (!search->finished())
@@ -134,7 +134,7 @@ void frmCariArti::txtCariArti_Change()
 
 void frmCariArti::findMore()
 {
-    std::vector<quint32> more;
+    MeaningMatches more;
     search->findMore(more, Unlimited, PieceBytes);
     hits->append(more);
     if (search->finished())
@@ -149,9 +149,15 @@ void frmCariArti::showCount()
         tellCount();
         return;
     }
-    // The ellipsis says the count is still growing; %n lets a translation
-    // tell one result from many.
-    lblJumlah->setText(tr("%n hasil%1", nullptr, hits->rowCount()).arg(isSearching() ? QStringLiteral("\u2026") : QString()));
+    // The whole matches come first in the list, so their count also says
+    // where the others begin. %n lets a translation tell one from many; the
+    // ellipsis says the count is still growing.
+    QString count = tr("%n hasil", nullptr, hits->rowCount());
+    if (hits->rowCount() > 0)
+        count += tr(", %n kata utuh", nullptr, hits->wholeCount());
+    if (isSearching())
+        count += QChar(0x2026);
+    lblJumlah->setText(count);
     if (!isSearching())
         tellCount();
 }

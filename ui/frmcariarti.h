@@ -13,9 +13,11 @@ class QLineEdit;
 class QListView;
 
 // Finds entries by the words of their meanings: a search line, below it the
-// matching entries in file order, and their count. Typing shows the first
-// matches at once and finds the rest a piece at a time from the event loop,
-// so typing never waits for the whole table. Accepting it chooses an entry.
+// matching entries, those holding the query's words as whole words first,
+// and their count. Typing shows the first matches at once and finds the rest
+// a piece at a time from the event loop, so typing never waits for the whole
+// table; a whole-word match found late still goes in above the others.
+// Accepting it chooses an entry.
 class frmCariArti : public QDialog
 {
     Q_OBJECT

@@ -19,14 +19,21 @@ MeaningHits::MeaningHits(const LineTable &table, QObject *parent)
 
 int MeaningHits::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(positions.size());
+    return parent.isValid() ? 0 : int(matches.whole.size() + matches.partial.size());
 }
 
 QVariant MeaningHits::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return rowText(positions[std::size_t(index.row())]);
+    return rowText(quint32(position(index.row())));
+}
+
+int MeaningHits::position(int row) const
+{
+    const std::size_t wholeRows = matches.whole.size();
+    const std::size_t at = std::size_t(row);
+    return int(at < wholeRows ? matches.whole[at] : matches.partial[at - wholeRows]);
 }
 
 QString MeaningHits::rowText(quint32 position) const
@@ -38,19 +45,24 @@ QString MeaningHits::rowText(quint32 position) const
     return shown + DecodeWindows1252(meaning.first(MeaningStart)) + QChar(0x2026);
 }
 
-void MeaningHits::reset(std::vector<quint32> newPositions)
+void MeaningHits::reset(MeaningMatches newMatches)
 {
     beginResetModel();
-    positions = std::move(newPositions);
+    matches = std::move(newMatches);
     endResetModel();
 }
 
-void MeaningHits::append(const std::vector<quint32> &more)
+void MeaningHits::append(const MeaningMatches &more)
+{
+    insert(matches.partial, rowCount(), more.partial);
+    insert(matches.whole, wholeCount(), more.whole);
+}
+
+void MeaningHits::insert(std::vector<quint32> &group, int firstRow, const std::vector<quint32> &more)
 {
     if (more.empty())
         return;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + int(more.size()) - 1);
-    positions.insert(positions.end(), more.begin(), more.end());
+    beginInsertRows({}, firstRow, firstRow + int(more.size()) - 1);
+    group.insert(group.end(), more.begin(), more.end());
     endInsertRows();
 }

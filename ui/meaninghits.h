@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "meaningsearch.h"
 
-#include <vector>
+#include <QAbstractListModel>
 
 class LineTable;
 
-// The entries a find in meanings matched, one row each in file order, shown
-// as the head word and the start of the meaning. The rows are table
-// positions; their text is decoded from the table only when a row is shown.
+// The entries a find in meanings matched, one row each, shown as the head
+// word and the start of the meaning: first those where the query's words
+// stand as whole words, then the rest, each group in file order. The rows are
+// table positions; their text is decoded from the table only when a row is
+// shown.
 class MeaningHits : public QAbstractListModel
 {
     Q_OBJECT
@@ -21,17 +23,20 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    /// Replaces the rows by positions.
-    void reset(std::vector<quint32> positions);
-    /// Adds positions after the last row.
-    void append(const std::vector<quint32> &positions);
+    /// Replaces the rows by matches.
+    void reset(MeaningMatches matches);
+    /// Adds whole matches after the last whole one, the others after the last row.
+    void append(const MeaningMatches &more);
 
     /// The table position of row.
-    int position(int row) const { return int(positions[std::size_t(row)]); }
+    int position(int row) const;
+    /// How many of the first rows are whole matches.
+    int wholeCount() const { return int(matches.whole.size()); }
 
 private:
     QString rowText(quint32 position) const;
+    void insert(std::vector<quint32> &group, int firstRow, const std::vector<quint32> &more);
 
     const LineTable &table;
-    std::vector<quint32> positions;
+    MeaningMatches matches;
 };
