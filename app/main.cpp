@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "quitafterfirstpaint.h"
 #include "translations.h"
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,7 +66,8 @@ int runWindow(int argc, char *argv[])
         return ExitCode(failure);
     }
 
-    frmMain window(*folder);
+    // A portable copy keeps the window's state beside its dictionaries.
+    frmMain window(*folder, windowStateFile(*folder, programFolder));
     // The benchmark times the start-up this way: exec to first paint.
     if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
         new QuitAfterFirstPaint(&window);

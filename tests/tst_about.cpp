@@ -208,9 +208,13 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
         }
         QCOMPARE(dialog->txtArti->height(), pixels(675));
         QVERIFY(dialog->btnOK->isDefault());
-        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->minimumSize(), dialog->size());
         QCOMPARE(dialog->txtKata->nextInFocusChain(), dialog->txtArti);
-        QCOMPARE(dialog->txtArti->nextInFocusChain(), dialog->btnOK);
+        // The meaning field's own viewport and scroll bars take no focus.
+        QWidget *afterMeaning = dialog->txtArti->nextInFocusChain();
+        while (dialog->txtArti->isAncestorOf(afterMeaning))
+            afterMeaning = afterMeaning->nextInFocusChain();
+        QCOMPARE(afterMeaning, dialog->btnOK);
         QVERIFY(centredOnScreen(*dialog));
     });
     if (command == "Tambah Kata")

@@ -170,7 +170,7 @@ void TestMainWindow::controlsHaveTheirPlaces()
     QCOMPARE(w.txtCari->toolTip(), QString("Cari Kata"));
     QCOMPARE(w.lstData->toolTip(), QString("Daftar Kata"));
     QCOMPARE(w.txtData->toolTip(), QString("Arti"));
-    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.minimumSize(), w.size());
 }
 
 void TestMainWindow::tabOrderIsSearchMeaningList()

@@ -4,6 +4,7 @@
 #include "wordfinder.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
 class QActionGroup;
@@ -23,8 +24,9 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    /// folder holds the two dictionary files.
-    explicit frmMain(const QString &folder, QWidget *parent = nullptr);
+    /// folder holds the two dictionary files; stateFile keeps the window's
+    /// geometry from one run to the next (none is kept when it is empty).
+    explicit frmMain(const QString &folder, const QString &stateFile = QString(), QWidget *parent = nullptr);
 
     /// Reads path into the table and refills the word list; the busy state
     /// always ends, and an unreadable file is reported to the user.
@@ -54,9 +56,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
+    // Places the controls for the client area's size.
+    void layOut();
     void createMenus();
 
     void Form_Load();
@@ -87,6 +92,9 @@ private:
     frmEdit *editForm();
 
     const QString folder;
+    const QString stateFile;
+    QLabel *background;
+    QPixmap backgroundPicture;
     DictionarySession dictionary;
     Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;
