@@ -1,12 +1,39 @@
 #include "windowstate.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QRect>
 #include <QSettings>
 
 namespace {
 
 const QString GeometryKey = QStringLiteral("window/geometry");
+
+// Whether geometry holds every field QWidget::saveGeometry() writes.
+// restoreGeometry() reads missing ones as zeros and would place the window
+// anywhere, at any size.
+bool wholeGeometry(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen;
+    qint32 screenWidth = 0;
+    if (major > 1)
+        stream >> screenWidth;
+    QRect client;
+    if (major > 2)
+        stream >> client;
+    return magic == 0x1D9D0CB && stream.status() == QDataStream::Ok && frame.isValid() && normal.isValid();
+}
 
 } // namespace
 
@@ -22,7 +49,8 @@ QString userStateFolder()
 
 QString windowStateFile(const QString &dictionaryFolder, const QString &programFolder)
 {
-    const bool portable = QFileInfo(dictionaryFolder) == QFileInfo(programFolder);
+    const bool portable = QDir::cleanPath(QDir(dictionaryFolder).absolutePath())
+                          == QDir::cleanPath(QDir(programFolder).absolutePath());
     return QDir(portable ? dictionaryFolder : userStateFolder()).filePath(QStringLiteral("window.ini"));
 }
 
@@ -33,7 +61,8 @@ QByteArray readWindowGeometry(const QString &file)
     const QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return {};
-    return settings.value(GeometryKey).toByteArray();
+    const QByteArray geometry = settings.value(GeometryKey).toByteArray();
+    return wholeGeometry(geometry) ? geometry : QByteArray();
 }
 
 Result<> writeWindowGeometry(const QString &file, const QByteArray &geometry)
