@@ -199,7 +199,7 @@ void frmEdit::placeEditingControls()
 {
     // The fields and OK keep their places relative to each other, OK below
     // the meaning; the labels move out from under the fields to stand beside
-    // them, each level with its field's first line.
+    // them, where they stand at the designed size.
     const QSize extra = size().expandedTo(minimumSize()) - minimumSize();
     const int margin = pixels(120);
     const int fieldLeft = editingFieldLeft(*Label1, *Label2);
