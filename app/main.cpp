@@ -7,10 +7,12 @@
 #include "programicon.h"
 #include "quitafterfirstpaint.h"
 #include "translations.h"
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -68,7 +70,13 @@ int runWindow(int argc, char *argv[])
         return ExitCode(failure);
     }
 
-    frmMain window(*folder);
+    // A portable copy keeps the window's state beside its dictionaries.
+    const QString stateFile = windowStateFile(*folder, programFolder);
+    frmMain window(*folder, stateFile);
+    // The look-ups and kept words go beside the window's state; a folder that
+    // cannot be made only means they are not remembered.
+    if (const QString stateFolder = QFileInfo(stateFile).path(); !stateFile.isEmpty() && QDir().mkpath(stateFolder))
+        window.setStateFolder(stateFolder);
     // The benchmark times the start-up this way: exec to first paint.
     if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
         new QuitAfterFirstPaint(&window);

@@ -26,6 +26,7 @@ private slots:
     void aboutViewIsDiscardedWhenClosed();
     void editingFaceShowsTheFieldsBesideTheirLabels_data();
     void editingFaceShowsTheFieldsBesideTheirLabels();
+    void largerEditorGivesTheRoomToTheMeaning();
     void escapeClosesTheEditorWithoutAChange();
     void closedEditorStartsAfreshWithEmptyFields();
     void aboutAfterAnAddShowsTheAboutViewAgain();
@@ -208,9 +209,13 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
         }
         QCOMPARE(dialog->txtArti->height(), pixels(675));
         QVERIFY(dialog->btnOK->isDefault());
-        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->minimumSize(), dialog->size());
         QCOMPARE(dialog->txtKata->nextInFocusChain(), dialog->txtArti);
-        QCOMPARE(dialog->txtArti->nextInFocusChain(), dialog->btnOK);
+        // The meaning field's own viewport and scroll bars take no focus.
+        QWidget *afterMeaning = dialog->txtArti->nextInFocusChain();
+        while (dialog->txtArti->isAncestorOf(afterMeaning))
+            afterMeaning = afterMeaning->nextInFocusChain();
+        QCOMPARE(afterMeaning, dialog->btnOK);
         QVERIFY(centredOnScreen(*dialog));
     });
     if (command == "Tambah Kata")
@@ -218,6 +223,33 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
     else
         window->mnuPerbaiki->trigger();
     QVERIFY(entryDialogs().isEmpty());
+}
+
+void TestAbout::largerEditorGivesTheRoomToTheMeaning()
+{
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        const QSize least = dialog->size();
+        const QRect word = dialog->txtKata->geometry();
+        const QRect meaning = dialog->txtArti->geometry();
+        const QRect ok = dialog->btnOK->geometry();
+        const QPoint label = dialog->Label2->pos();
+
+        dialog->resize(least + QSize(120, 90));
+        QCOMPARE(dialog->txtKata->geometry(), word.adjusted(0, 0, 120, 0));
+        QCOMPARE(dialog->txtArti->geometry(), meaning.adjusted(0, 0, 120, 90));
+        // OK stays below the meaning, by the same gap.
+        QCOMPARE(dialog->btnOK->size(), ok.size());
+        QCOMPARE(dialog->btnOK->y() - dialog->txtArti->geometry().bottom(), ok.y() - meaning.bottom());
+        QVERIFY(dialog->rect().contains(dialog->btnOK->geometry()));
+        // The label stays level with the meaning's first line.
+        QCOMPARE(dialog->Label2->pos(), label);
+
+        dialog->resize(100, 60);
+        QCOMPARE(dialog->size(), least);
+        QCOMPARE(dialog->txtArti->geometry(), meaning);
+        QCOMPARE(dialog->btnOK->geometry(), ok);
+    });
+    window->mnuTambah->trigger();
 }
 
 void TestAbout::escapeClosesTheEditorWithoutAChange()

@@ -3,6 +3,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 // Adding an entry through the "Tambah Kata" dialog.
@@ -18,6 +21,7 @@ private slots:
     void wordAddedWithBlanksIsFoundByTypingIt();
     void listedWordIsRefused_data();
     void listedWordIsRefused();
+    void longMeaningWrapsAndEnterSavesItAsOneLine();
 
 private:
 };
@@ -167,6 +171,36 @@ void TestAdding::listedWordIsRefused()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0], okMessage("Kata ini sudah ada !", QMessageBox::Warning));
     QCOMPARE(readBytes(path()), file);
+}
+
+void TestAdding::longMeaningWrapsAndEnterSavesItAsOneLine()
+{
+    window = openWindow(folder->path(), "apple\tapel\r\n");
+    const QString meaning = QStringList(12, QStringLiteral("buah kuning yang panjang dan manis")).join(", ");
+
+    int paragraphs = 0;
+    int linesShown = 0;
+    bool scrolledAtFirst = false;
+    bool wholeWhenTaller = false;
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        QTest::keyClicks(dialog->txtKata, "banana");
+        QTest::keyClicks(dialog->txtArti, meaning);
+        paragraphs = dialog->txtArti->document()->blockCount();
+        linesShown = dialog->txtArti->document()->firstBlock().layout()->lineCount();
+        scrolledAtFirst = dialog->txtArti->verticalScrollBar()->maximum() > 0;
+        // A taller dialog gives the meaning the room to show it all.
+        dialog->resize(dialog->width() + 200, dialog->height() + 300);
+        wholeWhenTaller = QTest::qWaitFor([&] { return dialog->txtArti->verticalScrollBar()->maximum() == 0; });
+        QTest::keyClick(dialog->txtArti, Qt::Key_Return);
+    });
+    window->mnuTambah->trigger();
+
+    QCOMPARE(paragraphs, 1);
+    QVERIFY2(linesShown > 2, qPrintable(QString::number(linesShown)));
+    QVERIFY(scrolledAtFirst);
+    QVERIFY(wholeWhenTaller);
+    QVERIFY(entryDialogs().isEmpty());
+    QCOMPARE(readBytes(path()), "apple\tapel\r\nbanana\t" + meaning.toLatin1() + "\r\n");
 }
 
 QTEST_MAIN(TestAdding)

@@ -42,6 +42,10 @@ void TestEditing::okWritesTheEntryAndSelectsIt_data()
     QTest::newRow("a meaning longer than a line edit's default limit is kept whole")
         << longLine << 0 << "apple" << QString(40000, 'x') << QString() << QString()
         << longLine << 0 << "apple =\n" + QString(40000, 'x');
+    // The meaning box's plain text reads a no-break space as a space.
+    QTest::newRow("a no-break space in the meaning is written back as it was")
+        << QByteArray("apple\tapel\xA0merah\r\n") << 0 << "apple" << QStringLiteral("apel\u00A0merah") << QString()
+        << QString() << QByteArray("apple\tapel\xA0merah\r\n") << 0 << "apple =\napel merah";
     QTest::newRow("a line without a TAB is given with an empty meaning")
         << QByteArray("apple\r\nbanana\tpisang\r\n") << 0 << "apple" << "" << QString() << "apel"
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "frmmain.h"
 #include "messages.h"
+#include "searchhint.h"
 #include "wordlist.h"
 
 #include <QAction>
@@ -40,6 +41,11 @@ private slots:
     void eachMeaningShowsFromItsFirstLine();
     void controlsHaveTheirPlaces();
     void tabOrderIsSearchMeaningList();
+    void windowGrowsButNeverShrinksBelowItsDesignedSize();
+    void growingGivesTheRoomToTheListAndTheMeaning_data();
+    void growingGivesTheRoomToTheListAndTheMeaning();
+    void focusedBoxWearsARing_data();
+    void focusedBoxWearsARing();
     void menusAndShortcuts_data();
     void menusAndShortcuts();
     void editShortcutsReachTheirCommandsFromTheSearchBox_data();
@@ -170,7 +176,7 @@ void TestMainWindow::controlsHaveTheirPlaces()
     QCOMPARE(w.txtCari->toolTip(), QString("Cari Kata"));
     QCOMPARE(w.lstData->toolTip(), QString("Daftar Kata"));
     QCOMPARE(w.txtData->toolTip(), QString("Arti"));
-    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.minimumSize(), w.size());
 }
 
 void TestMainWindow::tabOrderIsSearchMeaningList()
@@ -183,6 +189,107 @@ void TestMainWindow::tabOrderIsSearchMeaningList()
     // The read-only box passes Tab on rather than typing it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.lstData);
+}
+
+void TestMainWindow::windowGrowsButNeverShrinksBelowItsDesignedSize()
+{
+    frmMain &w = open();
+    const QSize least = w.size();
+
+    w.resize(100, 100);
+    QCOMPARE(w.size(), least);
+    QCOMPARE(w.centralWidget()->size(), QSize(334, 317));
+    // Nothing caps it, so a window manager offers to maximize it.
+    QCOMPARE(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void TestMainWindow::growingGivesTheRoomToTheListAndTheMeaning_data()
+{
+    QTest::addColumn<QSize>("extra");
+    QTest::newRow("wider") << QSize(200, 0);
+    QTest::newRow("taller") << QSize(0, 150);
+    QTest::newRow("both, by odd amounts") << QSize(101, 77);
+}
+
+void TestMainWindow::growingGivesTheRoomToTheListAndTheMeaning()
+{
+    QFETCH(QSize, extra);
+    frmMain &w = open();
+    const QSize least = w.size();
+    const QRect search = w.txtCari->geometry();
+    const QRect hint = w.lblHint->geometry();
+    const QRect list = w.lstData->geometry();
+    const QRect meaning = w.txtData->geometry();
+    const auto *background = w.findChild<QLabel *>(QStringLiteral("background"));
+    QVERIFY(background);
+
+    w.resize(least + extra);
+    QTRY_COMPARE(w.centralWidget()->size(), QSize(334, 317) + extra);
+
+    // The top row widens; nothing moves down.
+    QCOMPARE(w.txtCari->geometry(), search.adjusted(0, 0, extra.width(), 0));
+    QCOMPARE(w.lblHint->geometry(), hint.adjusted(0, 0, extra.width(), 0));
+    // The list and the meaning take all the height and share the width, the
+    // meaning the larger part; the margins and the gap between them stay.
+    QCOMPARE(w.lstData->geometry().top(), list.top());
+    QCOMPARE(w.txtData->geometry().top(), meaning.top());
+    QCOMPARE(w.lstData->height(), list.height() + extra.height());
+    QCOMPARE(w.txtData->height(), meaning.height() + extra.height());
+    QCOMPARE(w.lstData->x(), list.x());
+    QCOMPARE(w.txtData->x() - w.lstData->geometry().right(), meaning.x() - list.right());
+    QCOMPARE(w.txtData->geometry().right(), meaning.right() + extra.width());
+    if (extra.width() > 0) {
+        QVERIFY(w.lstData->width() > list.width());
+        QVERIFY(w.txtData->width() - meaning.width() > w.lstData->width() - list.width());
+    }
+    // The picture covers the whole client area: no bare corner.
+    QCOMPARE(background->geometry(), w.centralWidget()->rect());
+    QVERIFY(background->pixmap().width() >= background->width());
+    QVERIFY(background->pixmap().height() >= background->height());
+
+    // Back at the designed size, everything is as designed, the picture too.
+    w.resize(least);
+    QTRY_COMPARE(w.centralWidget()->size(), QSize(334, 317));
+    QCOMPARE(w.txtCari->geometry(), search);
+    QCOMPARE(w.lblHint->geometry(), hint);
+    QCOMPARE(w.lstData->geometry(), list);
+    QCOMPARE(w.txtData->geometry(), meaning);
+    QCOMPARE(background->pixmap().size(), QSize(334, 317));
+}
+
+void TestMainWindow::focusedBoxWearsARing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the word list") << "lstData";
+    QTest::newRow("the meaning") << "txtData";
+}
+
+void TestMainWindow::focusedBoxWearsARing()
+{
+    QFETCH(QString, box);
+    frmMain &w = open();
+    QWidget *focused = w.findChild<QWidget *>(box);
+    QVERIFY(focused);
+    const QImage before = focused->grab().toImage();
+
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    const QImage ringed = focused->grab().toImage();
+    const QColor highlight = focused->palette().color(QPalette::Active, QPalette::Highlight);
+    const int right = ringed.width() - 1;
+    const int bottom = ringed.height() - 1;
+    const QPoint middle = ringed.rect().center();
+    // Two pixels thick all round, over the scroll bar too.
+    for (const QPoint edge : {QPoint(0, middle.y()), QPoint(1, middle.y()), QPoint(right, middle.y()),
+                              QPoint(right - 1, middle.y()), QPoint(middle.x(), 0), QPoint(middle.x(), 1),
+                              QPoint(middle.x(), bottom), QPoint(middle.x(), bottom - 1)})
+        QCOMPARE(ringed.pixelColor(edge), highlight);
+    QVERIFY(ringed.pixelColor(2, middle.y()) != highlight);
+
+    // Without the focus it looks exactly as it did.
+    w.txtCari->setFocus();
+    QTRY_VERIFY(!focused->hasFocus());
+    QCOMPARE(focused->grab().toImage(), before);
 }
 
 void TestMainWindow::menusAndShortcuts_data()

@@ -1,6 +1,8 @@
 #include "modal.h"
 #include "window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,7 @@ class TestRefusedText : public CommandFixture
 private slots:
     void refusedWithTheOffendingCharacterNamed_data();
     void refusedWithTheOffendingCharacterNamed();
+    void pastedLineBreakIsShownAndRefused();
 };
 
 void TestRefusedText::refusedWithTheOffendingCharacterNamed_data()
@@ -76,6 +79,30 @@ void TestRefusedText::refusedWithTheOffendingCharacterNamed()
     QCOMPARE(messages[0], okMessage(message, QMessageBox::Warning));
     QCOMPARE(readBytes(dictionaryIn(folder->path())), file);
     QCOMPARE(listedWords(*window), QStringList({"apple", "cherry"}));
+}
+
+// A one-line field keeps a pasted line break for OK to refuse; the wrapping
+// meaning field does the same and shows a sign for each of its characters.
+void TestRefusedText::pastedLineBreakIsShownAndRefused()
+{
+    const QByteArray file = "apple\tapel\r\n";
+    window = openWindow(folder->path(), file);
+    QGuiApplication::clipboard()->setText(QStringLiteral("satu\r\ndua"));
+
+    whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
+        dialog->txtKata->setText("banana");
+        dialog->txtArti->paste();
+        QCOMPARE(dialog->txtArti->text(), "satu\r\ndua");
+        QCOMPARE(dialog->txtArti->document()->blockCount(), 1);
+        QCOMPARE(dialog->txtArti->toPlainText(), QStringLiteral("satu\u240D\u240Adua"));
+        setNextAnswer(QMessageBox::Ok, messages);
+        QTest::keyClick(dialog->txtArti, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+    });
+    window->mnuTambah->trigger();
+
+    QCOMPARE(messages, QList<Message>({okMessage("Arti tidak boleh berisi karakter CR (U+000D) !", QMessageBox::Warning)}));
+    QCOMPARE(readBytes(dictionaryIn(folder->path())), file);
 }
 
 QTEST_MAIN(TestRefusedText)

@@ -54,6 +54,13 @@ QString refusal(const QString &fieldName, const QString &text, QStringView forbi
     return {};
 }
 
+// Where the entry dialog's fields start: right of the wider label.
+int editingFieldLeft(const QLabel &word, const QLabel &meaning)
+{
+    const int margin = pixels(120);
+    return margin + std::max(word.width(), meaning.width()) + margin;
+}
+
 // A caption as the user reads it, in the language loaded.
 QString shown(const QString &caption)
 {
@@ -82,11 +89,10 @@ void frmEdit::createControls()
 {
     txtKata = new QLineEdit(this);
     txtKata->setObjectName(QStringLiteral("txtKata"));
-    txtArti = new QLineEdit(this);
+    // The default limit of 32767 would cut a long word on the way in.
+    txtKata->setMaxLength(std::numeric_limits<int>::max());
+    txtArti = new MeaningField(this);
     txtArti->setObjectName(QStringLiteral("txtArti"));
-    // The default limit of 32767 would cut a long meaning on the way in.
-    for (QLineEdit *field : {txtKata, txtArti})
-        field->setMaxLength(std::numeric_limits<int>::max());
 
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -142,9 +148,21 @@ void frmEdit::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
+void frmEdit::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (editing())
+        placeEditingControls();
+}
+
+bool frmEdit::editing() const
+{
+    return windowTitle() == shown(AddCaption) || windowTitle() == shown(EditCaption);
+}
+
 void frmEdit::showFace()
 {
-    const bool editing = windowTitle() == shown(AddCaption) || windowTitle() == shown(EditCaption);
+    const bool editing = this->editing();
     for (QWidget *control : std::initializer_list<QWidget *>{txtKata, txtArti, btnOK, Label1, Label2})
         control->setVisible(editing);
     for (QWidget *control : std::initializer_list<QWidget *>{Command1, Label3, Label4, Label5, Label6})
@@ -167,16 +185,30 @@ void frmEdit::layOutAbout()
 
 void frmEdit::layOutEditing()
 {
-    // The fields and OK keep their sizes and their places relative to each
-    // other; the labels move out from under the fields to stand beside them.
+    // The designed size is the least; the room a larger dialog gives goes to
+    // the meaning, so that a long one shows whole.
+    const int fieldRight = editingFieldLeft(*Label1, *Label2) + pixels(2835);
+    const int okBottom = pixels(1560) + pixels(375);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(fieldRight + pixels(240), okBottom + pixels(240));
+    resize(minimumSize());
+    placeEditingControls();
+}
+
+void frmEdit::placeEditingControls()
+{
+    // The fields and OK keep their places relative to each other, OK below
+    // the meaning; the labels move out from under the fields to stand beside
+    // them, where they stand at the designed size.
+    const QSize extra = size().expandedTo(minimumSize()) - minimumSize();
     const int margin = pixels(120);
-    const int fieldLeft = margin + std::max(Label1->width(), Label2->width()) + margin;
-    txtKata->setGeometry(QRect(fieldLeft, pixels(240), pixels(2835), pixels(315)));
-    txtArti->setGeometry(QRect(fieldLeft, pixels(600), pixels(2835), pixels(675)));
-    btnOK->setGeometry(QRect(fieldLeft + pixels(360), pixels(1560), pixels(2535), pixels(375)));
-    Label1->move(margin, txtKata->y() + (txtKata->height() - Label1->height()) / 2);
-    Label2->move(margin, txtArti->y() + (txtArti->height() - Label2->height()) / 2);
-    setFixedSize(txtKata->geometry().right() + 1 + pixels(240), btnOK->geometry().bottom() + 1 + pixels(240));
+    const int fieldLeft = editingFieldLeft(*Label1, *Label2);
+    txtKata->setGeometry(QRect(fieldLeft, pixels(240), pixels(2835) + extra.width(), pixels(315)));
+    txtArti->setGeometry(QRect(fieldLeft, pixels(600), pixels(2835) + extra.width(), pixels(675) + extra.height()));
+    btnOK->setGeometry(QRect(fieldLeft + pixels(360) + extra.width() / 2, pixels(1560) + extra.height(),
+                             pixels(2535), pixels(375)));
+    Label1->move(margin, txtKata->y() + (pixels(315) - Label1->height()) / 2);
+    Label2->move(margin, txtArti->y() + (pixels(675) - Label2->height()) / 2);
 }
 
 void frmEdit::showModally()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meaningfield.h"
+
 #include <QDialog>
 
 class DictionarySession;
@@ -30,7 +32,7 @@ public:
     void btnOK_Click();
 
     QLineEdit *txtKata;
-    QLineEdit *txtArti;
+    MeaningField *txtArti;
     QPushButton *btnOK;
     QLabel *Label1;
     QLabel *Label2;
@@ -42,11 +44,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
+    bool editing() const;
     void showFace();
     void layOutEditing();
+    void placeEditingControls();
     void layOutAbout();
     void showModally();
     void addEntry();

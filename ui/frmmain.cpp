@@ -3,6 +3,7 @@
 #include "announcement.h"
 #include "busystate.h"
 #include "frmcariarti.h"
+#include "focusring.h"
 #include "frmedit.h"
 #include "importdialogs.h"
 #include "lineeditaccessible.h"
@@ -10,10 +11,12 @@
 #include "palette.h"
 #include "searchhint.h"
 #include "twips.h"
+#include "windowstate.h"
 #include "wordlist.h"
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +32,9 @@
 
 namespace {
 
+// The client area as designed, which is also the least the window shows.
+constexpr QSize DesignedClient(pixels(5010), pixels(4755));
+
 // An entry as a screen reader says it: the head word, then the meaning.
 QString spokenEntry(const QString &line)
 {
@@ -37,9 +43,10 @@ QString spokenEntry(const QString &line)
 
 } // namespace
 
-frmMain::frmMain(const QString &folder, QWidget *parent)
+frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *parent)
     : QMainWindow(parent)
     , folder(folder)
+    , stateFile(stateFile)
 {
     setWindowTitle(tr("Brenvik Dictionary V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -54,10 +61,12 @@ frmMain::frmMain(const QString &folder, QWidget *parent)
     connect(&dictionary, &DictionarySession::tableChanged, this, &frmMain::refill);
     connect(&dictionary, &DictionarySession::currentChanged, this, &frmMain::showCurrent);
 
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(pixels(5010), pixels(4755) + menuHeight + statusBar()->sizeHint().height());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    // The client area's least size makes the window's: whatever stands
+    // above or below it adds only its own height.
+    resize(minimumSizeHint());
+    if (!restoreGeometry(readWindowGeometry(stateFile)))
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen()->availableGeometry()));
 
     Form_Load();
 }
@@ -67,16 +76,16 @@ void frmMain::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
+    client->setMinimumSize(DesignedClient);
     useBlackOnWhite(client);
     setCentralWidget(client);
 
-    // Drawn from the top-left corner at its own size; only the corner of the
-    // larger picture that the window shows is built in.
-    auto *background = new QLabel(client);
+    // Drawn from the top-left corner; only the corner of the larger picture
+    // that the window shows at its designed size is built in.
+    background = new QLabel(client);
     background->setObjectName(QStringLiteral("background"));
-    background->setPixmap(QPixmap(QStringLiteral(":/pictures/background.ppm")));
+    backgroundPicture = QPixmap(QStringLiteral(":/pictures/background.ppm"));
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    background->setGeometry(0, 0, pixels(5010), pixels(4755));
 
     Label1 = new QLabel(tr("Search"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -87,8 +96,6 @@ void frmMain::createControls()
     // list nor the meaning.
     lblHint = new SearchHint(client);
     lblHint->setObjectName(QStringLiteral("lblHint"));
-    const int hintLeft = Label1->geometry().right() + pixels(120);
-    lblHint->setGeometry(hintLeft, 0, pixels(4995) - hintLeft, pixels(240));
     connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
         (void)lstData->setSelectedPosition(int(position));
     });
@@ -96,7 +103,6 @@ void frmMain::createControls()
 
     txtCari = new QLineEdit(client);
     txtCari->setObjectName(QStringLiteral("txtCari"));
-    txtCari->setGeometry(twipsRect(120, 240, 4875, 315));
     txtCari->setToolTip(tr("Cari Kata"));
     txtCari->setAccessibleName(tr("Cari Kata"));
     Label1->setBuddy(txtCari);
@@ -109,15 +115,14 @@ void frmMain::createControls()
 
     lstData = new WordList(client);
     lstData->setObjectName(QStringLiteral("lstData"));
-    lstData->setGeometry(twipsRect(120, 600, 2115, 4125));
     lstData->setToolTip(tr("Daftar Kata"));
     lstData->setAccessibleName(tr("Daftar Kata"));
     lstData->setFrameStyle(QFrame::Box | QFrame::Plain);
+    showFocusRing(lstData);
     connect(lstData, &WordList::selectionEvent, this, &frmMain::lstData_Click);
 
     txtData = new QPlainTextEdit(client);
     txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setGeometry(twipsRect(2400, 600, 2535, 4155));
     txtData->setToolTip(tr("Arti"));
     txtData->setAccessibleName(tr("Arti"));
     txtData->setReadOnly(true);
@@ -129,6 +134,7 @@ void frmMain::createControls()
     txtData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtData->setFrameStyle(QFrame::Box | QFrame::Plain);
+    showFocusRing(txtData);
     // Opaque, so that a new meaning does not draw the picture under it again.
     txtData->setAutoFillBackground(true);
 
@@ -137,6 +143,38 @@ void frmMain::createControls()
     setTabOrder(lblHint, txtData);
     setTabOrder(txtData, lstData);
     txtCari->setFocus();
+
+    layOut();
+    client->installEventFilter(this);
+}
+
+void frmMain::layOut()
+{
+    // The room beyond the designed size goes to the search box and the hint
+    // in width, and to the list and the meaning in width and height: the
+    // meaning, the longer text, takes three quarters of the width.
+    const QSize client = centralWidget()->size().expandedTo(DesignedClient);
+    const int wider = client.width() - DesignedClient.width();
+    const int taller = client.height() - DesignedClient.height();
+    const int listWider = wider / 4;
+
+    // At the designed size the picture is shown as it is, pixel for pixel;
+    // larger, it is stretched to cover the client area, keeping its shape.
+    background->setGeometry(QRect(QPoint(0, 0), client));
+    background->setPixmap(client == DesignedClient ? backgroundPicture
+                                                   : backgroundPicture.scaled(client, Qt::KeepAspectRatioByExpanding,
+                                                                              Qt::SmoothTransformation));
+
+    // The kept-word marker stands at the right end of the hint's line.
+    const int hintLeft = Label1->geometry().right() + pixels(120);
+    const int lineEnd = pixels(4995) + wider;
+    const int keptWidth = lblKept ? pixels(240) : 0;
+    lblHint->setGeometry(hintLeft, 0, lineEnd - keptWidth - hintLeft, pixels(240));
+    if (lblKept)
+        lblKept->setGeometry(lineEnd - keptWidth, 0, keptWidth, pixels(240));
+    txtCari->setGeometry(twipsRect(120, 240, 4875, 315).adjusted(0, 0, wider, 0));
+    lstData->setGeometry(twipsRect(120, 600, 2115, 4125).adjusted(0, 0, listWider, taller));
+    txtData->setGeometry(twipsRect(2400, 600, 2535, 4155).adjusted(listWider, 0, wider, taller));
 }
 
 void frmMain::createMenus()
@@ -276,6 +314,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     if (noteInput(watched, event))
         recordLookUp();
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layOut();
     if (watched == txtCari && event->type() == QEvent::ShortcutOverride) {
         // The search box would take these for undoing its own typing.
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
@@ -298,6 +338,14 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // A state that cannot be kept only means the next start is centred.
+    if (!stateFile.isEmpty())
+        (void)writeWindowGeometry(stateFile, saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void frmMain::Form_Load()

@@ -6,6 +6,7 @@
 #include "wordfinder.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,8 +28,9 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    /// folder holds the two dictionary files.
-    explicit frmMain(const QString &folder, QWidget *parent = nullptr);
+    /// folder holds the two dictionary files; stateFile keeps the window's
+    /// geometry from one run to the next (none is kept when it is empty).
+    explicit frmMain(const QString &folder, const QString &stateFile = QString(), QWidget *parent = nullptr);
 
     /// Reads path into the table and refills the word list; the busy state
     /// always ends, and an unreadable file is reported to the user.
@@ -82,13 +84,16 @@ public:
     QAction *mnuSimpanKata;
     QAction *mnuKataDisimpan;
     QAction *mnuEksporKata;
-    QLabel *lblKept;
+    QLabel *lblKept = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
+    // Places the controls for the client area's size.
+    void layOut();
     void createMenus();
     void createContextMenu();
     void showContextMenu(QAbstractScrollArea *over, QPoint position);
@@ -141,6 +146,9 @@ private:
     frmEdit *editForm();
 
     const QString folder;
+    const QString stateFile;
+    QLabel *background;
+    QPixmap backgroundPicture;
     DictionarySession dictionary;
     Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;

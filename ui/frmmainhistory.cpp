@@ -79,17 +79,13 @@ void frmMain::createHistoryMenu()
 
 void frmMain::createKeptMarker()
 {
-    // At the right end of the hint's line, which gives up the room.
     lblKept = new QLabel(tr("★"), lblHint->parentWidget());
     lblKept->setObjectName(QStringLiteral("lblKept"));
     lblKept->setAccessibleName(tr("Kata disimpan"));
     lblKept->setToolTip(tr("Kata ini disimpan untuk dipelajari (Ctrl+D)"));
     lblKept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QRect hint = lblHint->geometry();
-    const int width = pixels(240);
-    lblKept->setGeometry(hint.right() + 1 - width, hint.top(), width, hint.height());
-    lblHint->resize(hint.width() - width, hint.height());
     lblKept->hide();
+    layOut();
 }
 
 void frmMain::setStateFolder(const QString &folder)

@@ -20,8 +20,11 @@ void LookUpHistory::open(const QString &stateFolder)
             visits.append({lookUp.when, {direction, lookUp.word}});
     }
     std::ranges::stable_sort(visits, {}, &Visit::when);
-    for (const Visit &visit : visits)
+    latest = QDateTime();
+    for (const Visit &visit : visits) {
         trail.visit(visit.place);
+        latest = visit.when;
+    }
 }
 
 void LookUpHistory::record(const Place &place)
@@ -31,7 +34,11 @@ void LookUpHistory::record(const Place &place)
     // Staying on a word is not looking it up again.
     if (!moved)
         return;
-    lookUps[place.direction] = WithLookUp(lookUps[place.direction], {place.word, QDateTime::currentDateTimeUtc()});
+    // The two directions' files are merged by time at the next start: two
+    // look-ups never share a time, or their order would be lost.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    latest = latest.isValid() && now <= latest ? latest.addMSecs(1) : now;
+    lookUps[place.direction] = WithLookUp(lookUps[place.direction], {place.word, latest});
     save(place.direction);
 }
 

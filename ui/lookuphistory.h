@@ -36,6 +36,9 @@ public:
 private:
     void save(const QString &direction);
 
+    // The time of the latest look-up recorded or read.
+    QDateTime latest;
+
     QWidget *window;
     QString folder;
     QHash<QString, QList<LookUp>> lookUps;

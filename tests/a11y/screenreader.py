@@ -120,6 +120,12 @@ class ProgramTree:
                  and not self.has_state(a, pyatspi.STATE_MULTI_LINE)]
         return sorted(edits, key=lambda a: tuple(reversed(a.queryComponent().getPosition(pyatspi.DESKTOP_COORDS))))
 
+    def editable_texts(self, window):
+        """The window's editable texts, single- or multi-line, top to bottom, then left to right."""
+        pyatspi = self.atspi
+        edits = [a for a in descendants(window) if self.has_state(a, pyatspi.STATE_EDITABLE)]
+        return sorted(edits, key=lambda a: tuple(reversed(a.queryComponent().getPosition(pyatspi.DESKTOP_COORDS))))
+
     def lists(self, window):
         return [a for a in descendants(window) if a.getRole() == self.atspi.ROLE_LIST]
 
@@ -185,7 +191,7 @@ def expect_description(accessible, words, timeout=10.0):
 
 
 def check_dialog(failed, program_tree, user, main_window, key, title, fields, results_list):
-    """Opens a dialog by its key and checks the names of its line edits
+    """Opens a dialog by its key and checks the names of its editable texts
     (fields, top to bottom) and, with results_list, of its one list."""
     found = {}
 
@@ -194,10 +200,10 @@ def check_dialog(failed, program_tree, user, main_window, key, title, fields, re
         user.key(key)
         user.focus(user.wait_for_window(title))
         dialog = program_tree.window(title)
-        found["edits"], found["lists"] = program_tree.line_edits(dialog), program_tree.lists(dialog)
+        found["edits"], found["lists"] = program_tree.editable_texts(dialog), program_tree.lists(dialog)
         wanted_lists = 1 if results_list else 0
         if len(found["edits"]) != len(fields) or len(found["lists"]) != wanted_lists:
-            raise Failure(f"it should hold {len(fields)} line edits and {wanted_lists} lists; it holds "
+            raise Failure(f"it should hold {len(fields)} editable texts and {wanted_lists} lists; it holds "
                           f"{len(found['edits'])} and {len(found['lists'])}:\n{tree(dialog)}")
     check(failed, f'{key.title()} opens "{title}"', opened)
 

@@ -101,7 +101,8 @@ def without_entry(content):
 
 def start(program, display, home, log):
     """The installed program as the user at home starts it from a launcher."""
-    variables = {"HOME": home, "XDG_DATA_HOME": None, "XDG_CONFIG_HOME": None, "XDG_CACHE_HOME": None}
+    variables = {"HOME": home, "XDG_DATA_HOME": None, "XDG_CONFIG_HOME": None, "XDG_CACHE_HOME": None,
+                 "XDG_STATE_HOME": None}
     return running(program, display, log, folder=home, variables=variables)
 
 
@@ -154,6 +155,7 @@ def drive(build, starter_folder, application_id, folder, log):
     starters = {name: read(os.path.join(starter_folder, name)) for name in DICTIONARIES}
     user_folder = os.path.join(home, ".local", "share", "brenvik-dictionary")
     en_id = os.path.join(user_folder, "en-id.kvx")
+    window_state = os.path.join(home, ".local", "state", "brenvik-dictionary", "window.ini")
 
     with x_server(log) as display:
         user = Keyboard(display)
@@ -168,6 +170,9 @@ def drive(build, starter_folder, application_id, folder, log):
             passed("the first start copies the starters to ~/.local/share/brenvik-dictionary "
                    "and an entry added with the keyboard lands there as exactly one line")
             close(user, window, running_program)
+            if not os.path.isfile(window_state):
+                raise Failure("the closed window kept no state in ~/.local/state/brenvik-dictionary")
+            passed("the closed window keeps its geometry in ~/.local/state/brenvik-dictionary")
 
         with start(program, display, home, log) as running_program:
             window = second_start(user)
