@@ -32,6 +32,12 @@ public:
 
     DictionarySession &session() { return dictionary; }
 
+    /// Puts word in the search box as if typed and selects the entry it
+    /// reaches: the head word, else its first base form, else its first
+    /// spelling suggestion. A word that reaches nothing in this direction but
+    /// does in the other turns the direction round first.
+    void lookUp(const QString &word);
+
     QLabel *Label1;
     QLineEdit *txtCari;
     SearchHint *lblHint;

@@ -27,6 +27,10 @@ public:
     /// The position of the first head word offered; -1 when none.
     qsizetype firstOffer() const;
 
+    /// The English irregular forms the hint finds base forms with, read at
+    /// the first use.
+    const IrregularForms &irregularForms();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -43,7 +47,6 @@ private:
     void show(const QString &sentence, const QStringList &items, const QList<Offer> &offered,
               const QString &firstWithParts = QString());
     void fit();
-    const IrregularForms &irregularForms();
 
     SpellingSearch spelling;
     // The table and the word the spelling search was asked for, whose
