@@ -58,8 +58,9 @@ void RequestServer::readRequest(QLocalSocket *socket)
         drop(socket);
         return;
     }
-    // Answered first: the starter need not wait for the look-up to end.
+    // Sent before the look-up runs, so the starter can end meanwhile.
     socket->write(RequestAnswer);
+    socket->flush();
     // One request a connection: whatever follows it is not read.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     socket->disconnectFromServer();
