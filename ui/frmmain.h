@@ -32,12 +32,6 @@ public:
 
     DictionarySession &session() { return dictionary; }
 
-    /// Puts word in the search box as if typed and selects the entry it
-    /// reaches: the head word, else its first base form, else its first
-    /// spelling suggestion. A word that reaches nothing in this direction but
-    /// does in the other turns the direction round first.
-    void lookUp(const QString &word);
-
     QLabel *Label1;
     QLineEdit *txtCari;
     SearchHint *lblHint;
@@ -96,4 +90,11 @@ private:
     DictionarySession dictionary;
     Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;
+
+public:
+    /// Puts word in the search box as if typed and selects the entry it
+    /// reaches: the head word, else its first base form, else its first
+    /// spelling suggestion. A word that reaches nothing in this direction but
+    /// does in the other turns the direction round first.
+    void lookUp(const QString &word);
 };
