@@ -89,9 +89,10 @@ int runWindow(int argc, char *argv[], const CommandLine &command)
     }
 
     frmMain window(*folder);
-    ServeLookUps(**server, window);
     if (!word.isEmpty())
         window.lookUp(word);
+    // Starts made meanwhile come after this one's own word.
+    ServeLookUps(**server, window);
     // The benchmark times the start-up this way: exec to first paint.
     if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
         new QuitAfterFirstPaint(&window);
