@@ -10,7 +10,7 @@ const char *const Synopsis = "usage: brenvik-dictionary --import SOURCE... --int
                              "       brenvik-dictionary --lookup|--suggest WORD [--direction en-id|id-en]"
                              " [--dictionary FILE]\n"
                              "       brenvik-dictionary --help | --version\n"
-                             "       brenvik-dictionary\n";
+                             "       brenvik-dictionary [WORD | --selection]\n";
 
 struct Options
 {
@@ -35,13 +35,19 @@ struct Options
     QCommandLineOption dictionary {QStringLiteral("dictionary"),
                                    QStringLiteral("Look in FILE instead of the dictionary the window opens."),
                                    QStringLiteral("FILE")};
+    QCommandLineOption selection {QStringLiteral("selection"),
+                                  QStringLiteral("Open the window on the first word of the text selected in any"
+                                                 " program (the primary selection, else the clipboard).")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(QStringLiteral("Without options it opens the dictionary window."));
+    parser.setApplicationDescription(QStringLiteral("Without options it opens the dictionary window. When it is open"
+                                                    " already, a new start hands its WORD to it and ends."));
     parser.addOptions({options.help, options.version, options.import, options.into, options.reverse, options.lookup,
-                       options.suggest, options.direction, options.dictionary});
+                       options.suggest, options.direction, options.dictionary, options.selection});
+    parser.addPositionalArgument(QStringLiteral("WORD"),
+                                 QStringLiteral("Open the window on the entry WORD reaches, as --lookup finds it."));
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
                                  QStringLiteral("A dictd .index, a StarDict .ifo, a UTF-8 .tsv or a .kvx file."));
 }
@@ -104,6 +110,20 @@ Result<CommandLine> lookupRequest(const QCommandLineParser &parser, const Option
     return command;
 }
 
+Result<CommandLine> selectionRequest(const QCommandLineParser &parser, const Options &options)
+{
+    for (const QCommandLineOption *other : {&options.import, &options.into, &options.reverse, &options.lookup,
+                                            &options.suggest, &options.direction, &options.dictionary}) {
+        if (parser.isSet(*other))
+            return refuse(QStringLiteral("--selection goes without --%1.").arg(other->names().constLast()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("--selection goes without a WORD ('%1').").arg(parser.positionalArguments().first()));
+    CommandLine command;
+    command.selection = true;
+    return command;
+}
+
 } // namespace
 
 Result<CommandLine> ParseCommandLine(const QStringList &arguments)
@@ -124,6 +144,8 @@ Result<CommandLine> ParseCommandLine(const QStringList &arguments)
         return command;
     }
     const bool looksUp = parser.isSet(options.lookup) || parser.isSet(options.suggest);
+    if (parser.isSet(options.selection))
+        return selectionRequest(parser, options);
     if (parser.isSet(options.import) && looksUp)
         return refuse(QStringLiteral("--import goes without --lookup and --suggest."));
     if (parser.isSet(options.import) && (parser.isSet(options.direction) || parser.isSet(options.dictionary)))
@@ -136,8 +158,11 @@ Result<CommandLine> ParseCommandLine(const QStringList &arguments)
         return lookupRequest(parser, options);
     if (parser.isSet(options.direction) || parser.isSet(options.dictionary))
         return refuse(QStringLiteral("--direction and --dictionary go with --lookup or --suggest."));
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    const QStringList words = parser.positionalArguments();
+    if (words.size() > 1)
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(words[1]));
+    // A selection passed in whole may span lines.
+    command.word = words.value(0).simplified();
     return command;
 }
 

@@ -19,14 +19,18 @@ struct CommandLine
     enum class Action { Window, Help, Version, Import, Lookup, Suggest };
 
     Action action = Action::Window;
+    /// The window opens on it, or hands it to the window already open; "".
+    QString word;
+    /// The window opens on the first word of the text selected elsewhere.
+    bool selection = false;
     ImportRequest import;
     LookupRequest lookup;
 };
 
 /// Reads the arguments, the program's name first. Anything it does not know,
-/// a stray argument, --into or --reverse without --import, or --direction or
-/// --dictionary without --lookup or --suggest, is a Failure
-/// with Outcome BadInput and no path.
+/// a stray argument, --into or --reverse without --import, --direction or
+/// --dictionary without --lookup or --suggest, or --selection with anything
+/// else, is a Failure with Outcome BadInput and no path.
 Result<CommandLine> ParseCommandLine(const QStringList &arguments);
 
 /// The usage lines and every option, as --help prints them.

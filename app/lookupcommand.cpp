@@ -4,8 +4,7 @@
 #include "dictionaryfolder.h"
 #include "irregularforms.h"
 #include "linetable.h"
-#include "spelling.h"
-#include "wordfinder.h"
+#include "lookupword.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,24 +59,16 @@ Result<> RunLookupCommand(const LookupRequest &request)
     if (!open)
         return std::unexpected(open.error());
     const LineTable &table = open->table;
-    const Finding finding = FindBaseForms(table, open->language, request.word, open->irregular);
-    qsizetype position = finding.exact;
-    if (position < 0 && !finding.baseForms.isEmpty()) {
-        const Offer &offer = finding.baseForms.first();
-        position = offer.position;
+    const LookedUp found = LookUpWord(table, open->language, request.word, open->irregular);
+    const Offer &offer = found.reached;
+    if (found.how == LookedUp::How::BaseForm)
         print(stderr, offer.parts.isEmpty() ? QStringLiteral("%1 → %2").arg(request.word, offer.headWord)
                                             : QStringLiteral("%1 → %2 (%3)").arg(request.word, offer.headWord, offer.parts));
-    }
-    if (position < 0 && !finding.word.isEmpty()) {
-        const QList<qsizetype> spelt = SpellingSuggestions(table, finding.word, 1);
-        if (!spelt.isEmpty()) {
-            position = spelt.first();
-            print(stderr, QStringLiteral("%1 → %2 (spelling)").arg(request.word, table.headWord(position)));
-        }
-    }
-    if (position < 0)
+    if (found.how == LookedUp::How::Spelling)
+        print(stderr, QStringLiteral("%1 → %2 (spelling)").arg(request.word, offer.headWord));
+    if (found.how == LookedUp::How::Nothing)
         return Fail(QString(), QStringLiteral("no entry for '%1'").arg(request.word));
-    const QString line = table.at(position);
+    const QString line = table.at(offer.position);
     print(stdout, HeadWord(line).toString());
     // A terminal ends lines with LF alone.
     print(stdout, DisplayText(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -2,10 +2,14 @@
 #include "dictionaryfolder.h"
 #include "exitcode.h"
 #include "frmmain.h"
+#include "handedlookups.h"
+#include "handover.h"
 #include "importcommand.h"
+#include "instanceclaim.h"
 #include "messages.h"
 #include "programicon.h"
 #include "quitafterfirstpaint.h"
+#include "selectedword.h"
 #include "translations.h"
 #include "windowstate.h"
 
@@ -45,11 +49,30 @@ bool displayAvailable()
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-int runWindow(int argc, char *argv[])
+// A start while the program runs hands its word over and ends, without a
+// display of its own; only --selection needs one to read the selection.
+Result<bool> handedOver(int argc, char *argv[], const CommandLine &command)
 {
+    if (command.selection)
+        return false;
+    QCoreApplication starter(argc, argv);
+    return HandOver(command.word);
+}
+
+int runWindow(int argc, char *argv[], const CommandLine &command)
+{
+    if (const Result<bool> handed = handedOver(argc, argv, command); !handed || *handed)
+        return exitWith(handed ? Result<>() : std::unexpected(handed.error()));
     if (!displayAvailable())
         return exitWith(Fail(QString(), QStringLiteral("a graphical display is needed (DISPLAY is not set)")));
     QApplication app(argc, argv);
+    const QString word = command.selection ? SelectedWord() : command.word;
+    // Made before the window, which may take a while to load: a start in the
+    // meantime waits for its answer, which comes once the window is up,
+    // instead of opening a second window.
+    Result<std::unique_ptr<RequestServer>> server = ServeOrHandOver(word);
+    if (!server || !*server)
+        return exitWith(server ? Result<>() : std::unexpected(server.error()));
     // The name places the user's data folder; the desktop file name lets
     // docks group the window with its launcher.
     QCoreApplication::setApplicationName(QStringLiteral("brenvik-dictionary"));
@@ -77,6 +100,10 @@ int runWindow(int argc, char *argv[])
     // cannot be made only means they are not remembered.
     if (const QString stateFolder = QFileInfo(stateFile).path(); !stateFile.isEmpty() && QDir().mkpath(stateFolder))
         window.setStateFolder(stateFolder);
+    if (!word.isEmpty())
+        window.lookUp(word);
+    // Starts made meanwhile come after this one's own word.
+    ServeLookUps(**server, window);
     // The benchmark times the start-up this way: exec to first paint.
     if (qEnvironmentVariableIsSet("BRENVIK_QUIT_AFTER_FIRST_PAINT"))
         new QuitAfterFirstPaint(&window);
@@ -112,5 +139,5 @@ int main(int argc, char *argv[])
         return exitWith(command->action == CommandLine::Action::Lookup ? RunLookupCommand(command->lookup)
                                                                        : RunSuggestCommand(command->lookup));
     }
-    return runWindow(argc, argv);
+    return runWindow(argc, argv, *command);
 }

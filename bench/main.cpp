@@ -1,5 +1,6 @@
 #include "figures.h"
 #include "frmmain.h"
+#include "handoff.h"
 #include "importfigures.h"
 #include "report.h"
 #include "startup.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int PeakMemoryRuns = 5;
 constexpr int StartupRuns = 15;
 constexpr int ImportRuns = 5;
+constexpr int HandoffWords = 50;
 
 void progress(const char *what, long long entries, const QElapsedTimer &timer)
 {
@@ -82,6 +84,10 @@ int run(int argc, char *argv[])
         progress("the import of", entries, timer);
     }
     figures.peakMemoryEmpty = MeasureEmptyPeakMemory(folder.filePath(QStringLiteral("empty.kvx")), PeakMemoryRuns);
+    QElapsedTimer timer;
+    timer.start();
+    figures.handoff = MeasureHandoff(programFolder.path(), HandoffWords);
+    std::fprintf(stderr, "brenvik-bench: %d hand-overs took %.1f s\n", HandoffWords, double(timer.elapsed()) / 1000);
 
     PrintFigures(figures);
     return PrintTargets(figures) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -97,6 +97,9 @@ void PrintFigures(const BenchFigures &all)
     for (const Row &row : rowsOf(imported))
         printRow(row.name, *row.samples, row.unit);
 
+    std::printf("\nhand-over of a word to the running window\n");
+    printRow("handoff", all.handoff, "ms");
+
     std::printf("\n");
     for (const SizeFigures &figures : all.sizes) {
         const long long entries = figures.entries;
@@ -116,6 +119,7 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("import_%1").arg(entries), imported.import, "ms");
     printLines(QStringLiteral("import_floor_split_%1").arg(entries), imported.floorSplit, "ms");
     printLines(QStringLiteral("import_floor_write_%1").arg(entries), imported.floorWrite, "ms");
+    printLines(QStringLiteral("handoff"), all.handoff, "ms");
 }
 
 bool PrintTargets(const BenchFigures &all)
@@ -163,6 +167,8 @@ bool PrintTargets(const BenchFigures &all)
     const ImportFigures &imported = all.import;
     targets.check(QStringLiteral("import at %1 <= 8 x floor_split + floor_write of its file").arg(imported.entries),
                   imported.import.median(), 8 * imported.floorSplit.median() + imported.floorWrite.median(), "ms");
+    targets.check(QStringLiteral("handoff, start to entry selected, <= 150 ms"), all.handoff.median(), 150, "ms");
+    targets.check(QStringLiteral("handoff p99 <= 300 ms"), all.handoff.p99(), 300, "ms");
     std::printf(targets.allMet ? "\nEvery target passed.\n" : "\nSome targets were missed.\n");
     return targets.allMet;
 }

@@ -15,6 +15,9 @@ struct BenchFigures
     Samples peakMemoryEmpty;
     // Of the largest dictionary.
     ImportFigures import;
+    // From the start of a second program to its word's entry selected in the
+    // window already running.
+    Samples handoff;
 };
 
 /// The figures as a table for people, then one `name value unit` line each.

@@ -123,6 +123,7 @@ void TestHistory::whatCountsAsALookUp_data()
     QTest::newRow("a move by keys in the list") << "list key" << "dog";
     QTest::newRow("a head word offered by the hint") << "hint" << "study";
     QTest::newRow("a second on the entry") << "rest" << "tree";
+    QTest::newRow("a word handed over by a later start") << "handed" << "study";
 }
 
 void TestHistory::whatCountsAsALookUp()
@@ -141,6 +142,8 @@ void TestHistory::whatCountsAsALookUp()
     } else if (how == "hint") {
         QTest::keyClicks(window->txtCari, "studies");
         emit window->lblHint->offerChosen(3);
+    } else if (how == "handed") {
+        window->lookUp("Studies,");
     } else {
         QTest::keyClicks(window->txtCari, "tr");
         QCOMPARE(historyMenu(), QStringList());

@@ -96,7 +96,11 @@ int TestImportCommand::run(const QStringList &arguments, const QProcessEnvironme
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(environment);
+    // A runtime folder of its own: a window start would hand itself to a
+    // copy the developer has running.
+    QProcessEnvironment variables = environment;
+    variables.insert("XDG_RUNTIME_DIR", dir.path());
+    process.setProcessEnvironment(variables);
     process.start(PROGRAM, arguments);
     if (!process.waitForFinished(30000))
         return -1;
@@ -308,7 +312,8 @@ void TestImportCommand::refusedWithoutDisplay_data()
     QTest::addColumn<QByteArray>("fault");
 
     QTest::newRow("an unknown option") << QStringList {"--fast", "cat"} << QByteArray("'fast'");
-    QTest::newRow("a stray argument") << QStringList {"cat"} << QByteArray("'cat'");
+    // One argument is the WORD the window opens on.
+    QTest::newRow("a stray argument") << QStringList {"cat", "dog"} << QByteArray("'dog'");
     QTest::newRow("--into without --import") << QStringList {"--into", "x.kvx"} << QByteArray("--import");
     QTest::newRow("--reverse without --import") << QStringList {"--reverse"} << QByteArray("--import");
     QTest::newRow("--direction without --lookup") << QStringList {"--direction", "id-en"} << QByteArray("--lookup");
@@ -321,6 +326,11 @@ void TestImportCommand::refusedWithoutDisplay_data()
     QTest::newRow("--lookup without a word") << QStringList {"--lookup"} << QByteArray("'--lookup'");
     QTest::newRow("--lookup of an empty word") << QStringList {"--lookup", " "} << QByteArray("empty");
     QTest::newRow("--lookup with a stray argument") << QStringList {"--lookup", "cat", "dog"} << QByteArray("'dog'");
+    QTest::newRow("--selection with a word") << QStringList {"--selection", "cat"} << QByteArray("'cat'");
+    QTest::newRow("--selection with --lookup") << QStringList {"--selection", "--lookup", "cat"}
+                                               << QByteArray("--lookup");
+    QTest::newRow("--selection with --import") << QStringList {"--import", "a.tsv", "--into", "x.kvx", "--selection"}
+                                               << QByteArray("--import");
     QTest::newRow("an unknown direction") << QStringList {"--lookup", "cat", "--direction", "fr-id"}
                                           << QByteArray("'fr-id'");
 }

@@ -7,6 +7,7 @@
 #include "frmedit.h"
 #include "importdialogs.h"
 #include "lineeditaccessible.h"
+#include "lookupword.h"
 #include "messages.h"
 #include "palette.h"
 #include "searchhint.h"
@@ -18,6 +19,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -585,4 +587,33 @@ void frmMain::mnuTentang_Click()
     about->show();
     about->raise();
     about->activateWindow();
+}
+
+void frmMain::lookUp(const QString &word)
+{
+    // The hint reads the English irregular forms only when it needs them.
+    static const IrregularForms none;
+    const auto reached = [this, &word](const LineTable &table, Language language) {
+        return LookUpWord(table, language, word, language == Language::English ? lblHint->irregularForms() : none);
+    };
+    if (reached(dictionary.lines(), headWordLanguage).how == LookedUp::How::Nothing) {
+        const bool english = headWordLanguage == Language::English;
+        QFile other(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
+        if (other.open(QIODevice::ReadOnly)
+            && reached(LineTable::fromFileBytes(other.readAll()), english ? Language::Indonesian : Language::English).how
+                != LookedUp::How::Nothing)
+            (english ? mnuIdEn : mnuEnId)->setChecked(true);
+    }
+    txtCari->setText(word);
+    const LookedUp found = reached(dictionary.lines(), headWordLanguage);
+    if (found.how == LookedUp::How::Nothing)
+        return;
+    (void)lstData->setSelectedPosition(int(found.reached.position));
+    // Asked for by name, the entry is looked up; a kept word remembers the
+    // word it was reached from through a base form.
+    if (found.how == LookedUp::How::BaseForm) {
+        hintedHeadWord = found.reached.headWord;
+        hintedFrom = TextWord(word);
+    }
+    recordLookUp();
 }

@@ -165,4 +165,10 @@ private:
     // The entry the hint led to from a word built on it, and that word.
     QString hintedHeadWord;
     QString hintedFrom;
+public:
+    /// Puts word in the search box as if typed and selects the entry it
+    /// reaches: the head word, else its first base form, else its first
+    /// spelling suggestion. A word that reaches nothing in this direction but
+    /// does in the other turns the direction round first.
+    void lookUp(const QString &word);
 };

@@ -30,6 +30,10 @@ public:
     /// spellings near it.
     bool offersBaseForms() const { return baseFormsOffered; }
 
+    /// The English irregular forms the hint finds base forms with, read at
+    /// the first use.
+    const IrregularForms &irregularForms();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -46,7 +50,6 @@ private:
     void show(const QString &sentence, const QStringList &items, const QList<Offer> &offered,
               const QString &firstWithParts = QString());
     void fit();
-    const IrregularForms &irregularForms();
 
     SpellingSearch spelling;
     // The table and the word the spelling search was asked for, whose
