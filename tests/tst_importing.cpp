@@ -159,6 +159,7 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
     QFETCH(QString, meaningAfter);
     QFETCH(QString, counted);
     window = openWindow(folder->path(), file);
+    const qsizetype listedBefore = window->lstData->count();
     // Wherever the selection was, the import selects the first entry.
     (void)window->lstData->setSelectedPosition(window->lstData->count() - 1);
     write(files);
@@ -180,6 +181,10 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
     QCOMPARE(listedWords(*window), listed);
     QCOMPARE(window->lstData->selectedPosition(), 0);
     QCOMPARE(meaningShown(*window), meaningAfter);
+    // The status line says what the import did, as it does for an undo.
+    QVERIFY2(window->lblStatus->text().startsWith("Diimpor dari "), qPrintable(window->lblStatus->text()));
+    QVERIFY2(window->lblStatus->text().endsWith(QStringLiteral(": %1 entri baru").arg(listed.size() - listedBefore)),
+             qPrintable(window->lblStatus->text()));
 }
 
 void TestImporting::badSourceIsReportedAndLosesNothing_data()

@@ -66,7 +66,8 @@ frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *paren
     // The client area's least size makes the window's: whatever stands
     // above or below it adds only its own height.
     resize(minimumSizeHint());
-    if (!restoreGeometry(readWindowGeometry(stateFile)))
+    keptGeometry = readWindowGeometry(stateFile);
+    if (!restoreGeometry(keptGeometry))
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         screen()->availableGeometry()));
 
@@ -344,9 +345,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // A state that cannot be kept only means the next start is centred.
-    if (!stateFile.isEmpty())
-        (void)writeWindowGeometry(stateFile, saveGeometry());
+    // A state that cannot be kept only means the next start is centred; one
+    // that did not change is not written again.
+    if (const QByteArray geometry = saveGeometry(); !stateFile.isEmpty() && geometry != keptGeometry)
+        (void)writeWindowGeometry(stateFile, geometry);
     QMainWindow::closeEvent(event);
 }
 
@@ -398,10 +400,12 @@ void frmMain::mnuImpor_Click()
                                                                          : LanguagePair {"ind", "eng"};
     if (!ConfirmImport(this, source, *outcome, added, direction))
         return;
-    if (const Result<> written = dictionary.importEntries(added, ImportSourceName(source, *outcome)); !written) {
+    const QString sourceName = ImportSourceName(source, *outcome);
+    if (const Result<> written = dictionary.importEntries(added, sourceName); !written) {
         ReportUnsavedChange(this, written.error(), dictionary);
         return;
     }
+    showStatus(tr("Diimpor dari %1: %2 entri baru").arg(sourceName).arg(added.entries.size()));
     ShowMessage(this, ImportSummary(added), QMessageBox::Information);
 }
 

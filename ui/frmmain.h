@@ -147,6 +147,8 @@ private:
 
     const QString folder;
     const QString stateFile;
+    // The geometry stateFile held at the start.
+    QByteArray keptGeometry;
     QLabel *background;
     QPixmap backgroundPicture;
     DictionarySession dictionary;
