@@ -53,7 +53,9 @@ bool displayAvailable()
 // display of its own; only --selection needs one to read the selection.
 Result<bool> handedOver(int argc, char *argv[], const CommandLine &command)
 {
-    if (command.selection)
+    // With a display the hand-over waits for the window's own application
+    // object: a first start makes one application object, not two.
+    if (command.selection || displayAvailable())
         return false;
     QCoreApplication starter(argc, argv);
     return HandOver(command.word);

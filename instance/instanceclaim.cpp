@@ -18,12 +18,6 @@ Result<std::unique_ptr<RequestServer>> ServeOrHandOver(const QString &word)
     const Result<QString> path = InstanceSocketPath();
     if (!path)
         return std::unexpected(path.error());
-    const Result<bool> handed = HandOver(word, *path);
-    if (!handed)
-        return std::unexpected(handed.error());
-    if (*handed)
-        return nullptr;
-
     if (const Result<> folder = MakeSocketFolder(*path); !folder)
         return std::unexpected(folder.error());
     // Starts that find no server take turns: the first makes it, and the

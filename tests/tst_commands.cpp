@@ -363,6 +363,9 @@ void TestCommands::dialogsCarryTheProgramIcon()
 
     frmCariArti finder(window->session().lines(), window.get());
     QCOMPARE(finder.windowIcon().availableSizes(), programIcon);
+    // The entry dialog is a window of its own, with no parent to take it from.
+    frmEdit entry(window->session());
+    QCOMPARE(entry.windowIcon().availableSizes(), programIcon);
 
     bool fileDialogChecked = false;
     whenModal<QFileDialog>(scope.get(), [&](QFileDialog *dialog) {

@@ -3,6 +3,7 @@
 #include "window.h"
 #include "windows1252.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>

@@ -4,6 +4,7 @@
 #include "lineeditaccessible.h"
 #include "messages.h"
 #include "palette.h"
+#include "programicon.h"
 #include "twips.h"
 #include "windows1252.h"
 
@@ -74,6 +75,8 @@ frmEdit::frmEdit(DictionarySession &session)
     , session(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own, with no parent to take the icon from.
+    setWindowIcon(ProgramIcon());
     setAutoFillBackground(true);
     useBlackOnWhite(this);
     InstallLineEditAccessible();

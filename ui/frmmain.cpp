@@ -10,6 +10,7 @@
 #include "lookupword.h"
 #include "messages.h"
 #include "palette.h"
+#include "programicon.h"
 #include "searchhint.h"
 #include "twips.h"
 #include "windowstate.h"
@@ -51,7 +52,8 @@ frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *paren
     , stateFile(stateFile)
 {
     setWindowTitle(tr("Brenvik Dictionary V1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Its dialogs and boxes take it from here.
+    setWindowIcon(ProgramIcon());
     InstallLineEditAccessible();
     createControls();
     createMenus();

@@ -4,12 +4,13 @@
 
 SpellingSearch::SpellingSearch(QObject *parent)
     : QObject(parent)
-    , worker(&SpellingSearch::work, this)
 {
 }
 
 SpellingSearch::~SpellingSearch()
 {
+    if (!worker.joinable())
+        return;
     {
         const std::lock_guard lock(mutex);
         quitting = true;
@@ -26,6 +27,9 @@ void SpellingSearch::request(const LineTable &table, const QString &word, qsizet
         pending = Request{table, word, limit, ++latest};
         stop = true;
     }
+    // Started at the first request: a start-up never waits for it.
+    if (!worker.joinable())
+        worker = std::thread(&SpellingSearch::work, this);
     wake.notify_one();
 }
 
