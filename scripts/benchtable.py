@@ -53,6 +53,7 @@ def main():
         ("floor_raw", "floor_raw", ""),
         ("floor_split", "floor_split", ""),
         ("key, with its paint", "key", "p99 ≤ 4 ms"),
+        ("suggest, keystroke to suggestions shown", "suggest", "p99 ≤ 50 ms"),
         ("change: insert", "change_insert", "≤ 3 × floor_write at 32,767, ≤ 2 × at 1,000,000"),
         ("change: remove", "change_remove", "the same"),
         ("change: replace", "change_replace", "the same"),
@@ -65,6 +66,7 @@ def main():
     print("|---|---|---|---|")
     for title, name, target in rows:
         print(f"| {title} | {cell(values, f'{name}_{SMALL}')} | {cell(values, f'{name}_{LARGE}')} | {target} |")
+    print(f"| handoff, start to entry selected |  | {cell(values, 'handoff')} | median ≤ 150 ms, p99 ≤ 300 ms |")
     print(f"| startup |  | {cell(values, f'startup_{LARGE}')} | startup − startup_empty ≤ 3 × floor_split |")
     print(f"| startup_empty | {cell(values, 'startup_empty')} |  | ≤ 1.15 × startup_qt_floor |")
     print(f"| startup_qt_floor | {cell(values, 'startup_qt_floor')} |  |  |")
