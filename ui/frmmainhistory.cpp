@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
@@ -28,7 +29,9 @@ constexpr qsizetype MostListed = 30;
 
 void frmMain::createHistoryMenu()
 {
-    mnuRiwayat = menuBar()->addMenu(tr("&Riwayat"));
+    // Before About, which stays last.
+    mnuRiwayat = new QMenu(tr("&Riwayat"), this);
+    menuBar()->insertMenu(mnuTentang, mnuRiwayat);
     mnuRiwayat->setObjectName(QStringLiteral("mnuRiwayat"));
     mnuKembali = new QAction(tr("&Kembali"), this);
     mnuKembali->setObjectName(QStringLiteral("mnuKembali"));

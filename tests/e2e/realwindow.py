@@ -151,10 +151,9 @@ def drive(user, program, folder):
     wait_for_bytes(en_id, dictionary(APPLE, BOOKCASE, CAFE, DURIAN_EDITED, EURO, ZEBRA), "editing the meaning")
     passed("Ctrl+P rewrites the selected entry with its new meaning")
 
-    # About has no shortcut: Alt walks into the menu bar, Right to About.
+    # About has no shortcut: its access letter reaches it from the menu bar.
     user.focus(window)
-    user.key("alt")
-    user.key("Right", "Return")
+    user.key("alt+a")
     about = user.wait_for_window("About")
     user.focus(window)
     user.key("F2")
