@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "importfixture.h"
+#include "programrun.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,15 +67,6 @@ const QList<Record> records = {{"cat", "cat\nkucing\n"}, {"dog", "dog\nanjing\n"
 
 const QByteArray usage = "usage: brenvik-dictionary --import SOURCE... --into FILE [--reverse]\n";
 
-// As on a console or over ssh: Qt would find no platform to open a window on.
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
 } // namespace
 
 void TestImportCommand::init()
@@ -94,19 +85,14 @@ void TestImportCommand::write(const SourceFiles &files)
 
 int TestImportCommand::run(const QStringList &arguments, const QProcessEnvironment &environment)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
     // A runtime folder of its own: a window start would hand itself to a
     // copy the developer has running.
     QProcessEnvironment variables = environment;
     variables.insert("XDG_RUNTIME_DIR", dir.path());
-    process.setProcessEnvironment(variables);
-    process.start(PROGRAM, arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
-    out = process.readAllStandardOutput();
-    err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const ProgramRun ran = runProgram(PROGRAM, arguments, variables, folder);
+    out = ran.out;
+    err = ran.err;
+    return ran.exitCode;
 }
 
 void TestImportCommand::badSourceLeavesFileUnchanged_data()

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "handover.h"
 #include "instanceclaim.h"
+#include "programrun.h"
 #include "request.h"
 #include "socketpath.h"
 
@@ -93,9 +94,7 @@ std::unique_ptr<RequestServer> TestInstance::serve()
 QProcessEnvironment TestInstance::environment() const
 {
     // No display: a start that hands its word over needs none.
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        variables.remove(QString::fromLatin1(name));
+    QProcessEnvironment variables = withoutDisplay();
     variables.insert("XDG_RUNTIME_DIR", runtime->path());
     return variables;
 }

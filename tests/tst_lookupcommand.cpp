@@ -1,7 +1,6 @@
 #include "fixture.h"
+#include "programrun.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,17 +45,10 @@ void TestLookupCommand::init()
 
 int TestLookupCommand::run(const QStringList &arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(PROGRAM, arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
-    out = process.readAllStandardOutput();
-    err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const ProgramRun ran = runProgram(PROGRAM, arguments, withoutDisplay());
+    out = ran.out;
+    err = ran.err;
+    return ran.exitCode;
 }
 
 void TestLookupCommand::lookup_data()
