@@ -597,10 +597,8 @@ void frmMain::mnuTentang_Click()
 
 void frmMain::lookUp(const QString &word)
 {
-    // The hint reads the English irregular forms only when it needs them.
-    static const IrregularForms none;
     const auto reached = [this, &word](const LineTable &table, Language language) {
-        return LookUpWord(table, language, word, language == Language::English ? lblHint->irregularForms() : none);
+        return LookUpWord(table, language, word, lblHint->irregularFormsOf(language));
     };
     if (reached(dictionary.lines(), headWordLanguage).how == LookedUp::How::Nothing) {
         const bool english = headWordLanguage == Language::English;

@@ -52,9 +52,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         clear();
         return;
     }
-    static const IrregularForms none;
-    const Finding finding =
-        FindBaseForms(table, language, text, language == Language::English ? irregularForms() : none);
+    const Finding finding = FindBaseForms(table, language, text, irregularFormsOf(language));
     if (finding.exact >= 0) {
         clear();
         return;
@@ -170,8 +168,11 @@ qsizetype SearchHint::firstOffer() const
     return offers.isEmpty() ? -1 : offers.first().position;
 }
 
-const IrregularForms &SearchHint::irregularForms()
+const IrregularForms &SearchHint::irregularFormsOf(Language language)
 {
+    static const IrregularForms none;
+    if (language != Language::English)
+        return none;
     // Read at the first English search: a start-up never waits for it.
     if (!irregular)
         irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());

@@ -30,9 +30,9 @@ public:
     /// spellings near it.
     bool offersBaseForms() const { return baseFormsOffered; }
 
-    /// The English irregular forms the hint finds base forms with, read at
-    /// the first use.
-    const IrregularForms &irregularForms();
+    /// The irregular forms the hint finds base forms with in language: the
+    /// English ones, read at the first use, or none.
+    const IrregularForms &irregularFormsOf(Language language);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
