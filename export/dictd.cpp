@@ -38,9 +38,10 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
         dict.append(text);
     };
     // The server shows an entry's text whole, its head word first as dictfmt
-    // writes it; the headers are entries too, with their first line a name.
+    // writes it; the headers are entries too, the server taking a database's
+    // name from the first line of 00-database-short.
     const auto header = [&](const QByteArray &name, const QString &value) {
-        add(name, "\n" + value.toUtf8() + "\n");
+        add(name, value.toUtf8() + "\n");
     };
     header("00-database-short", options.title.simplified());
     header("00-database-info", options.description.isEmpty() ? options.title : options.description);

@@ -5,7 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QFile>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <memory>
@@ -27,32 +28,52 @@ std::filesystem::path nativePath(const QString &path)
     return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
 }
 
-// Writes each file to a temporary beside its name, then gives each its name;
-// on any failure removes what it wrote, the files renamed already among them.
+// A new file beside path under a name of its own. Unlike a temporary file's,
+// its permissions are a new file's, so a server reading as another user can
+// read what is exported.
+std::unique_ptr<QFile> openPartFile(const QString &path)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        auto file = std::make_unique<QFile>(
+            path + QStringLiteral(".part-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file;
+        if (!file->exists())
+            return file;
+    }
+    return std::make_unique<QFile>(path);
+}
+
+// Writes each file under a part name beside its own, then gives each its
+// name; on any failure removes what it wrote, renamed files among them.
 Result<> writeAll(const QString &output, const QList<ExportFile> &files)
 {
-    std::vector<std::unique_ptr<QTemporaryFile>> temporaries;
+    std::vector<std::unique_ptr<QFile>> parts;
+    const auto fail = [&parts](const QString &path, const QString &why) {
+        for (const std::unique_ptr<QFile> &part : parts)
+            part->remove();
+        return Fail(path, QStringLiteral("could not be written: %1").arg(why));
+    };
     for (const ExportFile &file : files) {
         const QString path = output + file.suffix;
-        auto temporary = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
-        if (!temporary->open())
-            return Fail(path, QStringLiteral("could not be written: %1").arg(temporary->errorString()));
-        if (temporary->write(file.bytes) != file.bytes.size() || !temporary->flush())
-            return Fail(path, QStringLiteral("could not be written: %1").arg(temporary->errorString()));
-        temporary->close();
-        temporaries.push_back(std::move(temporary));
+        parts.push_back(openPartFile(path));
+        QFile &part = *parts.back();
+        if (!part.isOpen())
+            return fail(path, part.errorString());
+        if (part.write(file.bytes) != file.bytes.size() || !part.flush())
+            return fail(path, part.errorString());
+        part.close();
     }
-    for (size_t i = 0; i < temporaries.size(); ++i) {
+    for (size_t i = 0; i < parts.size(); ++i) {
         const QString path = output + files[qsizetype(i)].suffix;
         std::error_code error;
-        std::filesystem::rename(nativePath(temporaries[i]->fileName()), nativePath(path), error);
-        if (!error) {
-            temporaries[i]->setAutoRemove(false);
+        std::filesystem::rename(nativePath(parts[i]->fileName()), nativePath(path), error);
+        if (!error)
             continue;
-        }
         for (size_t done = 0; done < i; ++done)
             QFile::remove(output + files[qsizetype(done)].suffix);
-        return Fail(path, QStringLiteral("could not be written: %1").arg(QString::fromStdString(error.message())));
+        parts.erase(parts.begin(), parts.begin() + qsizetype(i));
+        return fail(path, QString::fromStdString(error.message()));
     }
     return {};
 }

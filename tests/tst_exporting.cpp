@@ -218,8 +218,8 @@ void TestExporting::dictdIndex()
     };
     QCOMPARE(text("apple"), QByteArray("apple\n   apel\n   buah\n"));
     QCOMPARE(text("\xC3\x89" "clair"), QByteArray("\xC3\x89" "clair\n   E\n"));
-    QCOMPARE(text("00-database-short"), QByteArray("\nKamus\n"));
-    QCOMPARE(text("00-database-url"), QByteArray("\nhttps://example.org/\n"));
+    QCOMPARE(text("00-database-short"), QByteArray("Kamus\n"));
+    QCOMPARE(text("00-database-url"), QByteArray("https://example.org/\n"));
 }
 
 void TestExporting::tsvJoinsMeaningLines()
