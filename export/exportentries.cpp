@@ -57,3 +57,26 @@ QByteArray DictdFolded(const QByteArray &word)
     // wide characters do.
     return QString::fromUtf8(word).toLower().toUtf8();
 }
+
+QByteArray SensesOnLines(const QByteArray &meaning)
+{
+    QByteArray out;
+    out.reserve(meaning.size());
+    int depth = 0;
+    for (qsizetype i = 0; i < meaning.size(); ++i) {
+        const char c = meaning[i];
+        if (c == '(' || c == '[')
+            ++depth;
+        else if ((c == ')' || c == ']') && depth > 0)
+            --depth;
+        else if (c == '\n')
+            depth = 0;
+        if (c == ';' && depth == 0 && i + 1 < meaning.size() && meaning[i + 1] == ' ') {
+            out.append('\n');
+            ++i;
+            continue;
+        }
+        out.append(c);
+    }
+    return out;
+}

@@ -29,3 +29,9 @@ bool StarDictOrder(const QByteArray &a, const QByteArray &b);
 /// What the dictd server compares of a word in a database marked
 /// all-characters: every character, case folded. Ties go by exact bytes.
 QByteArray DictdFolded(const QByteArray &word);
+
+/// The meaning with each of its senses, the parts between "; " outside
+/// brackets, on a line of its own: readers show them apart, and the
+/// program's import reads the first line as translations and the others as
+/// senses, as the program wrote them.
+QByteArray SensesOnLines(const QByteArray &meaning);

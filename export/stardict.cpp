@@ -18,33 +18,6 @@ QByteArray ifoValue(const QString &text)
     return text.simplified().toUtf8();
 }
 
-// The meaning with each of its senses, the parts between "; " outside
-// brackets, on a line of its own: readers show them apart, and the
-// program's import reads the first line as translations and the others as
-// senses, as the program wrote them.
-QByteArray sensesOnLines(const QByteArray &meaning)
-{
-    QByteArray out;
-    out.reserve(meaning.size());
-    int depth = 0;
-    for (qsizetype i = 0; i < meaning.size(); ++i) {
-        const char c = meaning[i];
-        if (c == '(' || c == '[')
-            ++depth;
-        else if ((c == ')' || c == ']') && depth > 0)
-            --depth;
-        else if (c == '\n')
-            depth = 0;
-        if (c == ';' && depth == 0 && i + 1 < meaning.size() && meaning[i + 1] == ' ') {
-            out.append('\n');
-            ++i;
-            continue;
-        }
-        out.append(c);
-    }
-    return out;
-}
-
 } // namespace
 
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
@@ -66,7 +39,7 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
                                              .arg(QString::fromUtf8(entry.word.first(40))));
         idx.append(entry.word);
         idx.append('\0');
-        const QByteArray text = sensesOnLines(entry.meaning);
+        const QByteArray text = SensesOnLines(entry.meaning);
         if (dict.size() > qsizetype(0xFFFFFFFFu) - text.size())
             return Fail(idxPath, QStringLiteral("the meanings are too long for 32-bit offsets"));
         appendBigEndian32(idx, quint32(dict.size()));

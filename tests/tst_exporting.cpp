@@ -189,7 +189,7 @@ void TestExporting::starDictFiles()
 
 void TestExporting::dictdIndex()
 {
-    const QByteArray file = "zebra\tkuda belang\r\n\xC9" "clair\tE\r\n\xE9" "clair\te\r\nEclair\tx\r\napple\tapel\tbuah\r\n";
+    const QByteArray file = "zebra\tkuda belang; hewan\r\n\xC9" "clair\tE\r\n\xE9" "clair\te\r\nEclair\tx\r\napple\tapel\tbuah\r\n";
     const Result<ExportSummary> summary =
         ExportDictionary(tableOf(file), ExportFormat::Dictd, output, {QStringLiteral("Kamus"), {}, QStringLiteral("https://example.org/")});
     QVERIFY2(summary, why(summary).constData());
@@ -217,6 +217,7 @@ void TestExporting::dictdIndex()
         return QByteArray();
     };
     QCOMPARE(text("apple"), QByteArray("apple\n   apel\n   buah\n"));
+    QCOMPARE(text("zebra"), QByteArray("zebra\n   kuda belang\n   hewan\n"));
     QCOMPARE(text("\xC3\x89" "clair"), QByteArray("\xC3\x89" "clair\n   E\n"));
     QCOMPARE(text("00-database-short"), QByteArray("Kamus\n"));
     QCOMPARE(text("00-database-url"), QByteArray("https://example.org/\n"));

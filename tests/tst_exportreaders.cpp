@@ -1,6 +1,9 @@
+#include "addnewentries.h"
+#include "dictionaryfile.h"
 #include "dictzip.h"
 #include "exportdictionary.h"
 #include "exportfixture.h"
+#include "prepareimport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(ExportFormat)
 
 // The exports of a starter dictionary as the real readers take them:
 // dictzip tests and unpacks both .dict.dz files, sdcv finds words in the
@@ -31,6 +36,8 @@ private slots:
     void dictzipAccepts();
     void sdcvFindsWords();
     void dictdServesWords();
+    void importGivesBackStarter_data();
+    void importGivesBackStarter();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -219,8 +226,43 @@ void TestExportReaders::dictdServesWords()
         }
         QVERIFY2(lines.size() >= 3 && lines[1].startsWith(QStringLiteral("From Starter en-id")), qPrintable(lines.join(u'\n')));
         QCOMPARE(lines[2], w);
-        QCOMPARE(lines.mid(3).join(u'\n'), meaning(table, i));
+        QCOMPARE(lines.mid(3).join(QStringLiteral("; ")), meaning(table, i));
     }
+}
+
+void TestExportReaders::importGivesBackStarter_data()
+{
+    QTest::addColumn<ExportFormat>("format");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("stardict") << ExportFormat::StarDict << ".ifo";
+    QTest::newRow("dictd") << ExportFormat::Dictd << ".index";
+    QTest::newRow("tsv") << ExportFormat::Tsv << ".tsv";
+}
+
+// The starter is the import's own output: in order, lower-case, each
+// meaning as the import writes it; exported and imported again it comes back
+// byte for byte.
+void TestExportReaders::importGivesBackStarter()
+{
+    QFETCH(ExportFormat, format);
+    QFETCH(QString, source);
+    const QString output = dir.filePath(QStringLiteral("again%1").arg(int(format)));
+    const Result<ExportSummary> exported = ExportDictionary(table, format, output, {});
+    QVERIFY2(exported, why(exported).constData());
+    const Result<PreparedImport> prepared = PrepareImport({output + source}, false);
+    QVERIFY2(prepared, why(prepared).constData());
+    DictionaryFile back;
+    QVERIFY(back.ReadDictionaryFile(output + ".kvx"));
+    const Result<NewEntries> added = AddNewEntries(back, *prepared);
+    QVERIFY2(added, why(added).constData());
+    QCOMPARE(back.lines().size(), table.size());
+    const QByteArrayView expected = table.bytes();
+    const QByteArrayView got = back.lines().bytes();
+    if (got != expected) {
+        for (qsizetype i = 0; i < table.size(); ++i)
+            QCOMPARE(back.lines().at(i), table.at(i));
+    }
+    QVERIFY(got == expected);
 }
 
 QTEST_GUILESS_MAIN(TestExportReaders)
