@@ -1,0 +1,52 @@
+#pragma once
+
+#include "failure.h"
+#include "linetable.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class ExportFormat
+{
+    StarDict, // OUTPUT.ifo, OUTPUT.idx, OUTPUT.dict.dz
+    Dictd, // OUTPUT.index, OUTPUT.dict.dz
+    Tsv, // OUTPUT.tsv
+};
+
+struct ExportOptions
+{
+    QString title; // the dictionary's name for readers; OUTPUT's file name when empty
+    QString description;
+    QString url;
+};
+
+struct ExportSummary
+{
+    qsizetype entries = 0; // written
+    qsizetype leftOut = 0; // lines without a head word
+    QStringList files; // written, in the order of the format's list
+};
+
+/// Called now and then with the entries done out of the total; false cancels.
+using ExportProgress = std::function<bool(qint64 done, qint64 total)>;
+
+/// One file of an export: the name it adds to OUTPUT and its bytes.
+struct ExportFile
+{
+    QString suffix;
+    QByteArray bytes;
+};
+
+/// Writes table in format under output, a path without extension: every file
+/// goes to a temporary name beside it and takes its own name only once all
+/// are written, so a failure leaves none of them behind, nor a temporary.
+Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat format, const QString &output,
+                                       const ExportOptions &options, const ExportProgress &progress = {});
+
+/// The line that sums an export up, e.g. "exported 10361 entries to
+/// en-id.ifo, en-id.idx, en-id.dict.dz".
+QString ExportSummaryLine(const ExportSummary &summary);
