@@ -1,7 +1,9 @@
 #pragma once
 
 #include "failure.h"
+#include "irregularforms.h"
 #include "linetable.h"
+#include "wordfinder.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +24,11 @@ struct ExportOptions
     QString title; // the dictionary's name for readers; OUTPUT's file name when empty
     QString description;
     QString url;
+    /// The language of the head words: StarDict's .syn lists the inflected
+    /// forms the base-form lookup of this language leads to each head word.
+    Language language = Language::English;
+    /// The irregular English forms for the .syn; empty gives the regular ones.
+    IrregularForms irregular;
 };
 
 struct ExportSummary
@@ -31,7 +38,9 @@ struct ExportSummary
     QStringList files; // written, in the order of the format's list
 };
 
-/// Called now and then with the entries done out of the total; false cancels.
+/// Called now and then, through every step until the files take their
+/// names, with the work done out of the total; false cancels the export and
+/// leaves nothing behind.
 using ExportProgress = std::function<bool(qint64 done, qint64 total)>;
 
 /// One file of an export: the name it adds to OUTPUT and its bytes.
