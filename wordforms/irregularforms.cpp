@@ -70,3 +70,13 @@ QStringList IrregularForms::baseFormsOf(QStringView form) const
 {
     return bases.value(form.toString());
 }
+
+QHash<QString, QStringList> IrregularForms::formsByBase() const
+{
+    QHash<QString, QStringList> forms;
+    for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
+        for (const QString &base : it.value())
+            forms[base].append(it.key());
+    }
+    return forms;
+}

@@ -18,6 +18,8 @@ public:
 
     /// The base forms of an irregular form, in file order; none for others.
     QStringList baseFormsOf(QStringView form) const;
+    /// Each base form with its irregular forms: "go" with "went" and "gone".
+    QHash<QString, QStringList> formsByBase() const;
     bool isEmpty() const { return bases.isEmpty(); }
 
 private:
