@@ -2,6 +2,8 @@
 
 #include "entrycollector.h"
 #include "importtext.h"
+#include "inflectedforms.h"
+#include "irregularforms.h"
 #include "linetable.h"
 #include "markup.h"
 #include "plaintext.h"
@@ -188,6 +190,13 @@ struct Parts
     const SourceFile &dict;
 };
 
+// An entry as read, kept for the synonyms that point at it.
+struct Article
+{
+    QString word;
+    QStringList definition;
+};
+
 // Whether a key, held as Latin-1 bytes, comes after previous: ordinal order,
 // the one the collector checks.
 bool after(QByteArrayView key, const QString &previous)
@@ -201,7 +210,7 @@ bool after(QByteArrayView key, const QString &previous)
 // the first head word out of order gives up. Without, the records are left
 // in collector. Progress is never shown below from, where an earlier try
 // got to.
-Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<QStringList> *definitions,
+Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<Article> *articles,
                             const ImportProgress &progress, qint64 from)
 {
     const Info &info = parts.info;
@@ -310,8 +319,8 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
             continue;
         }
         collector.addLines(word, *definition);
-        if (definitions)
-            definitions->append(std::move(*definition));
+        if (articles)
+            articles->append({std::move(word), std::move(*definition)});
     }
     if (pos != idx.bytes.size())
         return FailBadInput(idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
@@ -347,7 +356,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
     const QString synPath = withSuffix(ifoPath, ".syn");
     const bool hasSynonyms = QFileInfo::exists(synPath);
     const Parts parts {info, idx, dict};
-    QList<QStringList> definitions;
+    QList<Article> articles;
     EntryCollector collector(withTranslations);
     Result<Records> records = NotInOrder {};
     if (!withTranslations && !hasSynonyms)
@@ -356,7 +365,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
         // Read again together; progress goes on from where the first try stopped.
         const qint64 from = stopped->at;
         collector = EntryCollector(withTranslations);
-        records = readRecords(parts, false, collector, hasSynonyms ? &definitions : nullptr, progress, from);
+        records = readRecords(parts, false, collector, hasSynonyms ? &articles : nullptr, progress, from);
     }
     if (!records)
         return std::unexpected(records.error());
@@ -369,6 +378,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
         const QByteArray &syn = synRead->bytes;
         if (info.synWordCount < 0)
             return FailBadInput(ifoPath, QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath)));
+        const IrregularForms irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
         qsizetype at = 0;
         for (qint64 n = 0; n < info.synWordCount; ++n) {
             const qsizetype end = syn.indexOf('\0', at);
@@ -381,15 +391,19 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
             if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
                 return FailBadInput(synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at));
             const quint64 target = bigEndian(syn.constData() + end + 1, 4);
-            if (target >= quint64(definitions.size()))
+            if (target >= quint64(articles.size()))
                 return FailBadInput(synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
                                                  .arg(n + 1)
                                                  .arg(synonym)
                                                  .arg(target + 1)
-                                                 .arg(definitions.size())
+                                                 .arg(articles.size())
                                                  .arg(FileName(idx.path)));
-            collector.addLines(synonym, definitions[qsizetype(target)]);
             at = end + 5;
+            // "went" for "go", "membaca" for "baca": the window finds such
+            // forms by itself, and an entry of their own would only repeat.
+            const Article &article = articles[qsizetype(target)];
+            if (!IsInflectedForm(synonym, article.word, irregular))
+                collector.addLines(synonym, article.definition);
         }
         if (at != syn.size())
             return FailBadInput(synPath, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")

@@ -1,5 +1,7 @@
 #include "inflectedforms.h"
 
+#include "irregularforms.h"
+
 #include <algorithm>
 
 namespace {
@@ -151,4 +153,13 @@ QStringList RegularForms(QStringView headWord, Language language)
     if (!isPlainWord(headWord))
         return {};
     return language == Language::English ? englishForms(headWord) : indonesianForms(headWord);
+}
+
+bool IsInflectedForm(QStringView form, QStringView headWord, const IrregularForms &irregular)
+{
+    const QString word = headWord.toString().toLower();
+    const QString lowerForm = form.toString().toLower();
+    return lowerForm != word
+        && (irregular.baseFormsOf(lowerForm).contains(word) || RegularForms(word, Language::English).contains(lowerForm)
+            || RegularForms(word, Language::Indonesian).contains(lowerForm));
 }

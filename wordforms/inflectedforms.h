@@ -14,3 +14,7 @@
 /// them; headWord is in lower case. The forms are made by rule, not found in
 /// texts, so some are words no text holds; each leads back to headWord.
 QStringList RegularForms(QStringView headWord, Language language);
+
+/// Whether form is one of headWord's regular forms in either language, or
+/// one of its irregular English forms: a form the lookup finds by itself.
+bool IsInflectedForm(QStringView form, QStringView headWord, const IrregularForms &irregular);
