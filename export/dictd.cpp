@@ -28,7 +28,7 @@ struct Headword
 } // namespace
 
 Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QString &output,
-                                     const ExportOptions &options)
+                                     const ExportOptions &options, const ExportProgress &progress)
 {
     QByteArray dict;
     QList<Headword> index;
@@ -68,7 +68,7 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
                                                .arg(QString::fromUtf8(entry.word)));
         indexText += entry.word + '\t' + dictdNumber(entry.offset) + '\t' + dictdNumber(entry.length) + '\n';
     }
-    Result<QByteArray> zipped = Dictzip(dict, output + QStringLiteral(".dict.dz"));
+    Result<QByteArray> zipped = Dictzip(dict, output + QStringLiteral(".dict.dz"), progress);
     if (!zipped)
         return std::unexpected(zipped.error());
     return QList<ExportFile> {{QStringLiteral(".index"), indexText}, {QStringLiteral(".dict.dz"), *zipped}};

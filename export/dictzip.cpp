@@ -23,7 +23,8 @@ constexpr qsizetype MaxChunks = (0xFFFF - ExtraHeaderSize) / 2;
 
 } // namespace
 
-Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, qsizetype chunkLength)
+Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
+                           const std::function<bool(qint64 done, qint64 total)> &progress, qsizetype chunkLength)
 {
     Q_ASSERT(chunkLength > 0 && chunkLength <= DictzipChunkLength);
     const qsizetype chunkCount = (data.size() + chunkLength - 1) / chunkLength;
@@ -56,6 +57,10 @@ Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, qsizetype c
         return produced;
     };
     for (qsizetype start = 0; start < data.size(); start += chunkLength) {
+        if (progress && !progress(chunkSizes.size(), chunkCount)) {
+            deflateEnd(&stream);
+            return FailCancelled(path);
+        }
         const qsizetype size = std::min(chunkLength, data.size() - start);
         const qsizetype produced = run(data.data() + start, size, Z_FULL_FLUSH);
         if (produced < 0 || produced > 0xFFFF) {

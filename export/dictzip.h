@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <functional>
+
 /// The most input a dictzip chunk holds: small enough that a chunk that does
 /// not compress still fits the 16-bit size its header records.
 inline constexpr qsizetype DictzipChunkLength = 58315;
@@ -13,5 +15,8 @@ inline constexpr qsizetype DictzipChunkLength = 58315;
 /// data as a dictzip file: gzip whose extra field lists the compressed size
 /// of each chunk of chunkLength input bytes, each compressed on its own so a
 /// reader can inflate any one of them. Fails, naming path, when data needs
-/// more chunks than the header can list.
-Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, qsizetype chunkLength = DictzipChunkLength);
+/// more chunks than the header can list. progress hears of the chunks done;
+/// false cancels.
+Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
+                           const std::function<bool(qint64 done, qint64 total)> &progress = {},
+                           qsizetype chunkLength = DictzipChunkLength);

@@ -14,13 +14,20 @@
 namespace {
 
 Result<QList<ExportFile>> formatFiles(ExportFormat format, const QList<ExportEntry> &entries, const QString &output,
-                                      const ExportOptions &options)
+                                      const ExportOptions &options, const ExportProgress &progress)
 {
     if (format == ExportFormat::StarDict)
-        return StarDictFiles(entries, output, options);
+        return StarDictFiles(entries, output, options, progress);
     if (format == ExportFormat::Dictd)
-        return DictdFiles(entries, output, options);
+        return DictdFiles(entries, output, options, progress);
     return TsvFiles(entries);
+}
+
+// What share of the work reading the entries is: the rest compresses them
+// and, for StarDict, finds their forms.
+double entriesShare(ExportFormat format)
+{
+    return format == ExportFormat::StarDict ? 0.2 : format == ExportFormat::Dictd ? 0.3 : 1.0;
 }
 
 std::filesystem::path nativePath(const QString &path)
@@ -90,13 +97,14 @@ Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat form
     if (!folder.isDir())
         return Fail(folder.filePath(), QStringLiteral("the folder does not exist"));
 
-    const Result<QList<ExportEntry>> entries = ExportEntries(table, progress);
+    const double share = entriesShare(format);
+    const Result<QList<ExportEntry>> entries = ExportEntries(table, PartOf(progress, 0, share));
     if (!entries)
         return std::unexpected(entries.error());
     ExportOptions named = options;
     if (named.title.trimmed().isEmpty())
         named.title = outputInfo.fileName();
-    const Result<QList<ExportFile>> files = formatFiles(format, *entries, output, named);
+    const Result<QList<ExportFile>> files = formatFiles(format, *entries, output, named, PartOf(progress, share, 1));
     if (!files)
         return std::unexpected(files.error());
     if (Result<> written = writeAll(output, *files); !written)
@@ -110,6 +118,17 @@ Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat form
     for (const ExportFile &file : *files)
         summary.files.append(output + file.suffix);
     return summary;
+}
+
+ExportProgress PartOf(const ExportProgress &whole, double from, double to)
+{
+    if (!whole)
+        return {};
+    constexpr qint64 Scale = 1'000'000;
+    return [whole, from, to](qint64 done, qint64 total) {
+        const double fraction = total > 0 ? double(done) / double(total) : 1.0;
+        return whole(qint64((from + (to - from) * fraction) * Scale), Scale);
+    };
 }
 
 QString ExportSummaryLine(const ExportSummary &summary)

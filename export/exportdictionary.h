@@ -14,7 +14,7 @@
 
 enum class ExportFormat
 {
-    StarDict, // OUTPUT.ifo, OUTPUT.idx, OUTPUT.dict.dz
+    StarDict, // OUTPUT.ifo, OUTPUT.idx, OUTPUT.dict.dz, OUTPUT.syn
     Dictd, // OUTPUT.index, OUTPUT.dict.dz
     Tsv, // OUTPUT.tsv
 };
@@ -57,5 +57,5 @@ Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat form
                                        const ExportOptions &options, const ExportProgress &progress = {});
 
 /// The line that sums an export up, e.g. "exported 10361 entries to
-/// en-id.ifo, en-id.idx, en-id.dict.dz".
+/// en-id.ifo, en-id.idx, en-id.dict.dz, en-id.syn".
 QString ExportSummaryLine(const ExportSummary &summary);

@@ -1,5 +1,6 @@
 #include "dictzip.h"
 #include "formats.h"
+#include "synonyms.h"
 
 #include <algorithm>
 #include <numeric>
@@ -21,7 +22,7 @@ QByteArray ifoValue(const QString &text)
 } // namespace
 
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
-                                        const ExportOptions &options)
+                                        const ExportOptions &options, const ExportProgress &progress)
 {
     QList<qsizetype> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
@@ -47,8 +48,12 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         dict.append(text);
     }
 
+    // Finding the forms takes about as long as compressing the meanings.
+    const Result<SynonymFile> synonyms = StarDictSynonyms(entries, order, options, PartOf(progress, 0, 0.4));
+    if (!synonyms)
+        return std::unexpected(synonyms.error());
     const QString dictPath = output + QStringLiteral(".dict.dz");
-    Result<QByteArray> zipped = Dictzip(dict, dictPath);
+    Result<QByteArray> zipped = Dictzip(dict, dictPath, PartOf(progress, 0.4, 1));
     if (!zipped)
         return std::unexpected(zipped.error());
 
@@ -58,10 +63,11 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
     ifo += "idxfilesize=" + QByteArray::number(idx.size()) + '\n';
     ifo += "idxoffsetbits=32\n";
     ifo += "sametypesequence=m\n";
+    ifo += "synwordcount=" + QByteArray::number(synonyms->count) + '\n';
     if (!options.description.isEmpty())
         ifo += "description=" + ifoValue(options.description) + '\n';
     if (!options.url.isEmpty())
         ifo += "website=" + ifoValue(options.url) + '\n';
     return QList<ExportFile> {{QStringLiteral(".ifo"), ifo}, {QStringLiteral(".idx"), idx},
-                              {QStringLiteral(".dict.dz"), *zipped}};
+                              {QStringLiteral(".dict.dz"), *zipped}, {QStringLiteral(".syn"), synonyms->bytes}};
 }

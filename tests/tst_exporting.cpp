@@ -2,6 +2,7 @@
 #include "dictionaryfile.h"
 #include "dictzip.h"
 #include "exportdictionary.h"
+#include "exportentries.h"
 #include "exportfixture.h"
 #include "prepareimport.h"
 
@@ -24,6 +25,8 @@ private slots:
     void dictzipChunksInflateAlone_data();
     void dictzipChunksInflateAlone();
     void starDictFiles();
+    void starDictSynonyms_data();
+    void starDictSynonyms();
     void dictdIndex();
     void tsvJoinsMeaningLines();
     void failureLeavesNothing_data();
@@ -156,12 +159,14 @@ void TestExporting::starDictFiles()
     // Ties in ASCII case go by bytes; bytes above ASCII are not folded.
     const QByteArray file = "Zebra\tz; kuda (belang; liar); hewan\r\n\xC9" "clair\tE\r\napple\ta1\tsecond line\r\nApple\tA\r\n\xE9" "clair\te\r\n"
                             "eclair\tx\r\nant\r\n\tno word\r\n";
-    const Result<ExportSummary> summary =
-        ExportDictionary(tableOf(file), ExportFormat::StarDict, output, {QStringLiteral("Kamus\nsaya"), QStringLiteral("Dari\tsaya"), {}});
+    ExportOptions options;
+    options.title = QStringLiteral("Kamus\nsaya");
+    options.description = QStringLiteral("Dari\tsaya");
+    const Result<ExportSummary> summary = ExportDictionary(tableOf(file), ExportFormat::StarDict, output, options);
     QVERIFY2(summary, why(summary).constData());
     QCOMPARE(summary->entries, 7);
     QCOMPARE(summary->leftOut, 1);
-    QCOMPARE(namesInFolder(), QStringList({"out.dict.dz", "out.idx", "out.ifo"}));
+    QCOMPARE(namesInFolder(), QStringList({"out.dict.dz", "out.idx", "out.ifo", "out.syn"}));
 
     const QByteArray idx = readAll(output + ".idx");
     QCOMPARE(starDictWords(idx), QStringList({"ant", "Apple", "apple", "eclair", "Zebra", "Éclair", "éclair"}));
@@ -187,11 +192,70 @@ void TestExporting::starDictFiles()
         QVERIFY2(ifo.split('\n').contains(line), line.constData());
 }
 
+void TestExporting::starDictSynonyms_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("listed"); // "form>head word"
+    QTest::addColumn<QStringList>("unlisted"); // forms
+
+    QTest::newRow("English") << Language::English
+                             << QByteArray("walked\tberjalan (lampau)\r\nbox\tkotak\r\ngo\tpergi\r\nGoing\tkepergian\r\n"
+                                           "walk\tberjalan\r\n")
+                             << QStringList{"boxes>box", "went>go", "gone>go", "goes>go", "walks>walk", "walking>walk"}
+                             // Head words themselves, whatever their case.
+                             << QStringList{"going", "walked"};
+    QTest::newRow("Indonesian") << Language::Indonesian
+                                << QByteArray("rumah\thouse\r\nmembaca\tto read\r\nbaca\tread\r\nbom\tbomb\r\n")
+                                << QStringList{"dibaca>baca", "pembaca>baca", "bacaan>baca", "rumahnya>rumah",
+                                               "rumah-rumah>rumah", "mengebom>bom"}
+                                << QStringList{"membaca", "went", "walks"};
+}
+
+// The .syn lists the forms the lookup leads to a head word, each pointing at
+// its head word's place in the .idx, in the .idx's own order.
+void TestExporting::starDictSynonyms()
+{
+    QFETCH(Language, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, unlisted);
+    ExportOptions options;
+    options.language = language;
+    options.irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
+    const Result<ExportSummary> summary = ExportDictionary(tableOf(file), ExportFormat::StarDict, output, options);
+    QVERIFY2(summary, why(summary).constData());
+
+    const QStringList headWords = starDictWords(readAll(output + ".idx"));
+    const QByteArray syn = readAll(output + ".syn");
+    QStringList pairs;
+    QByteArray previous;
+    for (qsizetype at = 0; at < syn.size();) {
+        const qsizetype end = syn.indexOf('\0', at);
+        QVERIFY(end >= 0 && end + 5 <= syn.size());
+        const QByteArray form = syn.mid(at, end - at);
+        QVERIFY2(previous.isEmpty() || !StarDictOrder(form, previous), form.constData());
+        previous = form;
+        const quint32 target = bigEndian32(syn, end + 1);
+        QVERIFY(target < quint32(headWords.size()));
+        pairs.append(QString::fromUtf8(form) + '>' + headWords[target]);
+        at = end + 5;
+    }
+    for (const QString &pair : std::as_const(listed))
+        QVERIFY2(pairs.contains(pair), qPrintable(pair));
+    for (const QString &form : std::as_const(unlisted))
+        QVERIFY2(std::none_of(pairs.cbegin(), pairs.cend(), [&](const QString &p) { return p.startsWith(form + '>'); }),
+                 qPrintable(form));
+    QVERIFY(readAll(output + ".ifo").split('\n').contains("synwordcount=" + QByteArray::number(pairs.size())));
+}
+
 void TestExporting::dictdIndex()
 {
     const QByteArray file = "zebra\tkuda belang; hewan\r\n\xC9" "clair\tE\r\n\xE9" "clair\te\r\nEclair\tx\r\napple\tapel\tbuah\r\n";
-    const Result<ExportSummary> summary =
-        ExportDictionary(tableOf(file), ExportFormat::Dictd, output, {QStringLiteral("Kamus"), {}, QStringLiteral("https://example.org/")});
+    ExportOptions options;
+    options.title = QStringLiteral("Kamus");
+    options.url = QStringLiteral("https://example.org/");
+    const Result<ExportSummary> summary = ExportDictionary(tableOf(file), ExportFormat::Dictd, output, options);
     QVERIFY2(summary, why(summary).constData());
     QCOMPARE(namesInFolder(), QStringList({"out.dict.dz", "out.index"}));
     const QByteArray index = readAll(output + ".index");
@@ -237,23 +301,30 @@ void TestExporting::failureLeavesNothing_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("where"); // OUTPUT under the temporary folder
     QTest::addColumn<QString>("takenByFolder"); // a name a folder already holds
-    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<double>("cancelAt"); // the share of the work done; never when negative
     QTest::addColumn<QString>("named"); // the file the failure names
     QTest::addColumn<Failure::Outcome>("outcome");
 
     const QByteArray small = "apple\tapel\r\n";
-    QTest::newRow("no folder") << ExportFormat::StarDict << small << "missing/out" << "" << false << "missing"
+    QByteArray large;
+    for (int i = 0; i < 20000; ++i)
+        large += "word" + QByteArray::number(i) + "\tmeaning " + QByteArray::number(i * 7919) + "\r\n";
+    QTest::newRow("no folder") << ExportFormat::StarDict << small << "missing/out" << "" << -1.0 << "missing"
                                << Failure::Outcome::Failed;
-    QTest::newRow("folder is a file") << ExportFormat::Tsv << small << "afile/out" << "afile" << false << "afile"
+    QTest::newRow("folder is a file") << ExportFormat::Tsv << small << "afile/out" << "afile" << -1.0 << "afile"
                                       << Failure::Outcome::Failed;
     // The .ifo is renamed before the .idx fails, and must go again.
-    QTest::newRow("last name taken") << ExportFormat::StarDict << small << "out" << "out.dict.dz" << false
+    QTest::newRow("last name taken") << ExportFormat::StarDict << small << "out" << "out.dict.dz" << -1.0
                                      << "out.dict.dz" << Failure::Outcome::Failed;
-    QTest::newRow("dictd name taken") << ExportFormat::Dictd << small << "out" << "out.dict.dz" << false
+    QTest::newRow("dictd name taken") << ExportFormat::Dictd << small << "out" << "out.dict.dz" << -1.0
                                       << "out.dict.dz" << Failure::Outcome::Failed;
     QTest::newRow("head word too long") << ExportFormat::StarDict << QByteArray(300, 'w') + "\tx\r\n" << "out" << ""
-                                        << false << "out.idx" << Failure::Outcome::BadInput;
-    QTest::newRow("cancelled") << ExportFormat::Dictd << small << "out" << "" << true << "" << Failure::Outcome::Cancelled;
+                                        << -1.0 << "out.idx" << Failure::Outcome::BadInput;
+    QTest::newRow("cancelled at once") << ExportFormat::Dictd << small << "out" << "" << 0.0 << ""
+                                       << Failure::Outcome::Cancelled;
+    // Past reading the entries and finding their forms, while compressing.
+    QTest::newRow("cancelled while compressing") << ExportFormat::StarDict << large << "out" << "" << 0.9 << ""
+                                                 << Failure::Outcome::Cancelled;
 }
 
 void TestExporting::failureLeavesNothing()
@@ -262,7 +333,7 @@ void TestExporting::failureLeavesNothing()
     QFETCH(QByteArray, file);
     QFETCH(QString, where);
     QFETCH(QString, takenByFolder);
-    QFETCH(bool, cancel);
+    QFETCH(double, cancelAt);
     QFETCH(QString, named);
     QFETCH(Failure::Outcome, outcome);
     if (takenByFolder == "afile") {
@@ -272,7 +343,9 @@ void TestExporting::failureLeavesNothing()
         QVERIFY(QDir(dir.path()).mkdir(takenByFolder));
     }
     const QStringList before = namesInFolder();
-    const ExportProgress progress = [cancel](qint64, qint64) { return !cancel; };
+    const ExportProgress progress = [cancelAt](qint64 done, qint64 total) {
+        return cancelAt < 0 || double(done) < cancelAt * double(total);
+    };
     const Result<ExportSummary> summary = ExportDictionary(tableOf(file), format, dir.filePath(where), {}, progress);
     QVERIFY(!summary);
     QCOMPARE(summary.error().outcome, outcome);
