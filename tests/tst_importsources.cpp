@@ -133,6 +133,13 @@ void TestImportSources::reads_data()
     QTest::newRow("StarDict synonyms come after the words, with their meaning")
         << starDictSource("s", starDictRecords, {}, {{"Home", 0}, {"aqua", 1}}) << QStringList {"s.ifo"}
         << (starDictLines + QStringList {"home\trumah, wisma; building for living in", "aqua\tair"}) << 0 << 0 << 0;
+    // The window finds these by their head word; "houseboat" is a word of its
+    // own, and "airnya" a form of another.
+    QTest::newRow("StarDict synonyms that are inflected forms of their head word are left out")
+        << starDictSource("s", starDictRecords, {},
+                          {{"houses", 0}, {"housing", 0}, {"waters", 1}, {"houseboat", 0}, {"airnya", 1}})
+        << QStringList {"s.ifo"} << (starDictLines + QStringList {"houseboat\trumah, wisma; building for living in", "airnya\tair"})
+        << 0 << 0 << 0;
     QTest::newRow("StarDict html: tags gone, entities decoded, breaks divide senses")
         << starDictSource("s", {{"fish", "<b>ikan</b> &amp; <i>lauk</i><br>a cold-blooded animal<script>x()</script>"
                                          "<p>&lt;food&gt;&#160;&#x2014;&nbsp;eaten</p>"}},
