@@ -77,7 +77,9 @@ Record parseRecord(const QString &indexWord, const QString &text)
     Record record {indexWord, {}, {}};
     QStringList lines = TextLines(text);
     if (!lines.isEmpty()) {
-        const QString head = headOf(lines.first());
+        // The whole line first: a head word may hold " /" itself.
+        const QString whole = lines.first().simplified();
+        const QString head = searchKey(whole) == searchKey(indexWord) ? whole : headOf(lines.first());
         if (!head.isEmpty() && searchKey(head) == searchKey(indexWord)) {
             record.word = head;
             lines.removeFirst();

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,11 +21,12 @@
 
 Q_DECLARE_METATYPE(ExportFormat)
 
-// The exports of a starter dictionary as the real readers take them:
-// dictzip tests and unpacks both .dict.dz files, sdcv finds words in the
-// StarDict files and a dictd server started here serves the dictd files.
-// The words looked up are a sample: every so many, the accented ones, and
-// those whose StarDict record straddles a dictzip chunk boundary.
+// The exports of both starter dictionaries as the real readers take them:
+// dictzip tests and unpacks the .dict.dz files, sdcv finds every head word
+// and the forms of the .syn in the StarDict files, and a dictd server started
+// here serves the dictd files. The server is asked about a sample: every so
+// many words, the accented ones, and those whose StarDict record straddles a
+// dictzip chunk boundary.
 class TestExportReaders : public QObject
 {
     Q_OBJECT
@@ -34,19 +36,33 @@ private slots:
     void cleanupTestCase();
     void dictzipAccepts_data();
     void dictzipAccepts();
-    void sdcvFindsWords();
+    void sdcvFindsEveryHeadWord_data();
+    void sdcvFindsEveryHeadWord();
+    void sdcvFindsForms_data();
+    void sdcvFindsForms();
+    void dictdServesWords_data();
     void dictdServesWords();
     void importGivesBackStarter_data();
     void importGivesBackStarter();
 
 private:
+    struct Starter
+    {
+        QString name; // en-id, id-en
+        QString title;
+        LineTable table;
+        ExportOptions options;
+        QList<qsizetype> sample; // table positions
+    };
+
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+    void exportStarter(Starter &starter, Language language);
+    QList<QJsonArray> sdcv(const QStringList &words);
+    void startServer();
 
     QTemporaryDir dir;
-    LineTable table;
-    QList<qsizetype> sample; // table positions
-    QString starDict;
-    QString dictd;
+    QHash<QString, Starter> starters;
+    QString serverPort;
     QProcess server;
 };
 
@@ -64,6 +80,13 @@ QString meaning(const LineTable &table, qsizetype position)
     return line.mid(line.indexOf(u'\t') + 1);
 }
 
+// sdcv reads a leading / or | as a kind of search; * and ? make a pattern,
+// which still matches the word itself.
+bool sdcvTakesLiterally(const QString &word)
+{
+    return !word.startsWith(u'/') && !word.startsWith(u'|');
+}
+
 } // namespace
 
 QByteArray TestExportReaders::run(const QString &program, const QStringList &arguments, int *exitCode)
@@ -77,25 +100,23 @@ QByteArray TestExportReaders::run(const QString &program, const QStringList &arg
     return process.readAllStandardOutput();
 }
 
-void TestExportReaders::initTestCase()
+void TestExportReaders::exportStarter(Starter &starter, Language language)
 {
-    QVERIFY(dir.isValid());
-    const QByteArray bytes = readAll(QStringLiteral(STARTER_FOLDER "/en-id.kvx"));
+    const QByteArray bytes = readAll(QStringLiteral(STARTER_FOLDER "/%1.kvx").arg(starter.name));
     QVERIFY(!bytes.isEmpty());
-    table = tableOf(bytes);
-    QVERIFY(table.size() > 500);
-
-    // sdcv looks for dictionaries under dic/ of its data folder; dictd, when
-    // started as root, reads as a user of its own.
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
-    starDict = dir.filePath(QStringLiteral("sdcv/dic/starter"));
-    dictd = dir.filePath(QStringLiteral("dictd/starter"));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sdcv/dic")));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dictd")));
-    const ExportOptions options {QStringLiteral("Starter en-id"), QStringLiteral("English to Indonesian"), {}};
-    const Result<ExportSummary> exportedStarDict = ExportDictionary(table, ExportFormat::StarDict, starDict, options);
+    starter.table = tableOf(bytes);
+    QVERIFY(starter.table.size() > 500);
+    starter.title = QStringLiteral("Starter ") + starter.name;
+    starter.options.title = starter.title;
+    starter.options.language = language;
+    if (language == Language::English)
+        starter.options.irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
+    const QString starDict = dir.filePath(QStringLiteral("sdcv/dic/") + starter.name);
+    const QString dictd = dir.filePath(QStringLiteral("dictd/") + starter.name);
+    const Result<ExportSummary> exportedStarDict =
+        ExportDictionary(starter.table, ExportFormat::StarDict, starDict, starter.options);
     QVERIFY2(exportedStarDict, why(exportedStarDict).constData());
-    const Result<ExportSummary> exportedDictd = ExportDictionary(table, ExportFormat::Dictd, dictd, options);
+    const Result<ExportSummary> exportedDictd = ExportDictionary(starter.table, ExportFormat::Dictd, dictd, starter.options);
     QVERIFY2(exportedDictd, why(exportedDictd).constData());
 
     // The StarDict records straddling a chunk boundary, found by their place
@@ -117,16 +138,34 @@ void TestExportReaders::initTestCase()
     QVERIFY(!straddling.isEmpty());
 
     qsizetype accented = 0;
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        const QString w = word(table, i);
+    for (qsizetype i = 0; i < starter.table.size(); ++i) {
+        const QString w = word(starter.table, i);
         const bool isAccented = std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() > 0x7F; });
         accented += isAccented;
         if (i % 50 == 0 || (isAccented && accented <= 60) || straddling.contains(w.toUtf8()))
-            sample.append(i);
+            starter.sample.append(i);
     }
-    QVERIFY(accented > 0);
-    qInfo("%lld words sampled, %lld of them straddling a chunk boundary", qlonglong(sample.size()),
-          qlonglong(straddling.size()));
+    qInfo("%s: %lld words sampled, %lld accented, %lld straddling a chunk boundary", qPrintable(starter.name),
+          qlonglong(starter.sample.size()), qlonglong(accented), qlonglong(straddling.size()));
+}
+
+void TestExportReaders::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // sdcv looks for dictionaries under dic/ of its data folder; dictd, when
+    // started as root, reads as a user of its own.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sdcv/dic")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dictd")));
+    for (const auto &[name, language] : {std::pair{QStringLiteral("en-id"), Language::English},
+                                         std::pair{QStringLiteral("id-en"), Language::Indonesian}}) {
+        Starter &starter = starters[name];
+        starter.name = name;
+        exportStarter(starter, language);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    startServer();
 }
 
 void TestExportReaders::cleanupTestCase()
@@ -142,8 +181,10 @@ void TestExportReaders::cleanupTestCase()
 void TestExportReaders::dictzipAccepts_data()
 {
     QTest::addColumn<QString>("base");
-    QTest::newRow("stardict") << QStringLiteral("sdcv/dic/starter");
-    QTest::newRow("dictd") << QStringLiteral("dictd/starter");
+    for (const QString name : {"en-id", "id-en"}) {
+        QTest::newRow(qPrintable("stardict " + name)) << "sdcv/dic/" + name;
+        QTest::newRow(qPrintable("dictd " + name)) << "dictd/" + name;
+    }
 }
 
 void TestExportReaders::dictzipAccepts()
@@ -160,63 +201,164 @@ void TestExportReaders::dictzipAccepts()
     QVERIFY(!unpacked.isEmpty());
 }
 
-void TestExportReaders::sdcvFindsWords()
+// What sdcv finds for each word, asked exactly, in one run: a JSON array a
+// word. Its options end at "--", which it reads as a word of its own.
+QList<QJsonArray> TestExportReaders::sdcv(const QStringList &words)
 {
-    for (const qsizetype i : std::as_const(sample)) {
-        const QString w = word(table, i);
-        int exitCode = -1;
-        const QByteArray out = run(QStringLiteral("sdcv"),
-                                   {"-n", "-j", "-e", "-x", "-0", "-1", "--data-dir", dir.filePath("sdcv"), w}, &exitCode);
-        QVERIFY2(exitCode == 0, qPrintable(w));
-        const QJsonArray found = QJsonDocument::fromJson(out).array();
-        QVERIFY2(!found.isEmpty(), qPrintable(w + ": " + QString::fromUtf8(out)));
-        const QJsonObject first = found.first().toObject();
-        QCOMPARE(first.value("word").toString(), w);
-        QCOMPARE(first.value("dict").toString(), QStringLiteral("Starter en-id"));
-        // Its senses on lines of their own, after the line break sdcv puts first.
-        QString definition = first.value("definition").toString();
-        if (definition.startsWith(u'\n'))
-            definition.remove(0, 1);
-        QCOMPARE(definition.replace(u'\n', QStringLiteral("; ")), meaning(table, i));
+    int exitCode = -1;
+    const QByteArray out = run(QStringLiteral("sdcv"),
+                               QStringList {"-n", "-j", "-e", "-x", "-0", "-1", "--data-dir", dir.filePath("sdcv"), "--"} + words,
+                               &exitCode);
+    if (exitCode != 0)
+        return {};
+    QList<QJsonArray> found;
+    for (const QByteArray &line : out.split('\n')) {
+        if (!line.isEmpty())
+            found.append(QJsonDocument::fromJson(line).array());
+    }
+    if (found.size() == words.size() + 1)
+        found.removeFirst();
+    return found;
+}
+
+void TestExportReaders::sdcvFindsEveryHeadWord_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en-id") << "en-id";
+    QTest::newRow("id-en") << "id-en";
+}
+
+void TestExportReaders::sdcvFindsEveryHeadWord()
+{
+    QFETCH(QString, name);
+    const Starter &starter = starters[name];
+    QList<qsizetype> asked;
+    for (qsizetype i = 0; i < starter.table.size(); ++i) {
+        if (sdcvTakesLiterally(word(starter.table, i)))
+            asked.append(i);
+    }
+    QVERIFY(asked.size() > starter.table.size() - 10);
+    constexpr qsizetype Batch = 2000;
+    for (qsizetype from = 0; from < asked.size(); from += Batch) {
+        const QList<qsizetype> batch = asked.mid(from, Batch);
+        QStringList words;
+        for (const qsizetype i : batch)
+            words.append(word(starter.table, i));
+        const QList<QJsonArray> found = sdcv(words);
+        QCOMPARE(found.size(), words.size());
+        for (qsizetype n = 0; n < batch.size(); ++n) {
+            const QString w = words[n];
+            // Its senses on lines of their own, after the line break sdcv puts first.
+            const bool right = std::any_of(found[n].begin(), found[n].end(), [&](const QJsonValue &value) {
+                const QJsonObject entry = value.toObject();
+                QString definition = entry.value("definition").toString();
+                if (definition.startsWith(u'\n'))
+                    definition.remove(0, 1);
+                return entry.value("dict").toString() == starter.title && entry.value("word").toString() == w
+                    && definition.replace(u'\n', QStringLiteral("; ")) == meaning(starter.table, batch[n]);
+            });
+            QVERIFY2(right, qPrintable(w + ": " + QJsonDocument(found[n]).toJson(QJsonDocument::Compact)));
+        }
     }
 }
 
-void TestExportReaders::dictdServesWords()
+void TestExportReaders::sdcvFindsForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("pairs"); // "form>head word"
+    QTest::newRow("en-id") << "en-id" << QStringList {"went>go", "geese>goose", "mice>mouse", "houses>house", "stopped>stop", "ran>run"};
+    QTest::newRow("id-en") << "id-en" << QStringList {"rumahnya>rumah", "dimakan>makan", "ditulis>tulis"};
+}
+
+// Forms that are no head words reach, through the .syn, a head word the
+// window's own lookup offers: the ones named and every 25th of the .syn. A
+// form of several head words ("bathed": bath, bathe) is listed under each,
+// and sdcv shows one of them.
+void TestExportReaders::sdcvFindsForms()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, pairs);
+    const Starter &starter = starters[name];
+    const QByteArray syn = readAll(dir.filePath(QStringLiteral("sdcv/dic/%1.syn").arg(name)));
+    const QByteArray idx = readAll(dir.filePath(QStringLiteral("sdcv/dic/%1.idx").arg(name)));
+    QStringList headWords;
+    for (qsizetype at = 0; at < idx.size(); at = idx.indexOf('\0', at) + 9)
+        headWords.append(QString::fromUtf8(idx.mid(at, idx.indexOf('\0', at) - at)));
+    QMultiHash<QString, QString> listed;
+    qsizetype n = 0;
+    for (qsizetype at = 0; at < syn.size(); ++n) {
+        const qsizetype end = syn.indexOf('\0', at);
+        const QString form = QString::fromUtf8(syn.mid(at, end - at));
+        const QString headWord = headWords.value(bigEndian32(syn, end + 1));
+        listed.insert(form, headWord);
+        if (n % 25 == 0)
+            pairs.append(form + '>' + headWord);
+        at = end + 5;
+    }
+    QVERIFY2(n > starter.table.size(), "the .syn should list several forms a head word");
+
+    QStringList forms;
+    for (const QString &pair : std::as_const(pairs))
+        forms.append(pair.section(u'>', 0, 0));
+    const QList<QJsonArray> found = sdcv(forms);
+    QCOMPARE(found.size(), forms.size());
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        QVERIFY2(starter.table.findExact(forms[i]) < 0, qPrintable(forms[i] + " is a head word"));
+        QVERIFY2(listed.contains(forms[i], pairs[i].section(u'>', 1)), qPrintable(pairs[i] + " is not in the .syn"));
+        const bool reached = std::any_of(found[i].begin(), found[i].end(), [&](const QJsonValue &value) {
+            return listed.contains(forms[i], value.toObject().value("word").toString());
+        });
+        QVERIFY2(reached, qPrintable(pairs[i] + ": " + QJsonDocument(found[i]).toJson(QJsonDocument::Compact)));
+    }
+}
+
+void TestExportReaders::startServer()
 {
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const QString port = QString::number(probe.serverPort());
+    serverPort = QString::number(probe.serverPort());
     probe.close();
 
     const QString config = dir.filePath("dictd.conf");
     QFile file(config);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("database starter {\n  data \"" + (dictd + ".dict.dz").toUtf8() + "\"\n  index \"" + (dictd + ".index").toUtf8()
-               + "\"\n}\n");
+    for (const QString name : {"en-id", "id-en"}) {
+        const QByteArray base = dir.filePath("dictd/" + name).toUtf8();
+        file.write("database " + name.toUtf8() + " {\n  data \"" + base + ".dict.dz\"\n  index \"" + base + ".index\"\n}\n");
+    }
     file.close();
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("dictd"), {"--config", config, "--listen", "127.0.0.1", "--port", port, "-d", "nodetach",
-                                           "--pid-file", dir.filePath("dictd.pid"),
-                                           "--locale", "C.UTF-8"});
+    server.start(QStringLiteral("dictd"), {"--config", config, "--listen", "127.0.0.1", "--port", serverPort, "-d", "nodetach",
+                                           "--pid-file", dir.filePath("dictd.pid"), "--locale", "C.UTF-8"});
     QVERIFY(server.waitForStarted());
     QDeadlineTimer deadline(10000);
     bool listening = false;
     while (!listening && !deadline.hasExpired()) {
         QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port.toUShort());
+        socket.connectToHost(QHostAddress::LocalHost, serverPort.toUShort());
         listening = socket.waitForConnected(200);
         if (!listening)
             QTest::qWait(100);
     }
     QVERIFY(listening);
+}
 
-    const QStringList client {"-h", "127.0.0.1", "-p", port, "-d", "starter"};
+void TestExportReaders::dictdServesWords_data()
+{
+    sdcvFindsEveryHeadWord_data();
+}
+
+void TestExportReaders::dictdServesWords()
+{
+    QFETCH(QString, name);
+    const Starter &starter = starters[name];
     int exitCode = -1;
-    const QByteArray about = run(QStringLiteral("dict"), {"-h", "127.0.0.1", "-p", port, "-D"}, &exitCode);
-    QVERIFY2(about.contains("Starter en-id"), about.constData());
-    for (const qsizetype i : std::as_const(sample)) {
-        const QString w = word(table, i);
-        const QByteArray out = run(QStringLiteral("dict"), client + QStringList {w}, &exitCode);
+    const QByteArray about = run(QStringLiteral("dict"), {"-h", "127.0.0.1", "-p", serverPort, "-D"}, &exitCode);
+    QVERIFY2(about.contains(starter.title.toUtf8()), about.constData());
+    const QStringList client {"-h", "127.0.0.1", "-p", serverPort, "-d", name};
+    for (const qsizetype i : std::as_const(starter.sample)) {
+        const QString w = word(starter.table, i);
+        const QByteArray out = run(QStringLiteral("dict"), client + QStringList {"--", w}, &exitCode);
         QVERIFY2(exitCode == 0, qPrintable(w + ": " + QString::fromUtf8(out)));
         // After the line naming the database: the head word, then its meaning.
         QStringList lines;
@@ -224,30 +366,45 @@ void TestExportReaders::dictdServesWords()
             if (!line.trimmed().isEmpty())
                 lines.append(line.trimmed());
         }
-        QVERIFY2(lines.size() >= 3 && lines[1].startsWith(QStringLiteral("From Starter en-id")), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.size() >= 3 && lines[1].startsWith("From " + starter.title), qPrintable(lines.join(u'\n')));
         QCOMPARE(lines[2], w);
-        QCOMPARE(lines.mid(3).join(QStringLiteral("; ")), meaning(table, i));
+        QCOMPARE(lines.mid(3).join(QStringLiteral("; ")), meaning(starter.table, i));
     }
 }
 
 void TestExportReaders::importGivesBackStarter_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<ExportFormat>("format");
     QTest::addColumn<QString>("source");
-    QTest::newRow("stardict") << ExportFormat::StarDict << ".ifo";
-    QTest::newRow("dictd") << ExportFormat::Dictd << ".index";
-    QTest::newRow("tsv") << ExportFormat::Tsv << ".tsv";
+    for (const QString name : {"en-id", "id-en"}) {
+        QTest::newRow(qPrintable(name + " stardict")) << name << ExportFormat::StarDict << ".ifo";
+        QTest::newRow(qPrintable(name + " dictd")) << name << ExportFormat::Dictd << ".index";
+        QTest::newRow(qPrintable(name + " tsv")) << name << ExportFormat::Tsv << ".tsv";
+    }
 }
 
-// The starter is the import's own output: in order, lower-case, each
-// meaning as the import writes it; exported and imported again it comes back
-// byte for byte.
+// The starter, in order and lower-case, with each meaning as the import
+// writes it: its translations distinct, as the import makes them (a few
+// starter lines repeat one: "aim, ready, aim, fire"). Exported and imported
+// again it comes back byte for byte, the .syn's forms leaving no entries of
+// their own.
 void TestExportReaders::importGivesBackStarter()
 {
+    QFETCH(QString, name);
     QFETCH(ExportFormat, format);
     QFETCH(QString, source);
-    const QString output = dir.filePath(QStringLiteral("again%1").arg(int(format)));
-    const Result<ExportSummary> exported = ExportDictionary(table, format, output, {});
+    const Starter &starter = starters[name];
+    QByteArray bytes;
+    for (qsizetype i = 0; i < starter.table.size(); ++i) {
+        const QStringList translations = meaning(starter.table, i).section(QStringLiteral("; "), 0, 0).split(QStringLiteral(", "));
+        if (QSet<QString>(translations.cbegin(), translations.cend()).size() == translations.size())
+            bytes += starter.table.headWordBytes(i).toByteArray() + "\t" + starter.table.meaningBytes(i).toByteArray() + "\r\n";
+    }
+    const LineTable table = tableOf(bytes);
+    QVERIFY(table.size() > starter.table.size() - 10);
+    const QString output = dir.filePath(QStringLiteral("again-%1-%2").arg(name).arg(int(format)));
+    const Result<ExportSummary> exported = ExportDictionary(table, format, output, starter.options);
     QVERIFY2(exported, why(exported).constData());
     const Result<PreparedImport> prepared = PrepareImport({output + source}, false);
     QVERIFY2(prepared, why(prepared).constData());

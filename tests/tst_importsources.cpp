@@ -117,6 +117,9 @@ void TestImportSources::reads_data()
         << dictdSource("d", freeDictRecords) << QStringList {"d.index"} << freeDictLines << 0 << 0 << 0;
     QTest::newRow("dictd with dictzip reads the same")
         << dictdSource("d", freeDictRecords, true) << QStringList {"d.index"} << freeDictLines << 0 << 0 << 0;
+    QTest::newRow("dictd head word line holding a slash")
+        << dictdSource("d", {{"either / or", "either / or\n   salah satu\n"}}) << QStringList {"d.index"}
+        << QStringList {"either / or\tsalah satu"} << 0 << 0 << 0;
     QTest::newRow("dictd record without a head word line is all meaning")
         << dictdSource("d", {{"cat", "kucing\nfeline\n"}}) << QStringList {"d.index"}
         << QStringList {"cat\tkucing; feline"} << 0 << 0 << 0;
