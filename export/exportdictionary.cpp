@@ -3,13 +3,12 @@
 #include "exportentries.h"
 #include "formats.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
+#include <QSaveFile>
 
-#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,57 +29,37 @@ double entriesShare(ExportFormat format)
     return format == ExportFormat::StarDict ? 0.2 : format == ExportFormat::Dictd ? 0.3 : 1.0;
 }
 
-std::filesystem::path nativePath(const QString &path)
-{
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-}
-
-// A new file beside path under a name of its own. Unlike a temporary file's,
-// its permissions are a new file's, so a server reading as another user can
-// read what is exported.
-std::unique_ptr<QFile> openPartFile(const QString &path)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        auto file = std::make_unique<QFile>(
-            path + QStringLiteral(".part-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return file;
-        if (!file->exists())
-            return file;
-    }
-    return std::make_unique<QFile>(path);
-}
-
-// Writes each file under a part name beside its own, then gives each its
-// name; on any failure removes what it wrote, renamed files among them.
+// Writes each file beside its name, then, all written, gives each its name,
+// each reaching the disk before it does; on any failure removes what it
+// wrote, the files already renamed among them.
 Result<> writeAll(const QString &output, const QList<ExportFile> &files)
 {
-    std::vector<std::unique_ptr<QFile>> parts;
-    const auto fail = [&parts](const QString &path, const QString &why) {
-        for (const std::unique_ptr<QFile> &part : parts)
-            part->remove();
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    const auto fail = [&saves](const QString &path, const QString &why) {
+        for (const std::unique_ptr<QSaveFile> &save : saves)
+            save->cancelWriting();
         return Fail(path, QStringLiteral("could not be written: %1").arg(why));
     };
     for (const ExportFile &file : files) {
         const QString path = output + file.suffix;
-        parts.push_back(openPartFile(path));
-        QFile &part = *parts.back();
-        if (!part.isOpen())
-            return fail(path, part.errorString());
-        if (part.write(file.bytes) != file.bytes.size() || !part.flush())
-            return fail(path, part.errorString());
-        part.close();
+        saves.push_back(std::make_unique<QSaveFile>(path));
+        QSaveFile &save = *saves.back();
+        // Only ever the whole file under its name, never one written in place.
+        save.setDirectWriteFallback(false);
+        if (!save.open(QIODevice::WriteOnly))
+            return fail(path, save.errorString());
+        // A write the disk takes only in part sets no error of its own.
+        if (save.write(file.bytes) != file.bytes.size() || !save.flush())
+            return fail(path, save.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full") : save.errorString());
     }
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const QString path = output + files[qsizetype(i)].suffix;
-        std::error_code error;
-        std::filesystem::rename(nativePath(parts[i]->fileName()), nativePath(path), error);
-        if (!error)
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QSaveFile &save = *saves[size_t(i)];
+        if (save.commit())
             continue;
-        for (size_t done = 0; done < i; ++done)
-            QFile::remove(output + files[qsizetype(done)].suffix);
-        parts.erase(parts.begin(), parts.begin() + qsizetype(i));
-        return fail(path, QString::fromStdString(error.message()));
+        const QString why = save.errorString();
+        for (qsizetype done = 0; done < i; ++done)
+            QFile::remove(output + files[done].suffix);
+        return fail(output + files[i].suffix, why);
     }
     return {};
 }
