@@ -6,9 +6,26 @@
 
 namespace {
 
-QByteArray toUtf8(QByteArrayView windows1252)
+// Straight from byte to byte: a million entries pass through here.
+QByteArray toUtf8(QByteArrayView windows1252, char tabBecomes = '\t')
 {
-    return DecodeWindows1252(windows1252).toUtf8();
+    QByteArray out;
+    out.reserve(windows1252.size() + windows1252.size() / 8);
+    for (const char byte : windows1252) {
+        if (uchar(byte) < 0x80) {
+            out.append(byte == '\t' ? tabBecomes : byte);
+            continue;
+        }
+        const char16_t c = Windows1252Char(byte);
+        if (c < 0x800) {
+            out.append(char(0xC0 | (c >> 6)));
+        } else {
+            out.append(char(0xE0 | (c >> 12)));
+            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        }
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+    return out;
 }
 
 uchar asciiLower(char c)
@@ -30,9 +47,7 @@ Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
         const QByteArrayView word = table.headWordBytes(i);
         if (word.isEmpty())
             continue;
-        QByteArray meaning = toUtf8(table.meaningBytes(i));
-        meaning.replace('\t', '\n');
-        entries.append({toUtf8(word), std::move(meaning)});
+        entries.append({toUtf8(word), toUtf8(table.meaningBytes(i), '\n')});
     }
     return entries;
 }

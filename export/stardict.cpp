@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,12 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
     std::stable_sort(order.begin(), order.end(),
                      [&entries](qsizetype a, qsizetype b) { return StarDictOrder(entries[a].word, entries[b].word); });
 
+    // The forms are found beside the compressing, which takes as long.
+    std::optional<Result<SynonymFile>> synonyms;
+    std::jthread finder([&](std::stop_token stop) {
+        synonyms = StarDictSynonyms(entries, order, options, output + QStringLiteral(".syn"), stop);
+    });
+
     const QString idxPath = output + QStringLiteral(".idx");
     QByteArray idx;
     QByteArray dict;
@@ -48,14 +56,14 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         dict.append(text);
     }
 
-    // Finding the forms takes about as long as compressing the meanings.
-    const Result<SynonymFile> synonyms = StarDictSynonyms(entries, order, options, PartOf(progress, 0, 0.4));
-    if (!synonyms)
-        return std::unexpected(synonyms.error());
     const QString dictPath = output + QStringLiteral(".dict.dz");
-    Result<QByteArray> zipped = Dictzip(dict, dictPath, PartOf(progress, 0.4, 1));
+    Result<QByteArray> zipped = Dictzip(dict, dictPath, progress);
     if (!zipped)
         return std::unexpected(zipped.error());
+    finder.join();
+    if (!*synonyms)
+        return std::unexpected(synonyms->error());
+    const SynonymFile &syn = **synonyms;
 
     QByteArray ifo = "StarDict's dict ifo file\nversion=3.0.0\n";
     ifo += "bookname=" + ifoValue(options.title) + '\n';
@@ -63,11 +71,11 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
     ifo += "idxfilesize=" + QByteArray::number(idx.size()) + '\n';
     ifo += "idxoffsetbits=32\n";
     ifo += "sametypesequence=m\n";
-    ifo += "synwordcount=" + QByteArray::number(synonyms->count) + '\n';
+    ifo += "synwordcount=" + QByteArray::number(syn.count) + '\n';
     if (!options.description.isEmpty())
         ifo += "description=" + ifoValue(options.description) + '\n';
     if (!options.url.isEmpty())
         ifo += "website=" + ifoValue(options.url) + '\n';
     return QList<ExportFile> {{QStringLiteral(".ifo"), ifo}, {QStringLiteral(".idx"), idx},
-                              {QStringLiteral(".dict.dz"), *zipped}, {QStringLiteral(".syn"), synonyms->bytes}};
+                              {QStringLiteral(".dict.dz"), *zipped}, {QStringLiteral(".syn"), syn.bytes}};
 }

@@ -2,90 +2,105 @@
 
 #include "inflectedforms.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
 
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool isAscii(QByteArrayView word)
+{
+    return std::all_of(word.begin(), word.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// A form in the text of all forms. Millions are sorted, so each carries its
+// first eight bytes, folded, to settle most comparisons without the text.
 struct Synonym
 {
-    QByteArray word;
+    quint64 key;
+    quint32 offset;
+    quint32 size;
     quint32 entry;
 };
 
-uchar asciiLower(char c)
+quint64 sortKey(QByteArrayView word)
 {
-    const uchar u = uchar(c);
-    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
-}
-
-int compareAsciiFolded(const QByteArray &a, const QByteArray &b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const uchar x = asciiLower(a[i]);
-        const uchar y = asciiLower(b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
-bool isAscii(const QByteArray &word)
-{
-    return std::all_of(word.begin(), word.end(), [](char c) { return uchar(c) < 0x80; });
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        key = key << 8 | uchar(i < word.size() ? asciiLower(word[i]) : 0);
+    return key;
 }
 
 } // namespace
 
 Result<SynonymFile> StarDictSynonyms(const QList<ExportEntry> &entries, const QList<qsizetype> &order,
-                                     const ExportOptions &options, const ExportProgress &progress)
+                                     const ExportOptions &options, const QString &path, std::stop_token stop)
 {
-    // The entries in the .idx's order, whose first key is the word with its
-    // ASCII letters folded: a form (which is ASCII) is a head word of its
-    // own when some entry folds to it, whatever its letter case.
-    const auto isHeadWord = [&](const QByteArray &form) {
-        const auto found = std::lower_bound(order.cbegin(), order.cend(), form, [&](qsizetype entry, const QByteArray &word) {
-            return compareAsciiFolded(entries[entry].word, word) < 0;
-        });
-        return found != order.cend() && compareAsciiFolded(entries[*found].word, form) == 0;
-    };
+    // Forms are ASCII: one is a head word of its own when a head word with
+    // its ASCII letters folded is the same, whatever its letter case.
+    QByteArray headWordText;
+    QList<qsizetype> headWordStarts;
+    headWordStarts.reserve(entries.size() + 1);
+    for (const ExportEntry &entry : entries) {
+        headWordStarts.append(headWordText.size());
+        headWordText += entry.word;
+    }
+    std::transform(headWordText.begin(), headWordText.end(), headWordText.begin(), asciiLower);
+    headWordStarts.append(headWordText.size());
+    QSet<QByteArrayView> headWords;
+    headWords.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        headWords.insert(QByteArrayView(headWordText).sliced(headWordStarts[i], headWordStarts[i + 1] - headWordStarts[i]));
+
     const QHash<QString, QStringList> irregular =
         options.language == Language::English ? options.irregular.formsByBase() : QHash<QString, QStringList>();
-
+    QByteArray text;
     std::vector<Synonym> synonyms;
-    synonyms.reserve(size_t(order.size()) * (options.language == Language::English ? 3 : 24));
     for (qsizetype k = 0; k < order.size(); ++k) {
-        if (k % 1024 == 0 && progress && !progress(k, order.size()))
+        if (k % 4096 == 0 && stop.stop_requested())
             return FailCancelled();
         const QByteArray &word = entries[order[k]].word;
         const QString headWord = (isAscii(word) ? QString::fromLatin1(word) : QString::fromUtf8(word)).toLower();
         QStringList forms = RegularForms(headWord, options.language);
         forms += irregular.value(headWord);
         for (const QString &form : std::as_const(forms)) {
-            QByteArray bytes = form.toUtf8();
+            const QByteArray bytes = form.toUtf8();
             // Readers keep a word in a buffer of 256 bytes with its NUL.
-            if (bytes.size() > 255 || isHeadWord(bytes))
+            // Forms are made in lower case.
+            if (bytes.size() > 255 || headWords.contains(bytes))
                 continue;
-            synonyms.push_back({std::move(bytes), quint32(k)});
+            if (text.size() > qsizetype(0xFFFFFFFFu) - bytes.size())
+                return Fail(path, QStringLiteral("the forms of the head words are too many for one file"));
+            synonyms.push_back({sortKey(bytes), quint32(text.size()), quint32(bytes.size()), quint32(k)});
+            text += bytes;
         }
     }
-    std::sort(synonyms.begin(), synonyms.end(), [](const Synonym &a, const Synonym &b) {
-        if (a.word == b.word)
-            return a.entry < b.entry;
-        return StarDictOrder(a.word, b.word);
+    const auto bytesOf = [&text](const Synonym &s) { return QByteArrayView(text).sliced(s.offset, s.size); };
+    std::sort(synonyms.begin(), synonyms.end(), [&](const Synonym &a, const Synonym &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const QByteArrayView x = bytesOf(a);
+        const QByteArrayView y = bytesOf(b);
+        if (x != y)
+            return StarDictOrder(x.toByteArray(), y.toByteArray());
+        return a.entry < b.entry;
     });
     synonyms.erase(std::unique(synonyms.begin(), synonyms.end(),
-                               [](const Synonym &a, const Synonym &b) { return a.entry == b.entry && a.word == b.word; }),
+                               [&](const Synonym &a, const Synonym &b) {
+                                   return a.entry == b.entry && bytesOf(a) == bytesOf(b);
+                               }),
                    synonyms.end());
 
     SynonymFile file;
     file.count = qsizetype(synonyms.size());
-    qsizetype size = 0;
-    for (const Synonym &synonym : synonyms)
-        size += synonym.word.size() + 5;
-    file.bytes.reserve(size);
+    file.bytes.reserve(text.size() + 5 * file.count);
     for (const Synonym &synonym : synonyms) {
-        file.bytes.append(synonym.word);
+        file.bytes.append(bytesOf(synonym));
         file.bytes.append('\0');
         for (int shift = 24; shift >= 0; shift -= 8)
             file.bytes.append(char((synonym.entry >> shift) & 0xFF));

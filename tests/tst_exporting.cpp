@@ -322,8 +322,8 @@ void TestExporting::failureLeavesNothing_data()
                                         << -1.0 << "out.idx" << Failure::Outcome::BadInput;
     QTest::newRow("cancelled at once") << ExportFormat::Dictd << small << "out" << "" << 0.0 << ""
                                        << Failure::Outcome::Cancelled;
-    // Past reading the entries and finding their forms, while compressing.
-    QTest::newRow("cancelled while compressing") << ExportFormat::StarDict << large << "out" << "" << 0.9 << ""
+    // Past reading the entries, while compressing and finding the forms.
+    QTest::newRow("cancelled while compressing") << ExportFormat::StarDict << large << "out" << "" << 0.5 << ""
                                                  << Failure::Outcome::Cancelled;
 }
 
