@@ -1,3 +1,4 @@
+#include "exportfigures.h"
 #include "figures.h"
 #include "frmmain.h"
 #include "handoff.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int PeakMemoryRuns = 5;
 constexpr int StartupRuns = 15;
 constexpr int ImportRuns = 5;
+constexpr int ExportRuns = 3;
 constexpr int HandoffWords = 50;
 
 void progress(const char *what, long long entries, const QElapsedTimer &timer)
@@ -82,6 +84,9 @@ int run(int argc, char *argv[])
         timer.start();
         figures.import = MeasureImport(dictionary, programFolder.path(), ImportRuns);
         progress("the import of", entries, timer);
+        timer.start();
+        figures.exported = MeasureExport(dictionary, programFolder.path(), ExportRuns);
+        progress("the export of", entries, timer);
     }
     figures.peakMemoryEmpty = MeasureEmptyPeakMemory(folder.filePath(QStringLiteral("empty.kvx")), PeakMemoryRuns);
     QElapsedTimer timer;

@@ -40,6 +40,15 @@ std::vector<Row> rowsOf(const ImportFigures &figures)
     };
 }
 
+std::vector<Row> rowsOf(const ExportFigures &figures)
+{
+    return {
+        {"export_stardict", &figures.exportStarDict, "ms"},
+        {"floor_deflate", &figures.floorDeflate, "ms"},
+        {"floor_write", &figures.floorWrite, "ms"},
+    };
+}
+
 double fileMB(const SizeFigures &figures)
 {
     return double(figures.fileBytes) / 1e6;
@@ -97,6 +106,12 @@ void PrintFigures(const BenchFigures &all)
     for (const Row &row : rowsOf(imported))
         printRow(row.name, *row.samples, row.unit);
 
+    const ExportFigures &exported = all.exported;
+    std::printf("\nexport to StarDict of %lld entries, its files %.1f MB\n", static_cast<long long>(exported.entries),
+                double(exported.outputBytes) / 1e6);
+    for (const Row &row : rowsOf(exported))
+        printRow(row.name, *row.samples, row.unit);
+
     std::printf("\nhand-over of a word to the running window\n");
     printRow("handoff", all.handoff, "ms");
 
@@ -119,6 +134,11 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("import_%1").arg(entries), imported.import, "ms");
     printLines(QStringLiteral("import_floor_split_%1").arg(entries), imported.floorSplit, "ms");
     printLines(QStringLiteral("import_floor_write_%1").arg(entries), imported.floorWrite, "ms");
+    const QString exportedEntries = QString::number(exported.entries);
+    std::printf("export_files_%lld %.3f MB\n", static_cast<long long>(exported.entries), double(exported.outputBytes) / 1e6);
+    printLines(QStringLiteral("export_stardict_%1").arg(exportedEntries), exported.exportStarDict, "ms");
+    printLines(QStringLiteral("export_floor_deflate_%1").arg(exportedEntries), exported.floorDeflate, "ms");
+    printLines(QStringLiteral("export_floor_write_%1").arg(exportedEntries), exported.floorWrite, "ms");
     printLines(QStringLiteral("handoff"), all.handoff, "ms");
 }
 
@@ -167,6 +187,10 @@ bool PrintTargets(const BenchFigures &all)
     const ImportFigures &imported = all.import;
     targets.check(QStringLiteral("import at %1 <= 8 x floor_split + floor_write of its file").arg(imported.entries),
                   imported.import.median(), 8 * imported.floorSplit.median() + imported.floorWrite.median(), "ms");
+    const ExportFigures &exported = all.exported;
+    targets.check(QStringLiteral("export_stardict at %1 <= 1.5 x (floor_deflate + floor_write)").arg(exported.entries),
+                  exported.exportStarDict.median(),
+                  1.5 * (exported.floorDeflate.median() + exported.floorWrite.median()), "ms");
     targets.check(QStringLiteral("handoff, start to entry selected, <= 150 ms"), all.handoff.median(), 150, "ms");
     targets.check(QStringLiteral("handoff p99 <= 300 ms"), all.handoff.p99(), 300, "ms");
     std::printf(targets.allMet ? "\nEvery target passed.\n" : "\nSome targets were missed.\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exportfigures.h"
 #include "figures.h"
 #include "importfigures.h"
 #include "startup.h"
@@ -15,6 +16,8 @@ struct BenchFigures
     Samples peakMemoryEmpty;
     // Of the largest dictionary.
     ImportFigures import;
+    // Of the largest dictionary, to StarDict.
+    ExportFigures exported;
     // From the start of a second program to its word's entry selected in the
     // window already running.
     Samples handoff;
