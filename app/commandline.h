@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exportcommand.h"
 #include "failure.h"
 #include "lookupcommand.h"
 
@@ -16,7 +17,7 @@ struct ImportRequest
 /// What the command line asks for.
 struct CommandLine
 {
-    enum class Action { Window, Help, Version, Import, Lookup, Suggest };
+    enum class Action { Window, Help, Version, Import, Lookup, Suggest, Export };
 
     Action action = Action::Window;
     /// The window opens on it, or hands it to the window already open; "".
@@ -25,10 +26,12 @@ struct CommandLine
     bool selection = false;
     ImportRequest import;
     LookupRequest lookup;
+    ExportRequest exporting;
 };
 
 /// Reads the arguments, the program's name first. Anything it does not know,
-/// a stray argument, --into or --reverse without --import, --direction or
+/// a stray argument, --into or --reverse without --import, --to or --name
+/// without --export, --direction without --lookup, --suggest or --export,
 /// --dictionary without --lookup or --suggest, or --selection with anything
 /// else, is a Failure with Outcome BadInput and no path.
 Result<CommandLine> ParseCommandLine(const QStringList &arguments);

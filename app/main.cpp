@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "dictionaryfolder.h"
 #include "exitcode.h"
+#include "exportcommand.h"
 #include "frmmain.h"
 #include "handedlookups.h"
 #include "handover.h"
@@ -134,6 +135,10 @@ int main(int argc, char *argv[])
     if (command->action == CommandLine::Action::Import) {
         QCoreApplication app(argc, argv);
         return exitWith(RunImportCommand(command->import));
+    }
+    if (command->action == CommandLine::Action::Export) {
+        QCoreApplication app(argc, argv);
+        return exitWith(RunExportCommand(command->exporting));
     }
     if (command->action == CommandLine::Action::Lookup || command->action == CommandLine::Action::Suggest) {
         QCoreApplication app(argc, argv);

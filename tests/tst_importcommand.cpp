@@ -319,6 +319,26 @@ void TestImportCommand::refusedWithoutDisplay_data()
                                                << QByteArray("--import");
     QTest::newRow("an unknown direction") << QStringList {"--lookup", "cat", "--direction", "fr-id"}
                                           << QByteArray("'fr-id'");
+    QTest::newRow("--to without --export") << QStringList {"--to", "tsv", "out"} << QByteArray("--export");
+    QTest::newRow("--name without --export") << QStringList {"--name", "Kamus"} << QByteArray("--export");
+    QTest::newRow("--export without --to") << QStringList {"--export", "a.kvx", "out"} << QByteArray("--to");
+    QTest::newRow("--export without OUTPUT") << QStringList {"--export", "a.kvx", "--to", "tsv"}
+                                             << QByteArray("OUTPUT");
+    QTest::newRow("--export of an empty FILE") << QStringList {"--export", "", "--to", "tsv", "out"}
+                                               << QByteArray("FILE is empty");
+    QTest::newRow("--export to an empty OUTPUT") << QStringList {"--export", "a.kvx", "--to", "tsv", ""}
+                                                 << QByteArray("OUTPUT is empty");
+    QTest::newRow("--export with a second OUTPUT") << QStringList {"--export", "a.kvx", "--to", "tsv", "out", "more"}
+                                                   << QByteArray("'more'");
+    QTest::newRow("--export with --import")
+        << QStringList {"--export", "a.kvx", "--to", "tsv", "out", "--import", "--into", "x.kvx"}
+        << QByteArray("--import");
+    QTest::newRow("--export with --dictionary")
+        << QStringList {"--export", "a.kvx", "--to", "tsv", "out", "--dictionary", "y.kvx"} << QByteArray("--dictionary");
+    QTest::newRow("--export with an unknown direction")
+        << QStringList {"--export", "a.kvx", "--to", "tsv", "out", "--direction", "fr-id"} << QByteArray("'fr-id'");
+    QTest::newRow("--selection with --export") << QStringList {"--selection", "--export", "a.kvx"}
+                                               << QByteArray("--export");
 }
 
 void TestImportCommand::refusedWithoutDisplay()
