@@ -7,9 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void interrupt(int)
+{
+    interrupted = 1;
+}
 
 // Only read: an export never makes, tidies or locks its dictionary.
 Result<LineTable> readDictionary(const QString &path)
@@ -46,12 +54,22 @@ Result<> RunExportCommand(const ExportRequest &request)
     if (options.language == Language::English)
         options.irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
 
+    // Ctrl+C cancels as the window's Cancel does, so nothing is left behind.
+    std::signal(SIGINT, interrupt);
+    std::signal(SIGTERM, interrupt);
     ProgressBar bar;
-    ExportProgress progress;
-    if (StandardErrorIsTerminal())
-        progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
+    const bool showBar = StandardErrorIsTerminal();
+    const ExportProgress progress = [&bar, showBar](qint64 done, qint64 total) {
+        if (showBar)
+            bar.show(done, total);
+        return interrupted == 0;
+    };
     const Result<ExportSummary> summary = ExportDictionary(*table, request.format, request.output, options, progress);
     bar.finish();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (!summary && summary.error().cancelled())
+        return std::unexpected(Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
     if (!summary) {
         // Nothing was written and no dictionary was touched: like a bad
         // source, whatever stopped it exits 2.

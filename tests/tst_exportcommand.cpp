@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <unistd.h>
 
 // --export as a script uses it: the real program, no display, over a small
@@ -22,8 +23,11 @@ private slots:
     void writesTheFormatsFiles();
     void nameIsTheTitle_data();
     void nameIsTheTitle();
+    void languageOfTheHeadWords_data();
+    void languageOfTheHeadWords();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
+    void interruptLeavesNothing();
     void importGivesTheDictionaryBack_data();
     void importGivesTheDictionaryBack();
 
@@ -84,8 +88,8 @@ void TestExportCommand::writesTheFormatsFiles_data()
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QByteArray>("summary");
 
-    QTest::newRow("stardict") << "stardict" << QStringList {"out.dict.dz", "out.idx", "out.ifo"}
-                              << QByteArray("exported 3 entries to out.ifo, out.idx, out.dict.dz\n");
+    QTest::newRow("stardict") << "stardict" << QStringList {"out.dict.dz", "out.idx", "out.ifo", "out.syn"}
+                              << QByteArray("exported 3 entries to out.ifo, out.idx, out.dict.dz, out.syn\n");
     QTest::newRow("dictd") << "dictd" << QStringList {"out.dict.dz", "out.index"}
                            << QByteArray("exported 3 entries to out.index, out.dict.dz\n");
     QTest::newRow("tsv") << "tsv" << QStringList {"out.tsv"} << QByteArray("exported 3 entries to out.tsv\n");
@@ -126,6 +130,42 @@ void TestExportCommand::nameIsTheTitle()
     QVERIFY2(ifo.contains(bookname), ifo.constData());
 }
 
+void TestExportCommand::languageOfTheHeadWords_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("form"); // in the .syn
+    QTest::addColumn<QByteArray>("notForm");
+
+    QTest::newRow("en-id by its name") << "en-id.kvx" << QStringList() << QByteArray("walks") << QByteArray("rumahnya");
+    QTest::newRow("id-en by its name") << "id-en.kvx" << QStringList() << QByteArray("rumahnya") << QByteArray("walks");
+    QTest::newRow("another name is English") << "kamus.kvx" << QStringList() << QByteArray("walks") << QByteArray("rumahnya");
+    QTest::newRow("--direction over the name") << "id-en.kvx" << QStringList {"--direction", "en-id"} << QByteArray("walks")
+                                               << QByteArray("rumahnya");
+    QTest::newRow("--direction id-en") << "kamus.kvx" << QStringList {"--direction", "id-en"} << QByteArray("rumahnya")
+                                       << QByteArray("walks");
+}
+
+// The head words' language decides which forms the .syn lists.
+void TestExportCommand::languageOfTheHeadWords()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, notForm);
+    const QString path = folder + '/' + file;
+    writeBytes(path, "rumah\thouse\r\nwalk\tberjalan\r\n");
+
+    QCOMPARE(run(QStringList {"--export", path, "--to", "stardict", output} + options), 0);
+
+    const QByteArray syn = readBytes(output + ".syn");
+    QList<QByteArray> forms;
+    for (qsizetype at = 0; at < syn.size(); at = syn.indexOf('\0', at) + 5)
+        forms.append(syn.mid(at, syn.indexOf('\0', at) - at));
+    QVERIFY2(forms.contains(form), forms.join(' ').constData());
+    QVERIFY2(!forms.contains(notForm), forms.join(' ').constData());
+}
+
 void TestExportCommand::failureLeavesNothing_data()
 {
     QTest::addColumn<QString>("file");
@@ -140,6 +180,9 @@ void TestExportCommand::failureLeavesNothing_data()
                                                              << QByteArray("absent: ");
     QTest::newRow("OUTPUT in a read-only folder") << "en-id.kvx" << "stardict" << "locked"
                                                   << QByteArray("locked/out.");
+    // Unwritable for root too: the .idx's name is a folder's.
+    QTest::newRow("an OUTPUT file's name taken") << "en-id.kvx" << "stardict" << "taken"
+                                                 << QByteArray("taken/out.idx: ");
 }
 
 void TestExportCommand::failureLeavesNothing()
@@ -154,16 +197,50 @@ void TestExportCommand::failureLeavesNothing()
         QVERIFY(QDir(folder).mkdir("locked"));
         QVERIFY(QFile::setPermissions(folder + "/locked", QFile::ReadOwner | QFile::ExeOwner));
     }
-    const QStringList before = namesInFolder();
+    if (outputIn == "taken")
+        QVERIFY(QDir(folder).mkpath("taken/out.idx"));
     const QString into = QDir(folder).filePath(outputIn);
+    const auto namesIn = [](const QString &path) {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = namesInFolder();
+    const QStringList beforeInto = namesIn(into);
 
     QCOMPARE(run({"--export", QDir(folder).filePath(file), "--to", format, into + "/out"}), 2);
 
     QCOMPARE(namesInFolder(), before);
-    if (outputIn != "." && QFileInfo(into).isDir())
-        QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(namesIn(into), beforeInto);
     QVERIFY2(err.contains(named), err.constData());
     QCOMPARE(out, QByteArray());
+}
+
+// Ctrl+C while it works cancels it, as the window's Cancel does.
+void TestExportCommand::interruptLeavesNothing()
+{
+    // Words of letters alone, so their forms are looked for too.
+    QByteArray large;
+    for (int i = 0; i < 400000; ++i) {
+        large.append("wo");
+        for (int n = i; n > 0; n /= 26)
+            large.append(char('a' + n % 26));
+        large.append("\tmeaning ").append(QByteArray::number(i % 7919)).append("\r\n");
+    }
+    writeBytes(dictionary, large);
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(PROGRAM, {"--export", dictionary, "--to", "stardict", output});
+    QVERIFY(process.waitForStarted());
+    // Past its start-up, well before the end of the work.
+    QTest::qWait(400);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("the export was cancelled"));
+    QCOMPARE(namesInFolder(), QStringList {"en-id.kvx"});
 }
 
 void TestExportCommand::importGivesTheDictionaryBack_data()

@@ -308,7 +308,7 @@ void TestExporting::failureLeavesNothing_data()
     const QByteArray small = "apple\tapel\r\n";
     QByteArray large;
     for (int i = 0; i < 20000; ++i)
-        large += "word" + QByteArray::number(i) + "\tmeaning " + QByteArray::number(i * 7919) + "\r\n";
+        large.append("word").append(QByteArray::number(i)).append("\tmeaning ").append(QByteArray::number(i * 7)).append("\r\n");
     QTest::newRow("no folder") << ExportFormat::StarDict << small << "missing/out" << "" << -1.0 << "missing"
                                << Failure::Outcome::Failed;
     QTest::newRow("folder is a file") << ExportFormat::Tsv << small << "afile/out" << "afile" << -1.0 << "afile"
