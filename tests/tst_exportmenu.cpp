@@ -115,10 +115,10 @@ void TestExportMenu::eachTypeWritesItsFilesUnderTheChosenName()
     }
     for (const QString &file : std::as_const(expected))
         QVERIFY2(named.contains(file), qPrintable(named.join(", ")));
+    QCOMPARE(window->lblStatus->text(), "Diekspor ke " + expected.first() + ": 2 entri");
     named.sort();
     QCOMPARE(filesIn(out()), named);
     QCOMPARE(readBytes(path()), fixture);
-    QVERIFY2(window->lblStatus->text().startsWith("Diekspor ke "), qPrintable(window->lblStatus->text()));
 }
 
 void TestExportMenu::exportsTheDictionaryOfTheDirectionShown_data()

@@ -138,6 +138,7 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"Indonesian-English", false, "mnuIdEn", "text", "Indonesia - Inggris", "Indonesian - English"},
         {"find in meanings", false, "mnuCariArti", "text", "Cari dalam Arti...", "Search in Meanings..."},
         {"import", false, "mnuImpor", "text", "Impor Kamus...", "Import Dictionary..."},
+        {"export", false, "mnuEkspor", "text", "Ekspor Kamus...", "Export Dictionary..."},
         {"quit", false, "mnuKeluar", "text", "Keluar", "Quit"},
         {"Edit menu", false, "mnuEdit", "title", "Edit", "Edit"},
         {"add", false, "mnuTambah", "text", "Tambah", "Add"},

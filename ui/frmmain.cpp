@@ -436,7 +436,8 @@ void frmMain::mnuEkspor_Click()
             ReportFailedExport(this, exported.error());
         return;
     }
-    showStatus(tr("Diekspor ke %1: %2 entri").arg(QFileInfo(target->output).fileName()).arg(exported->entries));
+    const QString named = QFileInfo(exported->files.value(0)).fileName();
+    showStatus(tr("Diekspor ke %1: %2 entri").arg(named).arg(exported->entries));
     ShowMessage(this, ExportSummaryText(*exported), QMessageBox::Information);
 }
 
