@@ -1,3 +1,4 @@
+#include "exportdialogs.h"
 #include "fixture.h"
 #include "importdialogs.h"
 #include "messages.h"
@@ -5,6 +6,8 @@
 
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,8 @@ private slots:
     void messageBoxShowsWhatIsAnsweredAhead();
     void fileDialogOffersWhatIsAnsweredAhead_data();
     void fileDialogOffersWhatIsAnsweredAhead();
+    void exportDialogGivesWhatIsAnsweredAhead_data();
+    void exportDialogGivesWhatIsAnsweredAhead();
 
 private:
     std::unique_ptr<QObject> scope;
@@ -122,6 +127,59 @@ void TestDialogFunnels::fileDialogOffersWhatIsAnsweredAhead()
     });
     QCOMPARE(ChooseImportSource(nullptr), path);
     QCOMPARE(offered, offeredAhead);
+}
+
+void TestDialogFunnels::exportDialogGivesWhatIsAnsweredAhead_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<ExportFormat>("format");
+    QTest::newRow("StarDict") << "StarDict (*.ifo)" << "kamus.ifo" << "kamus" << ExportFormat::StarDict;
+    QTest::newRow("TSV, typed without its extension")
+        << "Teks UTF-8, kata TAB arti (*.tsv)" << "kamus" << "kamus" << ExportFormat::Tsv;
+}
+
+// The save dialog starts in the user's documents folder under the
+// dictionary's name, and the type chosen there decides the format.
+void TestDialogFunnels::exportDialogGivesWhatIsAnsweredAhead()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(QString, output);
+    QFETCH(ExportFormat, format);
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const auto restoreHome = qScopeGuard([&homeBefore] { qputenv("HOME", homeBefore); });
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY2(documents.startsWith(home.path()), qPrintable(documents));
+    QVERIFY(QDir().mkpath(documents));
+    const QString dictionary = "/elsewhere/en-id.kvx";
+
+    QStringList offeredAhead;
+    setNextFileName(QDir(documents).filePath(name), offeredAhead, type);
+    const std::optional<ExportTarget> ahead = ChooseExportTarget(nullptr, dictionary);
+    QVERIFY(ahead);
+    QCOMPARE(ahead->output, QDir(documents).filePath(output));
+    QCOMPARE(ahead->format, format);
+
+    QStringList offered;
+    QStringList suggested;
+    whenModal<QFileDialog>(scope.get(), [&](QFileDialog *dialog) {
+        offered = dialog->nameFilters();
+        suggested = dialog->selectedFiles();
+        dialog->selectNameFilter(type);
+        dialog->selectFile(name);
+        // Accepted as the Save button does it, through QFileDialog's own accept().
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const std::optional<ExportTarget> chosen = ChooseExportTarget(nullptr, dictionary);
+    QCOMPARE(offered, offeredAhead);
+    QCOMPARE(suggested, QStringList({QDir(documents).filePath("en-id.ifo")}));
+    QVERIFY(chosen);
+    QCOMPARE(chosen->output, ahead->output);
+    QCOMPARE(chosen->format, ahead->format);
 }
 
 QTEST_MAIN(TestDialogFunnels)

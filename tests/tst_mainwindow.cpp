@@ -303,6 +303,7 @@ void TestMainWindow::menusAndShortcuts_data()
     QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
     QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti" << "Cari dalam Arti..." << "Ctrl+F" << true;
     QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor" << "Impor Kamus..." << "Ctrl+I" << true;
+    QTest::newRow("export in the Dictionary menu, without a key") << "mnuEkspor" << "Ekspor Kamus..." << "" << true;
     QTest::newRow("quit on Ctrl+Q in the Dictionary menu") << "mnuKeluar" << "Keluar" << "Ctrl+Q" << true;
     QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
     QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;

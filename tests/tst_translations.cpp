@@ -1,4 +1,5 @@
 #include "contextmenu.h"
+#include "exportdialogs.h"
 #include "frmcariarti.h"
 #include "modal.h"
 #include "searchhint.h"
@@ -43,6 +44,8 @@ private slots:
     void meaningBoxMenuInOneLanguage();
     void statusLineInEnglish_data();
     void statusLineInEnglish();
+    void exportCountsInEnglish_data();
+    void exportCountsInEnglish();
 
 private:
     void openUnder(const QLocale &locale);
@@ -135,6 +138,7 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded_data()
         {"Indonesian-English", false, "mnuIdEn", "text", "Indonesia - Inggris", "Indonesian - English"},
         {"find in meanings", false, "mnuCariArti", "text", "Cari dalam Arti...", "Search in Meanings..."},
         {"import", false, "mnuImpor", "text", "Impor Kamus...", "Import Dictionary..."},
+        {"export", false, "mnuEkspor", "text", "Ekspor Kamus...", "Export Dictionary..."},
         {"quit", false, "mnuKeluar", "text", "Keluar", "Quit"},
         {"Edit menu", false, "mnuEdit", "title", "Edit", "Edit"},
         {"add", false, "mnuTambah", "text", "Tambah", "Add"},
@@ -459,6 +463,31 @@ void TestTranslations::statusLineInEnglish()
     QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
 
     QCOMPARE(window->statusBar()->findChild<QLabel *>("lblStatus")->text(), status);
+}
+
+void TestTranslations::exportCountsInEnglish_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one of each") << English << 1 << 1
+                                 << "1 entry exported to:\n/k/a.tsv\n\n1 line without a word left out.";
+    QTest::newRow("two entries, none left out") << English << 2 << 0 << "2 entries exported to:\n/k/a.tsv";
+    QTest::newRow("two of each") << English << 2 << 2
+                                 << "2 entries exported to:\n/k/a.tsv\n\n2 lines without a word left out.";
+    QTest::newRow("two of each as written") << QLocale::c() << 2 << 2
+                                            << "2 entri diekspor ke:\n/k/a.tsv\n\n2 baris tanpa kata dilewati.";
+}
+
+void TestTranslations::exportCountsInEnglish()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, entries);
+    QFETCH(int, leftOut);
+    QFETCH(QString, text);
+    (void)useLanguageOf(locale);
+    QCOMPARE(ExportSummaryText({entries, leftOut, {"/k/a.tsv"}}), text);
 }
 
 QTEST_MAIN(TestTranslations)

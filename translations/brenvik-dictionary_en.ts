@@ -21,6 +21,57 @@
     </message>
 </context>
 <context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>StarDict (*.ifo)</source>
+        <translation>StarDict (*.ifo)</translation>
+    </message>
+    <message>
+        <source>dictd (*.index)</source>
+        <translation>dictd (*.index)</translation>
+    </message>
+    <message>
+        <source>Teks UTF-8, kata TAB arti (*.tsv)</source>
+        <translation>UTF-8 text, word TAB meaning (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Ekspor Kamus</source>
+        <translation>Export Dictionary</translation>
+    </message>
+    <message>
+        <source>Mengekspor ke %1 ...</source>
+        <translation>Exporting to %1 ...</translation>
+    </message>
+    <message>
+        <source>Batal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entri diekspor ke:</source>
+        <translation>
+            <numerusform>%n entry exported to:</numerusform>
+            <numerusform>%n entries exported to:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n baris tanpa kata dilewati.</source>
+        <translation>
+            <numerusform>%n line without a word left out.</numerusform>
+            <numerusform>%n lines without a word left out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kamus tidak dapat diekspor:
+%1
+
+%2</source>
+        <translation>The dictionary could not be exported:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialogs</name>
     <message>
         <source>Semua kamus (*.index *.ifo *.tsv *.kvx)</source>
@@ -552,6 +603,22 @@ The dictionary has not changed.</translation>
     <message>
         <source>&amp;Ekspor Kata Disimpan...</source>
         <translation>&amp;Export Kept Words...</translation>
+    </message>
+    <message>
+        <source>&amp;Ekspor Kamus...</source>
+        <translation>E&amp;xport Dictionary...</translation>
+    </message>
+    <message>
+        <source>Diimpor dari %1: %2 entri baru</source>
+        <translation>Imported from %1: %2 new entries</translation>
+    </message>
+    <message>
+        <source>Brenvik Dictionary %1</source>
+        <translation>Brenvik Dictionary %1</translation>
+    </message>
+    <message>
+        <source>Diekspor ke %1: %2 entri</source>
+        <translation>Exported to %1: %2 entries</translation>
     </message>
 </context>
 <context>

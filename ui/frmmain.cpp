@@ -2,6 +2,7 @@
 
 #include "announcement.h"
 #include "busystate.h"
+#include "exportdialogs.h"
 #include "frmcariarti.h"
 #include "focusring.h"
 #include "frmedit.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +219,9 @@ void frmMain::createMenus()
     mnuImpor->setObjectName(QStringLiteral("mnuImpor"));
     mnuImpor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(mnuImpor, &QAction::triggered, this, &frmMain::mnuImpor_Click);
+    mnuEkspor = mnuData->addAction(tr("&Ekspor Kamus..."));
+    mnuEkspor->setObjectName(QStringLiteral("mnuEkspor"));
+    connect(mnuEkspor, &QAction::triggered, this, &frmMain::mnuEkspor_Click);
     mnuData->addSeparator();
     mnuKeluar = mnuData->addAction(tr("&Keluar"));
     mnuKeluar->setObjectName(QStringLiteral("mnuKeluar"));
@@ -409,6 +414,31 @@ void frmMain::mnuImpor_Click()
     }
     showStatus(tr("Diimpor dari %1: %2 entri baru").arg(sourceName).arg(added.entries.size()));
     ShowMessage(this, ImportSummary(added), QMessageBox::Information);
+}
+
+void frmMain::mnuEkspor_Click()
+{
+    const std::optional<ExportTarget> target = ChooseExportTarget(this, dictionary.path());
+    if (!target)
+        return;
+    ExportOptions options;
+    const QAction *shown = headWordLanguage == Language::English ? mnuEnId : mnuIdEn;
+    options.title = tr("Brenvik Dictionary %1").arg(shown->iconText());
+    options.language = headWordLanguage;
+    options.irregular = lblHint->irregularFormsOf(headWordLanguage);
+    // A copy: the export reads the table as it stood when it was asked for,
+    // whatever the dialog's event loop lets happen meanwhile.
+    const LineTable table = dictionary.lines();
+    const Result<ExportSummary> exported = ExportShowingProgress(this, table, *target, options);
+    if (!exported) {
+        // Cancelled: nothing was left behind, nothing to say.
+        if (!exported.error().cancelled())
+            ReportFailedExport(this, exported.error());
+        return;
+    }
+    const QString named = QFileInfo(exported->files.value(0)).fileName();
+    showStatus(tr("Diekspor ke %1: %2 entri").arg(named).arg(exported->entries));
+    ShowMessage(this, ExportSummaryText(*exported), QMessageBox::Information);
 }
 
 void frmMain::LoadDictionary(const QString &path)

@@ -61,6 +61,7 @@ public:
     QAction *mnuIdEn;
     QAction *mnuCariArti;
     QAction *mnuImpor;
+    QAction *mnuEkspor;
     QAction *mnuKeluar;
     QMenu *mnuEdit;
     QAction *mnuTambah;
@@ -106,6 +107,7 @@ private:
     void chooseDirection(const QString &fileName, Language language, const QString &caption,
                          const QString &direction);
     void mnuImpor_Click();
+    void mnuEkspor_Click();
     void showMeaning(const QString &text);
     void refill();
     void showCurrent(qsizetype position);

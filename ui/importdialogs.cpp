@@ -22,6 +22,7 @@ struct NextFileName
 {
     QString name;
     QStringList *offeredFilters;
+    QString selectedFilter;
 };
 
 QList<NextFileName> nextFileNames;
@@ -70,9 +71,20 @@ QString describedSource(const QString &source, const SourceInfo &info)
 
 } // namespace
 
-void setNextFileName(const QString &name, QStringList &offeredFilters)
+void setNextFileName(const QString &name, QStringList &offeredFilters, const QString &selectedFilter)
 {
-    nextFileNames.append({name, &offeredFilters});
+    nextFileNames.append({name, &offeredFilters, selectedFilter});
+}
+
+std::optional<QString> TakeNextFileName(const QStringList &filters, QString *selectedFilter)
+{
+    if (nextFileNames.isEmpty())
+        return std::nullopt;
+    const NextFileName next = nextFileNames.takeFirst();
+    *next.offeredFilters = filters;
+    if (selectedFilter)
+        *selectedFilter = next.selectedFilter.isEmpty() ? filters.value(0) : next.selectedFilter;
+    return next.name;
 }
 
 void clearNextFileNames()
@@ -89,11 +101,8 @@ QString ChooseImportSource(QWidget *parent)
         ImportDialogs::tr("Teks UTF-8, kata TAB arti (*.tsv)"),
         ImportDialogs::tr("Brenvik Dictionary (*.kvx)"),
     };
-    if (!nextFileNames.isEmpty()) {
-        const NextFileName next = nextFileNames.takeFirst();
-        *next.offeredFilters = filters;
-        return next.name;
-    }
+    if (const std::optional<QString> next = TakeNextFileName(filters))
+        return *next;
     return QFileDialog::getOpenFileName(parent, ImportDialogs::tr("Impor Kamus"), QString(),
                                         filters.join(QStringLiteral(";;")));
 }
@@ -101,11 +110,8 @@ QString ChooseImportSource(QWidget *parent)
 QString ChooseKeptWordsExport(QWidget *parent)
 {
     const QStringList filters {ImportDialogs::tr("Teks UTF-8 dengan tab (*.tsv *.txt)")};
-    if (!nextFileNames.isEmpty()) {
-        const NextFileName next = nextFileNames.takeFirst();
-        *next.offeredFilters = filters;
-        return next.name;
-    }
+    if (const std::optional<QString> next = TakeNextFileName(filters))
+        return *next;
     return QFileDialog::getSaveFileName(parent, ImportDialogs::tr("Ekspor Kata Disimpan"),
                                         ImportDialogs::tr("kata-disimpan.tsv"), filters.join(QStringLiteral(";;")));
 }

@@ -3,6 +3,8 @@
 #include "addnewentries.h"
 #include "prepareimport.h"
 
+#include <optional>
+
 class QWidget;
 
 /// Asks for the source to import: a dictd .index, a StarDict .ifo, a UTF-8
@@ -13,11 +15,16 @@ QString ChooseImportSource(QWidget *parent);
 /// Empty when the user cancels.
 QString ChooseKeptWordsExport(QWidget *parent);
 
-/// For tests only: the next ChooseImportSource() or ChooseKeptWordsExport()
-/// shows no dialog but returns
+/// For tests only: the next ChooseImportSource(), ChooseKeptWordsExport() or
+/// ChooseExportTarget() shows no dialog but returns
 /// name, empty for a cancel, and sets offeredFilters to the file types it
-/// would have offered. Names given ahead queue up and are taken in turn.
-void setNextFileName(const QString &name, QStringList &offeredFilters);
+/// would have offered; selectedFilter is the type chosen, the first one
+/// offered when empty. Names given ahead queue up and are taken in turn.
+void setNextFileName(const QString &name, QStringList &offeredFilters, const QString &selectedFilter = QString());
+
+/// The name a test gave ahead for a file dialog that would offer filters,
+/// with the filter it chose in selectedFilter; none when no name waits.
+std::optional<QString> TakeNextFileName(const QStringList &filters, QString *selectedFilter = nullptr);
 
 /// For tests only: drops the names no ChooseImportSource() has taken.
 void clearNextFileNames();
