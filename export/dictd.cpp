@@ -51,7 +51,7 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
     header("00-database-utf8", {});
     for (const ExportEntry &entry : entries) {
         QByteArray text = entry.word + '\n';
-        for (const QByteArray &line : SensesOnLines(entry.meaning).split('\n'))
+        for (const QByteArray &line : entry.meaning.split('\n'))
             text += "   " + line + '\n';
         add(entry.word, text);
     }

@@ -3,29 +3,75 @@
 #include "windows1252.h"
 
 #include <algorithm>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
-// Straight from byte to byte: a million entries pass through here.
-QByteArray toUtf8(QByteArrayView windows1252, char tabBecomes = '\t')
+// The UTF-8 of Windows-1252 bytes; in a meaning, each TAB and each "; "
+// between senses outside brackets becomes a line break, so readers show the
+// senses apart and the program's import reads them back as they were.
+// Sized first and written byte by byte: a million entries pass through.
+QByteArray toUtf8(QByteArrayView bytes, bool meaning)
 {
-    QByteArray out;
-    out.reserve(windows1252.size() + windows1252.size() / 8);
-    for (const char byte : windows1252) {
-        if (uchar(byte) < 0x80) {
-            out.append(byte == '\t' ? tabBecomes : byte);
+    qsizetype size = bytes.size();
+    for (const char byte : bytes) {
+        if (uchar(byte) >= 0x80)
+            size += Windows1252Char(byte) < 0x800 ? 1 : 2;
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    int depth = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (uchar(byte) >= 0x80) {
+            const char16_t c = Windows1252Char(byte);
+            if (c < 0x800) {
+                *to++ = char(0xC0 | (c >> 6));
+            } else {
+                *to++ = char(0xE0 | (c >> 12));
+                *to++ = char(0x80 | ((c >> 6) & 0x3F));
+            }
+            *to++ = char(0x80 | (c & 0x3F));
             continue;
         }
-        const char16_t c = Windows1252Char(byte);
-        if (c < 0x800) {
-            out.append(char(0xC0 | (c >> 6)));
-        } else {
-            out.append(char(0xE0 | (c >> 12)));
-            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        if (meaning) {
+            if (byte == '(' || byte == '[') {
+                ++depth;
+            } else if ((byte == ')' || byte == ']') && depth > 0) {
+                --depth;
+            } else if (byte == '\t' || byte == '\n') {
+                *to++ = '\n';
+                depth = 0;
+                continue;
+            } else if (byte == ';' && depth == 0 && i + 1 < bytes.size() && bytes[i + 1] == ' ') {
+                *to++ = '\n';
+                ++i;
+                continue;
+            }
         }
-        out.append(char(0x80 | (c & 0x3F)));
+        *to++ = byte;
     }
+    out.truncate(to - out.constData());
     return out;
+}
+
+// The entries of rows [from, to); none once stop is requested or progress
+// cancels.
+std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
+                                            const std::function<bool(qint64 done, qint64 total)> &progress)
+{
+    QList<ExportEntry> entries;
+    entries.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        if ((i - from) % 1024 == 0 && (stop.stop_requested() || (progress && !progress(i - from, to - from))))
+            return std::nullopt;
+        const QByteArrayView word = table.headWordBytes(i);
+        if (!word.isEmpty())
+            entries.append({toUtf8(word, false), toUtf8(table.meaningBytes(i), true)});
+    }
+    return entries;
 }
 
 uchar asciiLower(char c)
@@ -39,20 +85,20 @@ uchar asciiLower(char c)
 Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
                                          const std::function<bool(qint64 done, qint64 total)> &progress)
 {
-    QList<ExportEntry> entries;
-    entries.reserve(table.size());
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        if (i % 1024 == 0 && progress && !progress(i, table.size()))
-            return FailCancelled();
-        const QByteArrayView word = table.headWordBytes(i);
-        if (word.isEmpty())
-            continue;
-        entries.append({toUtf8(word), toUtf8(table.meaningBytes(i), '\n')});
-    }
-    return entries;
+    // Two halves at once; this thread takes the first and tells the progress,
+    // as both go at the same pace.
+    const qsizetype half = table.size() / 2;
+    std::optional<QList<ExportEntry>> second;
+    std::jthread helper([&](std::stop_token stop) { second = entriesOf(table, half, table.size(), stop, {}); });
+    std::optional<QList<ExportEntry>> entries = entriesOf(table, 0, half, {}, progress);
+    if (!entries)
+        return FailCancelled();
+    helper.join();
+    entries->append(std::move(*second));
+    return *std::move(entries);
 }
 
-bool StarDictOrder(const QByteArray &a, const QByteArray &b)
+bool StarDictOrder(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
@@ -66,32 +112,17 @@ bool StarDictOrder(const QByteArray &a, const QByteArray &b)
     return a < b;
 }
 
+quint64 StarDictKey(QByteArrayView word)
+{
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        key = key << 8 | (i < word.size() ? asciiLower(word[i]) : 0);
+    return key;
+}
+
 QByteArray DictdFolded(const QByteArray &word)
 {
     // UTF-8 keeps code point order, so folded bytes sort as the server's
     // wide characters do.
     return QString::fromUtf8(word).toLower().toUtf8();
-}
-
-QByteArray SensesOnLines(const QByteArray &meaning)
-{
-    QByteArray out;
-    out.reserve(meaning.size());
-    int depth = 0;
-    for (qsizetype i = 0; i < meaning.size(); ++i) {
-        const char c = meaning[i];
-        if (c == '(' || c == '[')
-            ++depth;
-        else if ((c == ')' || c == ']') && depth > 0)
-            --depth;
-        else if (c == '\n')
-            depth = 0;
-        if (c == ';' && depth == 0 && i + 1 < meaning.size() && meaning[i + 1] == ' ') {
-            out.append('\n');
-            ++i;
-            continue;
-        }
-        out.append(c);
-    }
-    return out;
 }

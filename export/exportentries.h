@@ -8,8 +8,8 @@
 
 #include <functional>
 
-/// One entry as the exports write it: UTF-8, its meaning's TABs made line
-/// breaks, as the program shows them on lines of their own.
+/// One entry as the exports write it: UTF-8, its meaning's senses on lines of
+/// their own, each TAB and each "; " outside brackets made a line break.
 struct ExportEntry
 {
     QByteArray word;
@@ -24,14 +24,13 @@ Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
 
 /// StarDict's order: ASCII letters compared without case, byte by byte, then
 /// exact bytes to break ties.
-bool StarDictOrder(const QByteArray &a, const QByteArray &b);
+bool StarDictOrder(QByteArrayView a, QByteArrayView b);
+
+/// The first eight bytes of word, ASCII letters folded, as one number: two
+/// words whose numbers differ are in StarDict's order as their numbers are.
+/// Millions of words sort faster on it.
+quint64 StarDictKey(QByteArrayView word);
 
 /// What the dictd server compares of a word in a database marked
 /// all-characters: every character, case folded. Ties go by exact bytes.
 QByteArray DictdFolded(const QByteArray &word);
-
-/// The meaning with each of its senses, the parts between "; " outside
-/// brackets, on a line of its own: readers show them apart, and the
-/// program's import reads the first line as translations and the others as
-/// senses, as the program wrote them.
-QByteArray SensesOnLines(const QByteArray &meaning);

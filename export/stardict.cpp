@@ -3,9 +3,10 @@
 #include "synonyms.h"
 
 #include <algorithm>
-#include <numeric>
+#include <latch>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,20 +27,50 @@ QByteArray ifoValue(const QString &text)
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
                                         const ExportOptions &options, const ExportProgress &progress)
 {
-    QList<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&entries](qsizetype a, qsizetype b) { return StarDictOrder(entries[a].word, entries[b].word); });
-
-    // The forms are found beside the compressing, which takes as long.
+    // The forms are found while the entries are sorted and compressed, which
+    // takes as long; they are numbered as the .idx is once it is in order.
+    std::latch ordered(1);
+    QList<qsizetype> position(entries.size());
     std::optional<Result<SynonymFile>> synonyms;
     std::jthread finder([&](std::stop_token stop) {
-        synonyms = StarDictSynonyms(entries, order, options, output + QStringLiteral(".syn"), stop);
+        Result<FoundForms> found = FindForms(entries, options, output + QStringLiteral(".syn"), stop);
+        ordered.wait();
+        synonyms = found ? Result<SynonymFile>(StarDictSynonyms(std::move(*found), position))
+                         : std::unexpected(found.error());
     });
+
+    // A million words are sorted on their keys, their bytes read only on a tie.
+    std::vector<std::pair<quint64, qsizetype>> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keyed.emplace_back(StarDictKey(entries[i].word), i);
+    std::sort(keyed.begin(), keyed.end(), [&entries](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const QByteArray &x = entries[a.second].word;
+        const QByteArray &y = entries[b.second].word;
+        // Equal words keep the file's order.
+        return StarDictOrder(x, y) || (!StarDictOrder(y, x) && a.second < b.second);
+    });
+    QList<qsizetype> order;
+    order.reserve(entries.size());
+    for (const auto &[key, entry] : keyed) {
+        position[entry] = order.size();
+        order.append(entry);
+    }
+    ordered.count_down();
 
     const QString idxPath = output + QStringLiteral(".idx");
     QByteArray idx;
     QByteArray dict;
+    qsizetype idxSize = 0;
+    qsizetype dictSize = 0;
+    for (const ExportEntry &entry : entries) {
+        idxSize += entry.word.size() + 9;
+        dictSize += entry.meaning.size();
+    }
+    idx.reserve(idxSize);
+    dict.reserve(dictSize);
     for (const qsizetype i : order) {
         const ExportEntry &entry = entries[i];
         // Readers keep a word in a buffer of 256 bytes with its NUL.
@@ -48,7 +79,7 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
                                              .arg(QString::fromUtf8(entry.word.first(40))));
         idx.append(entry.word);
         idx.append('\0');
-        const QByteArray text = SensesOnLines(entry.meaning);
+        const QByteArray &text = entry.meaning;
         if (dict.size() > qsizetype(0xFFFFFFFFu) - text.size())
             return Fail(idxPath, QStringLiteral("the meanings are too long for 32-bit offsets"));
         appendBigEndian32(idx, quint32(dict.size()));
