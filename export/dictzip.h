@@ -15,7 +15,8 @@ inline constexpr qsizetype DictzipChunkLength = 58315;
 /// data as a dictzip file: gzip whose extra field lists the compressed size
 /// of each chunk of chunkLength input bytes, each compressed on its own so a
 /// reader can inflate any one of them. Fails, naming path, when data needs
-/// more chunks than the header can list. progress hears of the chunks done;
+/// more chunks than the header can list. The chunks are compressed on every
+/// core; progress is called on this thread only, with the chunks done, and
 /// false cancels.
 Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
                            const std::function<bool(qint64 done, qint64 total)> &progress = {},
