@@ -4,7 +4,6 @@
 #include "linetable.h"
 #include "progressbar.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -19,18 +18,6 @@ extern "C" void interrupt(int)
     interrupted = 1;
 }
 
-// Only read: an export never makes, tidies or locks its dictionary.
-Result<LineTable> readDictionary(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FailBadInput(path, file.errorString());
-    LineTable table = LineTable::fromFileBytes(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return FailBadInput(path, file.errorString());
-    return table;
-}
-
 // The shipped dictionaries are en-id.kvx and id-en.kvx.
 Language headWordLanguage(const ExportRequest &request)
 {
@@ -41,13 +28,22 @@ Language headWordLanguage(const ExportRequest &request)
         : Language::English;
 }
 
+// Nothing was written and no dictionary was touched: like a bad source,
+// whatever stopped the export exits 2.
+std::unexpected<Failure> asBadInput(Failure failure)
+{
+    failure.outcome = Failure::Outcome::BadInput;
+    return std::unexpected(std::move(failure));
+}
+
 } // namespace
 
 Result<> RunExportCommand(const ExportRequest &request)
 {
-    const Result<LineTable> table = readDictionary(request.dictionary);
+    // Only read: an export never makes, tidies or locks its dictionary.
+    const Result<LineTable> table = ReadLineTable(request.dictionary);
     if (!table)
-        return std::unexpected(table.error());
+        return asBadInput(table.error());
     ExportOptions options;
     options.title = request.title;
     options.language = headWordLanguage(request);
@@ -70,13 +66,8 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGTERM, SIG_DFL);
     if (!summary && summary.error().cancelled())
         return std::unexpected(Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
-    if (!summary) {
-        // Nothing was written and no dictionary was touched: like a bad
-        // source, whatever stopped it exits 2.
-        Failure failure = summary.error();
-        failure.outcome = Failure::Outcome::BadInput;
-        return std::unexpected(failure);
-    }
+    if (!summary)
+        return asBadInput(summary.error());
     std::printf("%s\n", qPrintable(ExportSummaryLine(*summary)));
     return {};
 }

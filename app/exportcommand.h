@@ -21,7 +21,7 @@ struct ExportRequest
 };
 
 /// Writes the request's FILE as OUTPUT's files, printing the summary line on
-/// stdout and, on a terminal, a progress bar on stderr. Any failure is a
-/// Failure with Outcome BadInput, naming the file, and leaves nothing under
-/// OUTPUT's names.
+/// stdout and, on a terminal, a progress bar on stderr. A failure is a
+/// Failure with Outcome BadInput naming the file, Ctrl+C one with Outcome
+/// Cancelled; either leaves nothing under OUTPUT's names.
 Result<> RunExportCommand(const ExportRequest &request);

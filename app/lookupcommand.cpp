@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 
@@ -35,14 +34,11 @@ Result<OpenDictionary> openDictionary(const LookupRequest &request)
     const QString path = request.dictionary.isEmpty()
         ? defaultDictionary(english ? QStringLiteral("en-id.kvx") : QStringLiteral("id-en.kvx"))
         : request.dictionary;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(path, file.errorString());
-    OpenDictionary open{LineTable::fromFileBytes(file.readAll()), english ? Language::English : Language::Indonesian,
-                        english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms()};
-    if (file.error() != QFileDevice::NoError)
-        return Fail(path, file.errorString());
-    return open;
+    Result<LineTable> table = ReadLineTable(path);
+    if (!table)
+        return std::unexpected(table.error());
+    return OpenDictionary{*std::move(table), english ? Language::English : Language::Indonesian,
+                          english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms()};
 }
 
 void print(FILE *stream, const QString &text)

@@ -74,12 +74,6 @@ std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype fr
     return entries;
 }
 
-uchar asciiLower(char c)
-{
-    const uchar u = uchar(c);
-    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
-}
-
 } // namespace
 
 Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
@@ -102,8 +96,8 @@ bool StarDictOrder(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        const uchar x = asciiLower(a[i]);
-        const uchar y = asciiLower(b[i]);
+        const uchar x = uchar(AsciiLower(a[i]));
+        const uchar y = uchar(AsciiLower(b[i]));
         if (x != y)
             return x < y;
     }
@@ -116,7 +110,7 @@ quint64 StarDictKey(QByteArrayView word)
 {
     quint64 key = 0;
     for (qsizetype i = 0; i < 8; ++i)
-        key = key << 8 | (i < word.size() ? asciiLower(word[i]) : 0);
+        key = key << 8 | (i < word.size() ? uchar(AsciiLower(word[i])) : 0);
     return key;
 }
 

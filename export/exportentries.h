@@ -22,6 +22,13 @@ struct ExportEntry
 Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
                                          const std::function<bool(qint64 done, qint64 total)> &progress = {});
 
+/// An ASCII capital as its small letter; any other byte as it is. StarDict
+/// folds no other letters.
+inline char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
 /// StarDict's order: ASCII letters compared without case, byte by byte, then
 /// exact bytes to break ties.
 bool StarDictOrder(QByteArrayView a, QByteArrayView b);

@@ -14,6 +14,13 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
 
 QList<ExportFile> TsvFiles(const QList<ExportEntry> &entries);
 
+/// value in four bytes, most significant first, as StarDict's numbers are.
+inline void AppendBigEndian32(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xFF));
+}
+
 /// The progress of a step that is the share from..to (of 1) of the whole,
 /// so that the steps of an export make one bar. Empty when whole is.
 ExportProgress PartOf(const ExportProgress &whole, double from, double to);

@@ -10,12 +10,6 @@
 
 namespace {
 
-void appendBigEndian32(QByteArray &out, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xFF));
-}
-
 // A value of the .ifo is one line.
 QByteArray ifoValue(const QString &text)
 {
@@ -82,8 +76,8 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         const QByteArray &text = entry.meaning;
         if (dict.size() > qsizetype(0xFFFFFFFFu) - text.size())
             return Fail(idxPath, QStringLiteral("the meanings are too long for 32-bit offsets"));
-        appendBigEndian32(idx, quint32(dict.size()));
-        appendBigEndian32(idx, quint32(text.size()));
+        AppendBigEndian32(idx, quint32(dict.size()));
+        AppendBigEndian32(idx, quint32(text.size()));
         dict.append(text);
     }
 

@@ -1,16 +1,12 @@
 #include "synonyms.h"
 
+#include "formats.h"
 #include "inflectedforms.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
 
 bool isAscii(QByteArrayView word)
 {
@@ -31,7 +27,7 @@ public:
             text += entry.word;
         }
         starts.append(text.size());
-        std::transform(text.begin(), text.end(), text.begin(), asciiLower);
+        std::transform(text.begin(), text.end(), text.begin(), AsciiLower);
         qsizetype size = 16;
         while (size < 2 * entries.size())
             size *= 2;
@@ -120,7 +116,7 @@ Result<FoundForms> FindForms(const QList<ExportEntry> &entries, const ExportOpti
         const QByteArray &word = entries[entry].word;
         if (isAscii(word)) {
             headWord.resize(word.size());
-            std::transform(word.begin(), word.end(), headWord.begin(), [](char c) { return QChar(asciiLower(c)); });
+            std::transform(word.begin(), word.end(), headWord.begin(), [](char c) { return QChar(AsciiLower(c)); });
         } else {
             headWord = QString::fromUtf8(word).toLower();
         }
@@ -179,8 +175,7 @@ SynonymFile StarDictSynonyms(FoundForms found, const QList<qsizetype> &position)
     for (const FoundForm &form : forms) {
         file.bytes.append(bytesOf(form));
         file.bytes.append('\0');
-        for (int shift = 24; shift >= 0; shift -= 8)
-            file.bytes.append(char((form.entry >> shift) & 0xFF));
+        AppendBigEndian32(file.bytes, form.entry);
     }
     return file;
 }

@@ -2,6 +2,8 @@
 
 #include "windows1252.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -541,4 +543,15 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         facts->folded = false;
     if (facts->indexed)
         facts->index.inserted(insertAt, WordIndex::keyOfLine(line));
+}
+
+Result<LineTable> ReadLineTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(path, file.errorString());
+    LineTable table = LineTable::fromFileBytes(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return Fail(path, file.errorString());
+    return table;
 }

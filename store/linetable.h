@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failure.h"
 #include "wordindex.h"
 
 #include <QByteArray>
@@ -101,3 +102,7 @@ private:
 /// positive as a is before, equal to or after b.
 int CompareOrdinal(QByteArrayView a, QStringView b);
 int CompareOrdinal(QByteArrayView a, QByteArrayView b);
+
+/// The table of the dictionary file at path, only read: nothing is made,
+/// tidied or locked. A file that cannot be read is a Failure naming it.
+Result<LineTable> ReadLineTable(const QString &path);

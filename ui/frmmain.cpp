@@ -21,7 +21,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -632,10 +631,9 @@ void frmMain::lookUp(const QString &word)
     };
     if (reached(dictionary.lines(), headWordLanguage).how == LookedUp::How::Nothing) {
         const bool english = headWordLanguage == Language::English;
-        QFile other(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
-        if (other.open(QIODevice::ReadOnly)
-            && reached(LineTable::fromFileBytes(other.readAll()), english ? Language::Indonesian : Language::English).how
-                != LookedUp::How::Nothing)
+        const Result<LineTable> other =
+            ReadLineTable(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
+        if (other && reached(*other, english ? Language::Indonesian : Language::English).how != LookedUp::How::Nothing)
             (english ? mnuIdEn : mnuEnId)->setChecked(true);
     }
     txtCari->setText(word);
