@@ -3,6 +3,9 @@ MAKEFLAGS += --no-print-directory
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+# Never more compilers than the machine has cores: a bare --parallel runs
+# make -j, without a bound.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
@@ -21,13 +24,13 @@ $(BUILD)/CMakeCache.txt: | deps
 configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
-	cmake --build $(BUILD) --parallel
+	cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
 	@$(BUILD)/brenvik-dictionary
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 # Installing, the Linux way: `sudo make install`, under /usr/local unless
 # PREFIX says otherwise; `make package` builds the Debian package in $(BUILD)/.
@@ -55,7 +58,7 @@ BENCH_BUILD ?= build-bench
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_BUILD) --parallel --target brenvik-bench
+	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target brenvik-bench
 	$(BENCH_BUILD)/bench/brenvik-bench
 
 # The fuzz targets, each a clang build with libFuzzer, AddressSanitizer and
@@ -70,7 +73,7 @@ FUZZ_TARGETS ?= fuzz_store fuzz_import
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 -DFUZZ=ON
-	cmake --build $(FUZZ_BUILD) --parallel --target $(FUZZ_TARGETS)
+	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target $(FUZZ_TARGETS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-import
 	for target in $(FUZZ_TARGETS); do \
 		case $$target in \
