@@ -8,6 +8,7 @@ int ExitCode(const Failure &failure)
         return 2;
     case Failure::Outcome::Failed:
     case Failure::Outcome::ChangedElsewhere:
+    case Failure::Outcome::Outdated:
         return 1;
     }
     return 1;

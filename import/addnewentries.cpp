@@ -47,7 +47,7 @@ NewEntries SelectNewEntries(const PreparedImport &prepared, const LineTable &tab
 Result<NewEntries> AddNewEntries(DictionaryFile &file, const PreparedImport &prepared)
 {
     NewEntries added = SelectNewEntries(prepared, file.lines());
-    if (Result<> written = file.InsertEntries(added.entries); !written)
+    if (const auto written = file.InsertEntries(added.entries); !written)
         return std::unexpected(written.error());
     return added;
 }

@@ -8,6 +8,7 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <numeric>
 #include <limits>
 
 namespace {
@@ -30,16 +31,29 @@ Result<QByteArray> encodeLine(const QString &path, const QString &word, const QS
     return line;
 }
 
+// A table's bytes with lines added, and the position each added line holds
+// in them, in the added lines' order.
+struct Merged
+{
+    QByteArray bytes;
+    QList<qsizetype> positions;
+};
+
 // Where each new line goes among the lines of table, as if they were put in
 // one after another: before the first old line that does not sort before it,
 // and among the other new lines there, in order (a later equal one first).
 // Such an old line starts a new highest head word, so only those are searched.
-QByteArray mergedBytes(const LineTable &table, const LineBatch &added)
+Merged mergedBytes(const LineTable &table, const LineBatch &added)
 {
+    Merged merged;
+    merged.positions.resize(added.size());
     // An import from a sorted source mostly comes in order: into an empty
     // file, its lines are then the file.
-    if (table.isEmpty() && added.ascends())
-        return added.bytes();
+    if (table.isEmpty() && added.ascends()) {
+        std::iota(merged.positions.begin(), merged.positions.end(), qsizetype(0));
+        merged.bytes = added.bytes();
+        return merged;
+    }
     std::vector<qsizetype> records;
     for (qsizetype i = 0; i < table.size(); ++i) {
         if (records.empty() || CompareOrdinal(table.headWordBytes(i), table.headWordBytes(records.back())) > 0)
@@ -69,15 +83,33 @@ QByteArray mergedBytes(const LineTable &table, const LineBatch &added)
     if (!std::is_sorted(placed.begin(), placed.end(), before))
         std::sort(placed.begin(), placed.end(), before);
 
-    QByteArray bytes;
+    QByteArray &bytes = merged.bytes;
     bytes.reserve(table.bytes().size() + added.bytes().size());
     qsizetype copied = 0;
-    for (const Placed &place : placed) {
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const Placed &place = placed[k];
         const qsizetype upTo = place.gap < table.size() ? table.lineStarts()[place.gap] : table.bytes().size();
         bytes.append(table.bytes().sliced(copied, upTo - copied));
         copied = upTo;
         bytes.append(added.line(place.order));
         bytes.append("\r\n");
+        // Every added line placed before it stands before it too.
+        merged.positions[place.order] = place.gap + qsizetype(k);
+    }
+    bytes.append(table.bytes().sliced(copied));
+    return merged;
+}
+
+// The table's bytes without the lines at positions, which are ascending.
+QByteArray withoutLines(const LineTable &table, const std::vector<qsizetype> &positions)
+{
+    QByteArray bytes;
+    bytes.reserve(table.bytes().size());
+    qsizetype copied = 0;
+    for (const qsizetype position : positions) {
+        const qsizetype start = table.lineStarts()[position];
+        bytes.append(table.bytes().sliced(copied, start - copied));
+        copied = start + table.lineBytes(position).size() + 2;
     }
     bytes.append(table.bytes().sliced(copied));
     return bytes;
@@ -243,10 +275,62 @@ Result<> DictionaryFile::RestoreFile(const QByteArray &bytes)
     });
 }
 
-Result<> DictionaryFile::InsertEntries(const LineBatch &added)
+Result<QList<qsizetype>> DictionaryFile::InsertEntries(const LineBatch &added)
 {
+    return underLock([&]() -> Result<QList<qsizetype>> {
+        Merged merged = mergedBytes(DictLines, added);
+        if (Result<> written = write(merged.bytes); !written)
+            return std::unexpected(written.error());
+        DictLines = LineTable::fromFileBytes(std::move(merged.bytes));
+        return std::move(merged.positions);
+    });
+}
+
+Result<> DictionaryFile::RemoveLines(const QList<qsizetype> &positions)
+{
+    std::vector<qsizetype> ascending(positions.begin(), positions.end());
+    std::ranges::sort(ascending);
+    const bool named = std::ranges::adjacent_find(ascending) == ascending.end()
+        && (ascending.empty() || (ascending.front() >= 0 && ascending.back() < DictLines.size()));
+    if (!named)
+        return Fail(DictPath, QStringLiteral("the lines to take out are not all lines of the dictionary"));
     return underLock([&]() -> Result<> {
-        QByteArray bytes = mergedBytes(DictLines, added);
+        QByteArray bytes = withoutLines(DictLines, ascending);
+        if (Result<> written = write(bytes); !written)
+            return written;
+        DictLines = LineTable::fromFileBytes(std::move(bytes));
+        return {};
+    });
+}
+
+Result<> DictionaryFile::PutLines(const LineBatch &lines, const QList<qsizetype> &positions)
+{
+    std::vector<qsizetype> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::ranges::sort(order, {}, [&positions](qsizetype line) { return positions.value(line, -1); });
+    const qsizetype total = DictLines.size() + lines.size();
+    bool named = positions.size() == lines.size();
+    for (size_t k = 0; named && k < order.size(); ++k) {
+        const qsizetype position = positions[order[k]];
+        named = position >= 0 && position < total && (k == 0 || position != positions[order[k - 1]]);
+    }
+    if (!named)
+        return Fail(DictPath, QStringLiteral("the places to put the lines back are not places in the dictionary"));
+    return underLock([&]() -> Result<> {
+        QByteArray bytes;
+        bytes.reserve(DictLines.bytes().size() + lines.bytes().size());
+        // The k-th line put, in the order of their positions, has position - k
+        // of the table's own lines before it.
+        qsizetype copied = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const qsizetype before = positions[order[k]] - qsizetype(k);
+            const qsizetype upTo = before < DictLines.size() ? DictLines.lineStarts()[before] : DictLines.bytes().size();
+            bytes.append(DictLines.bytes().sliced(copied, upTo - copied));
+            copied = upTo;
+            bytes.append(lines.line(order[k]));
+            bytes.append("\r\n");
+        }
+        bytes.append(DictLines.bytes().sliced(copied));
         if (Result<> written = write(bytes); !written)
             return written;
         DictLines = LineTable::fromFileBytes(std::move(bytes));

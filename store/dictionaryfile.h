@@ -65,8 +65,18 @@ public:
     [[nodiscard]] Result<> RestoreFile(const QByteArray &bytes);
 
     /// Rewrites the file once with every line added where InsertEntry would
-    /// put it, taken one after another.
-    [[nodiscard]] Result<> InsertEntries(const LineBatch &added);
+    /// put it, taken one after another; gives the position each line of
+    /// added holds in the new lines, in added's order.
+    [[nodiscard]] Result<QList<qsizetype>> InsertEntries(const LineBatch &added);
+
+    /// Rewrites the file once without the lines at positions (distinct, in
+    /// any order): takes back exactly what InsertEntries added.
+    [[nodiscard]] Result<> RemoveLines(const QList<qsizetype> &positions);
+
+    /// Rewrites the file once with each line of lines, as it is, at the
+    /// position positions gives it in the new lines: puts back exactly what
+    /// RemoveLines took out.
+    [[nodiscard]] Result<> PutLines(const LineBatch &lines, const QList<qsizetype> &positions);
 
     /// For tests: every rewrite from now on counts its steps on fault, which
     /// must outlive its use; nullptr ends it.

@@ -19,6 +19,10 @@ struct Failure
         ChangedElsewhere,
         // The user stopped it; nothing was written.
         Cancelled,
+        // What a command was asked for is no longer there to act on: the
+        // dictionary was read again, changed or switched since. Nothing was
+        // written.
+        Outdated,
     };
 
     Outcome outcome = Outcome::Failed;
@@ -27,6 +31,7 @@ struct Failure
 
     bool changedElsewhere() const { return outcome == Outcome::ChangedElsewhere; }
     bool cancelled() const { return outcome == Outcome::Cancelled; }
+    bool outdated() const { return outcome == Outcome::Outdated; }
     /// "path: reason", or the reason alone when no file is concerned.
     QString describe() const { return path.isEmpty() ? reason : path + QStringLiteral(": ") + reason; }
 };

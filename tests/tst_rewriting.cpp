@@ -36,6 +36,8 @@ private slots:
     void insertEntriesTakenInRuns_data();
     void insertEntriesTakenInRuns();
     void insertEntriesRefusesAChangedFile();
+    void linesPutOrTakenOutOnlyWhereTheyFit_data();
+    void linesPutOrTakenOutOnlyWhereTheyFit();
     void replaceEntry_data();
     void replaceEntry();
     void ordinalOrder_data();
@@ -183,9 +185,21 @@ void TestRewriting::insertEntries()
     for (const QString &entry : entries)
         added.appendLine(lineBytes(entry));
     load(before);
+    const QByteArray tidyBefore = dictionary.lines().bytes().toByteArray();
 
-    QVERIFY(dictionary.InsertEntries(added).has_value());
+    const Result<QList<qsizetype>> positions = dictionary.InsertEntries(added);
+    QVERIFY(positions.has_value());
 
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(dictionary.lines().bytes(), after);
+    QCOMPARE(positions->size(), added.size());
+    for (qsizetype i = 0; i < added.size(); ++i)
+        QCOMPARE(dictionary.lines().lineBytes(positions->at(i)), added.line(i));
+    // Undone and made again by the positions alone, byte for byte.
+    QVERIFY(dictionary.RemoveLines(*positions).has_value());
+    QCOMPARE(readBytes(path), tidyBefore);
+    QCOMPARE(dictionary.lines().bytes(), tidyBefore);
+    QVERIFY(dictionary.PutLines(added, *positions).has_value());
     QCOMPARE(readBytes(path), after);
     QCOMPARE(dictionary.lines().bytes(), after);
     // The same as adding them one at a time.
@@ -232,11 +246,39 @@ void TestRewriting::insertEntriesRefusesAChangedFile()
     added.append("b", "2");
     added.append("c", "3");
 
-    const Result<> status = dictionary.InsertEntries(added);
+    const auto status = dictionary.InsertEntries(added);
 
     QVERIFY(!status.has_value());
     QVERIFY(status.error().changedElsewhere());
     QCOMPARE(readBytes(path), QByteArray("a\t1\r\nz\t26\r\n"));
+}
+
+void TestRewriting::linesPutOrTakenOutOnlyWhereTheyFit_data()
+{
+    QTest::addColumn<QList<qsizetype>>("removed");
+    QTest::addColumn<QList<qsizetype>>("put");
+
+    QTest::newRow("before the first line") << QList<qsizetype> {-1} << QList<qsizetype> {-1};
+    QTest::newRow("past the last line") << QList<qsizetype> {2} << QList<qsizetype> {4};
+    QTest::newRow("one place twice") << QList<qsizetype> {1, 1} << QList<qsizetype> {1, 1};
+    QTest::newRow("fewer places than lines") << QList<qsizetype> {5} << QList<qsizetype> {0};
+}
+
+void TestRewriting::linesPutOrTakenOutOnlyWhereTheyFit()
+{
+    QFETCH(QList<qsizetype>, removed);
+    QFETCH(QList<qsizetype>, put);
+    const QByteArray before = "a\t1\r\nb\t2\r\n";
+    load(before);
+    LineBatch lines;
+    lines.append("c", "3");
+    lines.append("d", "4");
+
+    QVERIFY(!dictionary.RemoveLines(removed).has_value());
+    QVERIFY(!dictionary.PutLines(lines, put).has_value());
+
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(dictionary.lines().bytes(), before);
 }
 
 void TestRewriting::replaceEntry_data()
