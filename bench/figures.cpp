@@ -211,19 +211,19 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
         const QString &replacement = words[2 * cycle + 1];
 
         figures.insert.add(timedChange(window, [&](DictionarySession &session) {
-            return session.add(added, meaning);
+            return session.add(session.target(), added, meaning);
         }));
         if (window.lstData->selectedText() != added)
             giveUp(QStringLiteral("the added word \"%1\" is not selected").arg(added));
 
         figures.replace.add(timedChange(window, [&](DictionarySession &session) {
-            return session.replace(window.lstData->selectedPosition(), replacement, meaning);
+            return session.replace(session.target(window.lstData->selectedPosition()), replacement, meaning);
         }));
         if (window.lstData->selectedText() != replacement || window.lstData->exactFind(added) >= 0)
             giveUp(QStringLiteral("\"%1\" was not replaced by \"%2\"").arg(added, replacement));
 
         figures.remove.add(timedChange(window, [&](DictionarySession &session) {
-            return session.remove(window.lstData->selectedPosition());
+            return session.remove(session.target(window.lstData->selectedPosition()));
         }));
         if (window.lstData->exactFind(replacement) >= 0)
             giveUp(QStringLiteral("\"%1\" was not removed").arg(replacement));
@@ -310,12 +310,13 @@ int PeakMemoryChild(const QString &path)
     const qint64 afterLoad = peakResidentKiB();
 
     // No synthetic head word holds a digit.
-    check(window.session().add(QStringLiteral("bench0word"), QStringLiteral("a meaning written by the benchmark")));
+    check(window.session().add(window.session().target(), QStringLiteral("bench0word"),
+                               QStringLiteral("a meaning written by the benchmark")));
     paintQueued(window);
     const qint64 afterChange = peakResidentKiB();
     if (window.lstData->selectedText() != QStringLiteral("bench0word"))
         giveUp(QStringLiteral("the word added to %1 is not selected").arg(path));
-    check(window.session().remove(window.lstData->selectedPosition()));
+    check(window.session().remove(window.session().target(window.lstData->selectedPosition())));
 
     std::printf("%lld %lld\n", static_cast<long long>(afterLoad), static_cast<long long>(afterChange));
     return EXIT_SUCCESS;

@@ -759,7 +759,7 @@ void TestAccessibility::undoAndRedoAreTold()
     QFETCH(int, key);
     QFETCH(QString, told);
     openActive();
-    QVERIFY(window->session().remove(1));
+    QVERIFY(window->session().remove(window->session().target(1)));
     if (key == Qt::Key_Y)
         QVERIFY(window->session().undo());
     heard.clear();

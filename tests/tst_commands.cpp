@@ -132,7 +132,7 @@ void TestCommands::contextCommandsDoWhatTheirKeysDo()
     QFETCH(QByteArray, saved);
     openActive();
     if (before != Before::Nothing)
-        QVERIFY(window->session().remove(1));
+        QVERIFY(window->session().remove(window->session().target(1)));
     if (before == Before::CatDeletedAndUndone)
         QVERIFY(window->session().undo());
     // The last entry: cat, or apple once cat is gone.
@@ -185,7 +185,8 @@ void TestCommands::contextCommandsAreEnabledOnlyWithSomethingToDo()
     int added = 0;
     for (const QString &change : changes) {
         if (change == "add")
-            QVERIFY(window->session().add(QStringLiteral("word%1").arg(++added), "kata"));
+            QVERIFY(window->session().add(window->session().target(), QStringLiteral("word%1").arg(++added),
+                                          "kata"));
         else
             QVERIFY(window->session().undo());
     }
@@ -318,10 +319,10 @@ void TestCommands::statusLineSaysWhatAnUndoOrRedoDid()
     case History::Added:
     case History::AddedAndUndone:
     case History::AddedThenChangedElsewhere:
-        QVERIFY(window->session().add("zzqtest", "uji"));
+        QVERIFY(window->session().add(window->session().target(), "zzqtest", "uji"));
         break;
     case History::CatDeleted:
-        QVERIFY(window->session().remove(1));
+        QVERIFY(window->session().remove(window->session().target(1)));
         break;
     }
     if (history == History::AddedAndUndone)

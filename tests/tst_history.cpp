@@ -459,8 +459,8 @@ void TestHistory::exportIsWhatAFlashCardProgramImports()
     QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
     // The meaning exported is the entry's as it is now, and the kept one
     // of an entry gone.
-    QVERIFY(window->session().replace(1, "dog", "anjing; asu"));
-    QVERIFY(window->session().remove(0));
+    QVERIFY(window->session().replace(window->session().target(1), "dog", "anjing; asu"));
+    QVERIFY(window->session().remove(window->session().target(0)));
 
     QStringList filters;
     const QString target = QDir(dir->path()).filePath("anki.txt");

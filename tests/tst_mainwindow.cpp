@@ -455,7 +455,7 @@ void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
     QCOMPARE(w.lstData->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
     verifyIdle();
-    QVERIFY(!w.session().add("word", "arti").has_value());
+    QVERIFY(!w.session().add(w.session().target(), "word", "arti").has_value());
     QVERIFY(QFileInfo(enIdPath()).isDir());
 }
 

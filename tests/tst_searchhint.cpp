@@ -190,7 +190,7 @@ void TestSearchHint::newHeadWordEndsTheHint()
     type("en-id", "went");
     QVERIFY(hint().contains("→ go"));
 
-    QVERIFY(window->session().add("went", "pergi (lampau)"));
+    QVERIFY(window->session().add(window->session().target(), "went", "pergi (lampau)"));
 
     QCOMPARE(hint(), QString());
     QTest::keyClick(window->txtCari, Qt::Key_Return);

@@ -456,7 +456,7 @@ void TestTranslations::statusLineInEnglish()
     QFETCH(int, key);
     QFETCH(QString, status);
     openUnder(English);
-    QVERIFY(window->session().add("banana", "pisang"));
+    QVERIFY(window->session().add(window->session().target(), "banana", "pisang"));
     if (key == Qt::Key_Y)
         QVERIFY(window->session().undo());
 

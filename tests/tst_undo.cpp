@@ -64,11 +64,11 @@ void TestUndo::change(const QString &step)
     DictionarySession &session = window->session();
     Result<> status;
     if (parts[0] == "add")
-        status = session.add(parts[1], parts[2]);
+        status = session.add(session.target(), parts[1], parts[2]);
     else if (parts[0] == "edit")
-        status = session.replace(parts[1].toInt(), parts[2], parts[3]);
+        status = session.replace(session.target(parts[1].toInt()), parts[2], parts[3]);
     else
-        status = session.remove(parts[1].toInt());
+        status = session.remove(session.target(parts[1].toInt()));
     QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
 }
 
@@ -198,7 +198,7 @@ void TestUndo::failedSaveLeavesNoStep()
     {
         QLockFile otherSave(SaveLockPath(path()));
         QVERIFY(otherSave.lock());
-        QVERIFY(!window->session().add("cherry", "ceri").has_value());
+        QVERIFY(!window->session().add(window->session().target(), "cherry", "ceri").has_value());
     }
     undo();
 

@@ -2,6 +2,23 @@
 
 #include "windows1252.h"
 
+namespace {
+
+template<typename... Ts>
+struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+
+// The entry in view after a line's splice: the line put, else the one
+// before the line taken out.
+qsizetype shownAfter(qsizetype removeAt, qsizetype insertAt)
+{
+    return insertAt >= 0 ? insertAt : removeAt - 1;
+}
+
+} // namespace
+
 void DictionarySession::setCurrent(qsizetype position)
 {
     if (position < -1 || position >= lines().size() || position == currentPosition)
@@ -22,6 +39,7 @@ Result<> DictionarySession::open(const QString &path)
 
 void DictionarySession::showChange(qsizetype position)
 {
+    ++generation;
     currentPosition = -1;
     emit tableChanged();
     // The first entry, then the one to show, as after every load.
@@ -45,36 +63,54 @@ Result<qsizetype> DictionarySession::change(StoreChange storeChange, qsizetype s
     return written;
 }
 
-Result<> DictionarySession::remove(qsizetype position)
+Result<> DictionarySession::refusedUnlessHeld(const EntryTarget &target) const
 {
-    return changeRecorded(position, false, {}, {});
+    if (holds(target))
+        return {};
+    return std::unexpected(Failure {Failure::Outcome::Outdated, target.path,
+                                    QStringLiteral("the dictionary was read again, changed or switched since the "
+                                                   "command was given")});
 }
 
-Result<> DictionarySession::add(const QString &word, const QString &meaning)
+// The file's bytes when a rewrite would tidy them, for an undo to give back;
+// empty when the file holds the table's own bytes.
+Result<QByteArray> DictionarySession::untidyBytes() const
 {
-    return changeRecorded(-1, true, word, meaning);
+    if (!file.isUntidy())
+        return QByteArray();
+    return file.ReadFileBytes();
 }
 
-Result<> DictionarySession::replace(qsizetype position, const QString &word, const QString &meaning)
+Result<> DictionarySession::remove(const EntryTarget &entry)
 {
-    return changeRecorded(position, true, word, meaning);
+    return changeRecorded(entry, false, {}, {});
 }
 
-// Takes out the line at removeAt (none when it names none) and, when adds,
-// adds word TAB meaning; remembers how to take it back.
-Result<> DictionarySession::changeRecorded(qsizetype removeAt, bool adds, const QString &word, const QString &meaning)
+Result<> DictionarySession::add(const EntryTarget &dictionary, const QString &word, const QString &meaning)
 {
+    return changeRecorded({dictionary.path, dictionary.generation, -1}, true, word, meaning);
+}
+
+Result<> DictionarySession::replace(const EntryTarget &entry, const QString &word, const QString &meaning)
+{
+    return changeRecorded(entry, true, word, meaning);
+}
+
+// Takes out the target's line (none when it names none) and, when adds, adds
+// word TAB meaning; remembers how to take it back.
+Result<> DictionarySession::changeRecorded(const EntryTarget &target, bool adds, const QString &word,
+                                           const QString &meaning)
+{
+    if (Result<> held = refusedUnlessHeld(target); !held)
+        return held;
+    const qsizetype removeAt = target.position;
     const bool removes = removeAt >= 0 && removeAt < lines().size();
     const QByteArray removed = removes ? lines().lineBytes(removeAt).toByteArray() : QByteArray();
     // Kept so that undo can give back the very bytes; the change's own check
     // makes sure the file still holds them when it writes.
-    QByteArray untidyBefore;
-    if (file.isUntidy()) {
-        Result<QByteArray> bytes = file.ReadFileBytes();
-        if (!bytes)
-            return std::unexpected(bytes.error());
-        untidyBefore = *std::move(bytes);
-    }
+    Result<QByteArray> untidyBefore = untidyBytes();
+    if (!untidyBefore)
+        return std::unexpected(untidyBefore.error());
 
     // Nothing selected: a delete writes every entry back and shows the first.
     const Result<qsizetype> written = adds
@@ -90,55 +126,73 @@ Result<> DictionarySession::changeRecorded(qsizetype removeAt, bool adds, const 
     const QString what = !removes ? tr("tambah \"%1\"").arg(word)
         : adds                    ? tr("perbaiki \"%1\"").arg(word)
                                   : tr("hapus \"%1\"").arg(HeadWord(DecodeWindows1252(removed)).toString());
-    undoSteps.push_back({{from, *written, added, {}}, {*written, from, removed, untidyBefore}, what});
+    const LineSplice back {*written, from, removed};
+    const Splice backward = untidyBefore->isEmpty()
+        ? Splice(back)
+        : Splice(WholeFile {*untidyBefore, shownAfter(back.removeAt, back.insertAt)});
+    undoSteps.push_back({LineSplice {from, *written, added}, backward, what});
     redoSteps.clear();
     return {};
 }
 
-Result<> DictionarySession::importEntries(const NewEntries &added, const QString &source)
+Result<> DictionarySession::importEntries(const EntryTarget &dictionary, const NewEntries &added,
+                                          const QString &source)
 {
+    if (Result<> held = refusedUnlessHeld(dictionary); !held)
+        return held;
     if (added.entries.isEmpty()) {
         showChange(0);
         return {};
     }
-    // What an undo gives back: the table's own bytes, unless the file held
-    // more than its lines.
-    QByteArray before;
-    if (file.isUntidy()) {
-        Result<QByteArray> bytes = file.ReadFileBytes();
-        if (!bytes)
-            return std::unexpected(bytes.error());
-        before = *std::move(bytes);
-    } else {
-        before = lines().bytes().toByteArray();
-    }
+    // Only a file that held more than its lines needs its bytes kept whole.
+    Result<QByteArray> untidyBefore = untidyBytes();
+    if (!untidyBefore)
+        return std::unexpected(untidyBefore.error());
+    QList<qsizetype> positions;
     const Result<qsizetype> written = change(
         [&]() -> Result<qsizetype> {
-            if (Result<> inserted = file.InsertEntries(added.entries); !inserted)
+            Result<QList<qsizetype>> inserted = file.InsertEntries(added.entries);
+            if (!inserted)
                 return std::unexpected(inserted.error());
+            positions = *std::move(inserted);
             return -1;
         },
         0);
     if (!written)
         return std::unexpected(written.error());
-    // A rewrite leaves the file tidy: its bytes are the table's.
-    undoSteps.push_back({{-1, -1, {}, lines().bytes().toByteArray()}, {-1, -1, {}, before}, tr("impor %1").arg(source)});
+    const ImportedLines imported {added.entries, positions, true};
+    const Splice back = untidyBefore->isEmpty() ? Splice(ImportedLines {added.entries, positions, false})
+                                                : Splice(WholeFile {*untidyBefore});
+    undoSteps.push_back({imported, back, tr("impor %1").arg(source)});
     redoSteps.clear();
     return {};
 }
 
 Result<> DictionarySession::apply(const Splice &splice)
 {
-    const Result<qsizetype> written = change(
-        [&]() -> Result<qsizetype> {
-            if (splice.restoresFile()) {
-                if (Result<> restored = file.RestoreFile(splice.file); !restored)
-                    return std::unexpected(restored.error());
-                return -1;
-            }
-            return file.SpliceLine(splice.removeAt, splice.insertAt, splice.line);
+    const Overloaded store {
+        [this](const LineSplice &line) { return file.SpliceLine(line.removeAt, line.insertAt, line.line); },
+        [this](const WholeFile &whole) -> Result<qsizetype> {
+            if (Result<> restored = file.RestoreFile(whole.bytes); !restored)
+                return std::unexpected(restored.error());
+            return -1;
         },
-        splice.insertAt >= 0 ? splice.insertAt : splice.removeAt - 1);
+        [this](const ImportedLines &imported) -> Result<qsizetype> {
+            const Result<> written = imported.put ? file.PutLines(imported.lines, imported.positions)
+                                                  : file.RemoveLines(imported.positions);
+            if (!written)
+                return std::unexpected(written.error());
+            return -1;
+        },
+    };
+    // After an import's lines, the first entry is shown.
+    const qsizetype showAfter = std::visit(Overloaded {
+                                               [](const LineSplice &line) { return shownAfter(line.removeAt, line.insertAt); },
+                                               [](const WholeFile &whole) { return whole.shown; },
+                                               [](const ImportedLines &) { return qsizetype(0); },
+                                           },
+                                           splice);
+    const Result<qsizetype> written = change([&] { return std::visit(store, splice); }, showAfter);
     if (!written)
         return std::unexpected(written.error());
     return {};

@@ -6,7 +6,18 @@
 #include <QObject>
 
 #include <optional>
+#include <variant>
 #include <vector>
+
+/// What a command acts on, taken when it is asked for: the dictionary file,
+/// its table as it stood then, and an entry of it (-1 for none). A dialog
+/// may wait long between the asking and the doing.
+struct EntryTarget
+{
+    QString path;
+    quint64 generation = 0;
+    qsizetype position = -1;
+};
 
 // What one window shows and changes: its own open dictionary, the entry
 // shown, and the history of the changes made to it. It tells its observers
@@ -34,21 +45,38 @@ public:
     /// The history starts afresh.
     Result<> open(const QString &path);
 
-    // Each change below, when it succeeds, shows the entry it wrote (or the
-    // one the change leaves in view). A change refused because the file
-    // changed elsewhere reads the file again first: then tell the user, and
+    /// The entry at position of the table as it stands now, for a command
+    /// to act on later; -1 names the dictionary alone.
+    EntryTarget target(qsizetype position = -1) const { return {path(), generation, position}; }
+    /// Whether target still names what it named when taken: neither a read
+    /// nor a change has replaced the table since.
+    bool holds(const EntryTarget &target) const
+    {
+        return target.generation == generation && target.path == path();
+    }
+    /// Nothing when the session holds target; else the Outdated failure a
+    /// change to it is refused with.
+    Result<> refusedUnlessHeld(const EntryTarget &target) const;
+
+    // Each change below acts on the dictionary of its target, and only while
+    // the session holds it: otherwise it is refused as Outdated and nothing
+    // is written. When it succeeds, it shows the entry it wrote (or the one
+    // the change leaves in view). A change refused because the file changed
+    // elsewhere reads the file again first: then tell the user, and
     // readFailure() says whether that read failed.
 
-    Result<> remove(qsizetype position);
+    /// Removes the target's entry; with none, writes every entry back.
+    Result<> remove(const EntryTarget &entry);
     /// Adds word TAB meaning in its ordered place.
-    Result<> add(const QString &word, const QString &meaning);
-    /// Replaces the line at position by word TAB meaning in its ordered place.
-    Result<> replace(qsizetype position, const QString &word, const QString &meaning);
-    /// Adds, in one write, the entries SelectNewEntries chose from this
-    /// table, then shows the first entry. The write is one step of the
-    /// history, named after source; its undo puts the file's bytes back as
-    /// they were. With no entries nothing is written.
-    Result<> importEntries(const NewEntries &added, const QString &source);
+    Result<> add(const EntryTarget &dictionary, const QString &word, const QString &meaning);
+    /// Replaces the target's entry by word TAB meaning in its ordered place.
+    Result<> replace(const EntryTarget &entry, const QString &word, const QString &meaning);
+    /// Adds, in one write, the entries SelectNewEntries chose from the
+    /// target's table, then shows the first entry. The write is one step of
+    /// the history, named after source, that holds only the lines added and
+    /// their places; its undo puts the file's bytes back as they were. With
+    /// no entries nothing is written.
+    Result<> importEntries(const EntryTarget &dictionary, const NewEntries &added, const QString &source);
 
     // The changes above, latest first, can be taken back and made again
     // until the next open. A step whose write fails stays where it was.
@@ -71,18 +99,28 @@ signals:
 private:
     // One rewrite as a splice of the table: the line at removeAt goes (none
     // when -1), then line goes to insertAt of what is left (none when empty).
-    // When file is set, the file is put back whole as those bytes instead:
-    // the file as it was before its first rewrite tidied it. So is it when
-    // the splice names no line, as an import's does: then file may be empty.
-    struct Splice
+    struct LineSplice
     {
         qsizetype removeAt = -1;
         qsizetype insertAt = -1;
         QByteArray line;
-        QByteArray file;
-
-        bool restoresFile() const { return !file.isEmpty() || (removeAt < 0 && insertAt < 0); }
     };
+    // The file put back whole as these bytes: the file as it was before its
+    // first rewrite tidied it. Then the entry at shown is shown.
+    struct WholeFile
+    {
+        QByteArray bytes;
+        qsizetype shown = 0;
+    };
+    // The lines an import added, at the places it put them: taken out, or
+    // put back.
+    struct ImportedLines
+    {
+        LineBatch lines;
+        QList<qsizetype> positions;
+        bool put = false;
+    };
+    using Splice = std::variant<LineSplice, WholeFile, ImportedLines>;
     // A change made, as its splice and the splice that takes it back.
     struct Step
     {
@@ -93,13 +131,16 @@ private:
 
     template<typename StoreChange>
     Result<qsizetype> change(StoreChange storeChange, qsizetype showAfter);
-    Result<> changeRecorded(qsizetype removeAt, bool adds, const QString &word, const QString &meaning);
+    Result<> changeRecorded(const EntryTarget &target, bool adds, const QString &word, const QString &meaning);
+    Result<QByteArray> untidyBytes() const;
     Result<> apply(const Splice &splice);
     Result<> walk(std::vector<Step> &from, std::vector<Step> &to, Splice Step::*splice);
     void showChange(qsizetype position);
 
     DictionaryFile file;
     std::optional<Failure> unread;
+    // Counts the tables shown: each read and each change replaces it.
+    quint64 generation = 0;
     qsizetype currentPosition = -1;
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;

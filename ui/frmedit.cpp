@@ -224,6 +224,7 @@ void frmEdit::showModally()
 
 void frmEdit::showToAdd()
 {
+    target = session.target();
     setWindowTitle(shown(AddCaption));
     showModally();
 }
@@ -233,7 +234,7 @@ void frmEdit::showToEdit(qsizetype position)
     // The whole meaning, further TABs included, so OK without a change
     // writes the entry back as it was.
     const QString line = session.lines().at(position);
-    editedPosition = position;
+    target = session.target(position);
     setWindowTitle(shown(EditCaption));
     txtKata->setText(HeadWord(line).toString());
     txtArti->setText(Meaning(line).toString());
@@ -269,6 +270,9 @@ void frmEdit::btnOK_Click()
 void frmEdit::addEntry()
 {
     const QString word = txtKata->text();
+    // The table to look in is the one the dialog was opened on.
+    if (refusedWhenOutdated(session.refusedUnlessHeld(target)))
+        return;
     // On a miss this clears the selection; the meaning box keeps its text.
     const qsizetype existing = session.lines().findExact(word);
     session.setCurrent(existing);
@@ -276,22 +280,42 @@ void frmEdit::addEntry()
         ShowMessage(this, tr("Kata ini sudah ada !"), QMessageBox::Warning);
         return;
     }
-    if (const Result<> added = session.add(word, txtArti->text()); !added) {
-        // Stays open with the texts, to be tried again.
-        ReportUnsavedChange(this, added.error(), session);
+    const Result<> added = session.add(target, word, txtArti->text());
+    if (added) {
+        accept();
         return;
     }
-    accept();
+    // Stays open with the texts, to be tried again, unless its dictionary is gone.
+    if (refusedWhenOutdated(added))
+        return;
+    ReportUnsavedChange(this, added.error(), session);
+    // Read again for this very add: trying again adds to what was read.
+    if (added.error().changedElsewhere() && session.path() == target.path)
+        target = session.target();
 }
 
 void frmEdit::replaceEntry()
 {
-    if (const Result<> replaced = session.replace(editedPosition, txtKata->text(), txtArti->text()); !replaced) {
-        ReportUnsavedChange(this, replaced.error(), session);
-        // After the reload the edited position may name another entry.
-        if (replaced.error().changedElsewhere())
-            reject();
+    const Result<> replaced = session.replace(target, txtKata->text(), txtArti->text());
+    if (replaced) {
+        accept();
         return;
     }
-    accept();
+    if (refusedWhenOutdated(replaced))
+        return;
+    ReportUnsavedChange(this, replaced.error(), session);
+    // After the reload the edited position may name another entry.
+    if (replaced.error().changedElsewhere())
+        reject();
+}
+
+// A dialog whose entry or dictionary is gone has nothing left to write to:
+// it says so and closes. True when written was refused for that.
+bool frmEdit::refusedWhenOutdated(const Result<> &written)
+{
+    if (written || !written.error().outdated())
+        return false;
+    ReportUnsavedChange(this, written.error(), session);
+    reject();
+    return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dictionarysession.h"
 #include "meaningfield.h"
 
 #include <QDialog>
 
-class DictionarySession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,9 +21,11 @@ public:
     /// session is the dictionary OK changes; the dialog has no parent window.
     explicit frmEdit(DictionarySession &session);
 
-    /// Shows the editor for a new entry and waits until it is closed.
+    /// Shows the editor for a new entry of the dictionary open now and waits
+    /// until it is closed.
     void showToAdd();
-    /// Shows the editor for the entry at position and waits until it is closed.
+    /// Shows the editor for the entry at position of the table as it stands
+    /// now and waits until it is closed.
     void showToEdit(qsizetype position);
 
     /// Checks the two fields and writes the entry: added under the caption
@@ -56,9 +58,12 @@ private:
     void showModally();
     void addEntry();
     void replaceEntry();
+    bool refusedWhenOutdated(const Result<> &written);
 
     DictionarySession &session;
-    qsizetype editedPosition = -1;
+    // What OK writes to: taken when the dialog opens, whatever happens to
+    // the session while it is open.
+    EntryTarget target;
 };
 
 /// The captions that make the dialog an editor, as written; the dialog shows

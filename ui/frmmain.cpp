@@ -391,6 +391,11 @@ void frmMain::chooseDirection(const QString &fileName, Language language, const 
 
 void frmMain::mnuImpor_Click()
 {
+    const ModalWait::Command command(modalWait);
+    // The dictionary open when asked is the one imported into.
+    const EntryTarget into = dictionary.target();
+    const LanguagePair direction = headWordLanguage == Language::English ? LanguagePair {"eng", "ind"}
+                                                                         : LanguagePair {"ind", "eng"};
     const QString source = ChooseImportSource(this);
     if (source.isEmpty())
         return;
@@ -401,13 +406,15 @@ void frmMain::mnuImpor_Click()
             ReportFailedImport(this, outcome.error());
         return;
     }
+    if (const Result<> held = dictionary.refusedUnlessHeld(into); !held) {
+        ReportUnsavedChange(this, held.error(), dictionary);
+        return;
+    }
     const NewEntries added = SelectNewEntries(*outcome, dictionary.lines());
-    const LanguagePair direction = headWordLanguage == Language::English ? LanguagePair {"eng", "ind"}
-                                                                         : LanguagePair {"ind", "eng"};
     if (!ConfirmImport(this, source, *outcome, added, direction))
         return;
     const QString sourceName = ImportSourceName(source, *outcome);
-    if (const Result<> written = dictionary.importEntries(added, sourceName); !written) {
+    if (const Result<> written = dictionary.importEntries(into, added, sourceName); !written) {
         ReportUnsavedChange(this, written.error(), dictionary);
         return;
     }
@@ -417,17 +424,20 @@ void frmMain::mnuImpor_Click()
 
 void frmMain::mnuEkspor_Click()
 {
-    const std::optional<ExportTarget> target = ChooseExportTarget(this, dictionary.path());
-    if (!target)
-        return;
+    const ModalWait::Command command(modalWait);
+    // Taken when asked for: the export writes the table, and names the
+    // direction, shown then, whatever the dialogs let happen meanwhile. The
+    // copy shares the table's bytes.
+    const LineTable table = dictionary.lines();
+    const QString path = dictionary.path();
     ExportOptions options;
     const QAction *shown = headWordLanguage == Language::English ? mnuEnId : mnuIdEn;
     options.title = tr("Brenvik Dictionary %1").arg(shown->iconText());
     options.language = headWordLanguage;
     options.irregular = lblHint->irregularFormsOf(headWordLanguage);
-    // A copy: the export reads the table as it stood when it was asked for,
-    // whatever the dialog's event loop lets happen meanwhile.
-    const LineTable table = dictionary.lines();
+    const std::optional<ExportTarget> target = ChooseExportTarget(this, path);
+    if (!target)
+        return;
     const Result<ExportSummary> exported = ExportShowingProgress(this, table, *target, options);
     if (!exported) {
         // Cancelled: nothing was left behind, nothing to say.
@@ -466,9 +476,13 @@ void frmMain::showCurrent(qsizetype position)
 
 void frmMain::mnuCariArti_Click()
 {
-    // Modal, so the table it searches stays as it is while it is open.
-    frmCariArti finder(dictionary.lines(), this);
-    if (finder.exec() == QDialog::Accepted)
+    const ModalWait::Command command(modalWait);
+    // A copy of the table, so that what it searches stays as it is while it
+    // is open; its position is chosen only in the table it was found in.
+    const LineTable searched = dictionary.lines();
+    const EntryTarget table = dictionary.target();
+    frmCariArti finder(searched, this);
+    if (finder.exec() == QDialog::Accepted && dictionary.holds(table))
         (void)lstData->setSelectedPosition(finder.selectedPosition());
 }
 
@@ -544,13 +558,16 @@ void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)
 
 void frmMain::mnuHapus_Click()
 {
+    const ModalWait::Command command(modalWait);
+    // The entry the question names is the one deleted, or none. With nothing
+    // selected this is -1: every entry is written back and none removed.
+    const EntryTarget entry = dictionary.target(lstData->selectedPosition());
     if (!ConfirmDelete(this, lstData->selectedText()))
         return;
 
-    // With nothing selected this is -1: every entry is written back and none
-    // removed. Unless the file changed elsewhere, a failure leaves the list as
-    // it was, with the entry selected.
-    if (const Result<> removed = dictionary.remove(lstData->selectedPosition()); !removed)
+    // Unless the file changed elsewhere, a failure leaves the list as it
+    // was, with the entry selected.
+    if (const Result<> removed = dictionary.remove(entry); !removed)
         ReportUnsavedChange(this, removed.error(), dictionary);
 }
 
@@ -596,6 +613,7 @@ frmEdit *frmMain::editForm()
 
 void frmMain::mnuTambah_Click()
 {
+    const ModalWait::Command command(modalWait);
     editForm()->showToAdd();
 }
 
@@ -604,6 +622,7 @@ void frmMain::mnuPerbaiki_Click()
     const int position = lstData->selectedPosition();
     if (lstData->selectedText().isEmpty() || position >= dictionary.lines().size())
         return;
+    const ModalWait::Command command(modalWait);
     editForm()->showToEdit(position);
 }
 
@@ -625,6 +644,11 @@ void frmMain::mnuTentang_Click()
 }
 
 void frmMain::lookUp(const QString &word)
+{
+    modalWait.run(QStringLiteral("lookUp"), [this, word] { lookUpNow(word); });
+}
+
+void frmMain::lookUpNow(const QString &word)
 {
     const auto reached = [this, &word](const LineTable &table, Language language) {
         return LookUpWord(table, language, word, lblHint->irregularFormsOf(language));

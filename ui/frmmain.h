@@ -3,11 +3,13 @@
 #include "dictionarysession.h"
 #include "keptwordlist.h"
 #include "lookuphistory.h"
+#include "modalwait.h"
 #include "wordfinder.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 class QAbstractScrollArea;
@@ -144,6 +146,8 @@ private:
     void showKeptMarker();
     void mnuKataDisimpan_Click();
     void mnuEksporKata_Click();
+    void tellStateFailure(const Failure &failure, const QString &text);
+    void tellUnsaved(const Result<> &saved);
     // The one entry dialog, created on first use; every close discards it.
     frmEdit *editForm();
 
@@ -154,11 +158,16 @@ private:
     QLabel *background;
     QPixmap backgroundPicture;
     DictionarySession dictionary;
+    // Before anything can open a dialog.
+    ModalWait modalWait{this};
     Language headWordLanguage = Language::English;
     QPointer<frmEdit> editDialog;
 
-    LookUpHistory history{this};
-    KeptWordList keptWords{this};
+    LookUpHistory history;
+    KeptWordList keptWords;
+    // The state files told of with a box this session: a later failure of
+    // one goes to the status line only.
+    QSet<QString> toldStateFiles;
     // An entry the user stays on this long counts as looked up.
     QTimer restTimer;
     // Going back or forward selects without looking up.
@@ -173,6 +182,11 @@ public:
     /// Puts word in the search box as if typed and selects the entry it
     /// reaches: the head word, else its first base form, else its first
     /// spelling suggestion. A word that reaches nothing in this direction but
-    /// does in the other turns the direction round first.
+    /// does in the other turns the direction round first. While a dialog is
+    /// open it waits until the dialog's command is done; of several, the
+    /// latest is looked up.
     void lookUp(const QString &word);
+
+private:
+    void lookUpNow(const QString &word);
 };

@@ -65,7 +65,10 @@ void frmMain::createHistoryMenu()
 
     restTimer.setSingleShot(true);
     restTimer.setInterval(1000);
-    connect(&restTimer, &QTimer::timeout, this, &frmMain::recordLookUp);
+    // Time spent in a dialog is not time spent on the entry: counted, if at
+    // all, once the dialog's command is done.
+    connect(&restTimer, &QTimer::timeout, this,
+            [this] { modalWait.run(QStringLiteral("rest"), [this] { recordLookUp(); }); });
     connect(lstData, &WordList::selectionEvent, this, &frmMain::selectionChanged);
     // A load or an edit shows its entry without the user choosing it.
     connect(&dictionary, &DictionarySession::tableChanged, this, [this] {
@@ -93,10 +96,29 @@ void frmMain::createKeptMarker()
 
 void frmMain::setStateFolder(const QString &folder)
 {
-    history.open(folder);
-    keptWords.open(folder);
+    for (const Failure &unread : history.open(folder) + keptWords.open(folder))
+        tellStateFailure(unread, SetAsideUnreadable(unread));
     updateNavigation();
     showKeptMarker();
+}
+
+// Once a session with a box for each file; after that a file that fails
+// again is only named on the status line, so that a failing disk does not
+// raise a box per look-up.
+void frmMain::tellStateFailure(const Failure &failure, const QString &text)
+{
+    if (toldStateFiles.contains(failure.path)) {
+        showStatus(StateFileFailedAgainText(failure));
+        return;
+    }
+    toldStateFiles.insert(failure.path);
+    ShowMessage(this, text, QMessageBox::Warning);
+}
+
+void frmMain::tellUnsaved(const Result<> &saved)
+{
+    if (!saved)
+        tellStateFailure(saved.error(), UnsavedStateFileText(saved.error()));
 }
 
 QString frmMain::direction() const
@@ -139,7 +161,7 @@ void frmMain::recordLookUp()
 {
     restTimer.stop();
     if (const QString word = lstData->selectedText(); !word.isEmpty())
-        history.record({direction(), word});
+        tellUnsaved(history.record({direction(), word}));
     updateNavigation();
 }
 
@@ -216,7 +238,7 @@ void frmMain::fillHistoryMenu()
 
 void frmMain::mnuHapusRiwayat_Click()
 {
-    history.clear();
+    tellUnsaved(history.clear());
     updateNavigation();
 }
 
@@ -230,10 +252,11 @@ void frmMain::mnuSimpanKata_Click()
     const QString line = dictionary.lines().at(position);
     const QString word = HeadWord(line).toString();
     const QString lookedUpAs = word == hintedHeadWord ? hintedFrom : QString();
-    const bool kept =
+    const KeptWordList::Toggled toggled =
         keptWords.toggle(direction(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
     showKeptMarker();
-    Announce(this, kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
+    Announce(this, toggled.kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
+    tellUnsaved(toggled.saved);
 }
 
 void frmMain::showKeptMarker()
@@ -245,6 +268,7 @@ void frmMain::showKeptMarker()
 
 void frmMain::mnuKataDisimpan_Click()
 {
+    const ModalWait::Command command(modalWait);
     const QString shown = direction();
     const QString chosen = ChooseKeptWord(this, keptWords.current(shown, dictionary.lines()));
     if (chosen.isEmpty())
@@ -255,10 +279,13 @@ void frmMain::mnuKataDisimpan_Click()
 
 void frmMain::mnuEksporKata_Click()
 {
+    const ModalWait::Command command(modalWait);
+    // The words as they stand when asked for.
+    const QList<KeptWord> words = keptWords.current(direction(), dictionary.lines());
     const QString target = ChooseKeptWordsExport(this);
     if (target.isEmpty())
         return;
-    if (const Result<> written = WriteKeptWords(target, keptWords.current(direction(), dictionary.lines())); !written)
+    if (const Result<> written = WriteKeptWords(target, words); !written)
         ShowMessage(this, tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
                     QMessageBox::Warning);
 }

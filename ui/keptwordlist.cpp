@@ -13,11 +13,17 @@ QString fileFor(const QString &folder, const QString &direction)
 
 } // namespace
 
-void KeptWordList::open(const QString &stateFolder)
+QList<Failure> KeptWordList::open(const QString &stateFolder)
 {
     folder = stateFolder;
-    for (const QString &direction : Directions)
-        kept[direction] = ValueOrReported(window, ReadKeptWords(fileFor(folder, direction)));
+    QList<Failure> unread;
+    for (const QString &direction : Directions) {
+        Result<QList<KeptWord>> read = ReadKeptWords(fileFor(folder, direction));
+        if (!read)
+            unread.append(read.error());
+        kept[direction] = read.value_or(QList<KeptWord>());
+    }
+    return unread;
 }
 
 bool KeptWordList::isKept(const QString &direction, const QString &word) const
@@ -25,7 +31,7 @@ bool KeptWordList::isKept(const QString &direction, const QString &word) const
     return KeptIndex(kept.value(direction), word) >= 0;
 }
 
-bool KeptWordList::toggle(const QString &direction, const KeptWord &word)
+KeptWordList::Toggled KeptWordList::toggle(const QString &direction, const KeptWord &word)
 {
     QList<KeptWord> &words = kept[direction];
     const qsizetype index = KeptIndex(words, word.word);
@@ -33,11 +39,7 @@ bool KeptWordList::toggle(const QString &direction, const KeptWord &word)
         words.removeAt(index);
     else
         words.append(word);
-    if (!folder.isEmpty()) {
-        if (const Result<> written = WriteKeptWords(fileFor(folder, direction), words); !written)
-            ReportUnsavedStateFile(window, written.error());
-    }
-    return index < 0;
+    return {index < 0, folder.isEmpty() ? Result<>() : WriteKeptWords(fileFor(folder, direction), words)};
 }
 
 QList<KeptWord> KeptWordList::current(const QString &direction, const LineTable &table) const

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-void LookUpHistory::open(const QString &stateFolder)
+QList<Failure> LookUpHistory::open(const QString &stateFolder)
 {
+    QList<Failure> unread;
     folder = stateFolder;
     trail = Trail();
     struct Visit
@@ -15,7 +16,10 @@ void LookUpHistory::open(const QString &stateFolder)
     };
     QList<Visit> visits;
     for (const QString &direction : Directions) {
-        lookUps[direction] = ValueOrReported(window, ReadHistory(StateFile(folder, QStringLiteral("history"), direction)));
+        Result<QList<LookUp>> read = ReadHistory(StateFile(folder, QStringLiteral("history"), direction));
+        if (!read)
+            unread.append(read.error());
+        lookUps[direction] = read.value_or(QList<LookUp>());
         for (const LookUp &lookUp : lookUps[direction])
             visits.append({lookUp.when, {direction, lookUp.word}});
     }
@@ -25,21 +29,22 @@ void LookUpHistory::open(const QString &stateFolder)
         trail.visit(visit.place);
         latest = visit.when;
     }
+    return unread;
 }
 
-void LookUpHistory::record(const Place &place)
+Result<> LookUpHistory::record(const Place &place)
 {
     const bool moved = trail.places.value(trail.at) != place;
     trail.visit(place);
     // Staying on a word is not looking it up again.
     if (!moved)
-        return;
+        return {};
     // The two directions' files are merged by time at the next start: two
     // look-ups never share a time, or their order would be lost.
     const QDateTime now = QDateTime::currentDateTimeUtc();
     latest = latest.isValid() && now <= latest ? latest.addMSecs(1) : now;
     lookUps[place.direction] = WithLookUp(lookUps[place.direction], {place.word, latest});
-    save(place.direction);
+    return save(place.direction);
 }
 
 QStringList LookUpHistory::recent(const QString &direction, qsizetype count) const
@@ -47,20 +52,22 @@ QStringList LookUpHistory::recent(const QString &direction, qsizetype count) con
     return RecentWords(lookUps.value(direction), count);
 }
 
-void LookUpHistory::clear()
+// Both files are written even when the first fails; the first failure is given.
+Result<> LookUpHistory::clear()
 {
     trail = Trail();
+    Result<> cleared;
     for (const QString &direction : Directions) {
         lookUps[direction].clear();
-        save(direction);
+        if (Result<> saved = save(direction); !saved && cleared)
+            cleared = saved;
     }
+    return cleared;
 }
 
-void LookUpHistory::save(const QString &direction)
+Result<> LookUpHistory::save(const QString &direction)
 {
     if (folder.isEmpty())
-        return;
-    if (const Result<> written = WriteHistory(StateFile(folder, QStringLiteral("history"), direction), lookUps[direction]);
-        !written)
-        ReportUnsavedStateFile(window, written.error());
+        return {};
+    return WriteHistory(StateFile(folder, QStringLiteral("history"), direction), lookUps[direction]);
 }

@@ -5,24 +5,21 @@
 
 #include <QHash>
 
-class QWidget;
-
 // The window's look-ups: the trail it goes back and forward on, and each
 // direction's list for the history menu, kept in the state folder when there
-// is one. Failures are told over the window and never stop it.
+// is one. A file that fails never stops it: the look-ups then last as long as
+// the program, and the failure is given back to be told.
 class LookUpHistory
 {
 public:
-    explicit LookUpHistory(QWidget *window)
-        : window(window)
-    {
-    }
-
     /// Reads both directions' look-ups from folder, and starts the trail on
-    /// them in the order they were made, at the latest.
-    void open(const QString &folder);
+    /// them in the order they were made, at the latest. Gives the failures of
+    /// the files that could not be read.
+    QList<Failure> open(const QString &folder);
 
-    void record(const Place &place);
+    /// Adds place to the trail and, when it moved there, to its direction's
+    /// file; a failure is the file's that could not be written.
+    Result<> record(const Place &place);
     std::optional<Place> back() { return trail.back(); }
     std::optional<Place> forward() { return trail.forward(); }
     bool canGoBack() const { return trail.canGoBack(); }
@@ -31,15 +28,14 @@ public:
     /// The head words looked up in direction, latest first, each once.
     QStringList recent(const QString &direction, qsizetype count) const;
     /// Forgets every look-up in both directions.
-    void clear();
+    Result<> clear();
 
 private:
-    void save(const QString &direction);
+    Result<> save(const QString &direction);
 
     // The time of the latest look-up recorded or read.
     QDateTime latest;
 
-    QWidget *window;
     QString folder;
     QHash<QString, QList<LookUp>> lookUps;
     Trail trail;

@@ -4,6 +4,9 @@
 #include "programicon.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,7 @@ struct NextAnswer
 {
     QMessageBox::StandardButton answer;
     QList<Message> *shown;
+    std::function<void()> whileOpen;
 };
 
 QList<NextAnswer> nextAnswers;
@@ -25,16 +29,26 @@ QList<NextAnswer> nextAnswers;
 
 QMessageBox::StandardButton Ask(QWidget *parent, const Message &message)
 {
+    std::optional<NextAnswer> next;
     if (!nextAnswers.isEmpty()) {
-        const NextAnswer next = nextAnswers.takeFirst();
-        next.shown->append(message);
-        return next.answer;
+        next = nextAnswers.takeFirst();
+        next->shown->append(message);
+        if (!next->whileOpen)
+            return next->answer;
     }
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
     // A box with no parent, as at start-up, has no window to take it from.
     box.setWindowIcon(ProgramIcon());
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
+    if (next) {
+        QTimer::singleShot(0, &box, [&box, &next] {
+            next->whileOpen();
+            box.done(next->answer);
+        });
+        box.exec();
+        return next->answer;
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -52,6 +66,15 @@ bool ConfirmDelete(QWidget *parent, const QString &word)
 
 void ReportUnsavedChange(QWidget *parent, const Failure &failure, const DictionarySession &session)
 {
+    if (failure.outdated()) {
+        ShowMessage(parent,
+                    Messages::tr("Perintah tidak dijalankan: kamus ini telah dibaca ulang, diubah, atau diganti "
+                                 "arahnya sejak perintah itu diberikan:\n%1\n\nTidak ada yang ditulis; "
+                                 "silakan ulangi perintah Anda.")
+                        .arg(failure.path),
+                    QMessageBox::Warning);
+        return;
+    }
     if (failure.changedElsewhere()) {
         ShowMessage(parent,
                     Messages::tr("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n%1\n\n"
@@ -74,9 +97,9 @@ void ReportUnreadableDictionary(QWidget *parent, const Failure &failure)
                 QMessageBox::Warning);
 }
 
-void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown)
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown, std::function<void()> whileOpen)
 {
-    nextAnswers.append({answer, &shown});
+    nextAnswers.append({answer, &shown, std::move(whileOpen)});
 }
 
 void clearNextAnswers()

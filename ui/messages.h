@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class DictionarySession;
 struct Failure;
 
@@ -32,7 +34,8 @@ bool ConfirmDelete(QWidget *parent, const QString &word);
 
 /// Tells the user that a change to session's dictionary was not saved,
 /// naming the file and the reason. When the file had changed elsewhere, the
-/// session has read it again; a failure of that read is told next.
+/// session has read it again; a failure of that read is told next. A change
+/// refused as outdated wrote nothing and is to be asked for again.
 void ReportUnsavedChange(QWidget *parent, const Failure &failure, const DictionarySession &session);
 
 /// Tells the user that a dictionary could not be read.
@@ -40,8 +43,10 @@ void ReportUnreadableDictionary(QWidget *parent, const Failure &failure);
 
 /// For tests only: the next message box is not shown but answered with
 /// answer, and what it would have shown is appended to shown. Answers given
-/// ahead queue up and are taken in turn.
-void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown);
+/// ahead queue up and are taken in turn. Given whileOpen, the box is shown
+/// for real, and whileOpen runs in its event loop before it is answered.
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown,
+                   std::function<void()> whileOpen = {});
 
 /// For tests only: drops the answers no message box has taken.
 void clearNextAnswers();

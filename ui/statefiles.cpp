@@ -1,10 +1,10 @@
 #include "statefiles.h"
 
-#include "messages.h"
 #include "setaside.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,24 +21,31 @@ QString StateFile(const QString &folder, const QString &kind, const QString &dir
     return QDir(folder).filePath(QStringLiteral("%1-%2.tsv").arg(kind, direction));
 }
 
-void ReportUnreadableStateFile(QWidget *parent, const Failure &failure)
+QString SetAsideUnreadable(const Failure &failure)
 {
-    // Only a file that was read and found wrong is moved: one that could not
-    // be read at all may be fine.
     if (failure.outcome != Failure::Outcome::BadInput) {
-        ShowMessage(parent, StateFiles::tr("Berkas ini tidak dapat dibaca:\n%1\n\n%2").arg(failure.path, failure.reason),
-                    QMessageBox::Warning);
-        return;
+        return StateFiles::tr("Berkas ini tidak dapat dibaca:\n%1\n\nIsinya tidak dimuat kali ini; berkas itu "
+                              "dibiarkan apa adanya.\n\nRincian: %2")
+            .arg(failure.path, failure.reason);
     }
     const Result<QString> aside = SetAsideDamaged(failure.path);
-    const QString fate = aside ? StateFiles::tr("Berkas itu disisihkan sebagai %1 dan dimulai baru.").arg(*aside)
-                               : StateFiles::tr("Berkas itu tidak dapat disisihkan: %1").arg(aside.error().reason);
-    ShowMessage(parent, StateFiles::tr("Berkas ini rusak:\n%1\n\n%2\n\n%3").arg(failure.path, failure.reason, fate),
-                QMessageBox::Warning);
+    if (!aside) {
+        return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu tidak dapat disisihkan.\n\nRincian: %2; %3")
+            .arg(failure.path, failure.reason, aside.error().reason);
+    }
+    return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu disisihkan sebagai %2 dan dimulai baru.\n\nRincian: %3")
+        .arg(failure.path, *aside, failure.reason);
 }
 
-void ReportUnsavedStateFile(QWidget *parent, const Failure &failure)
+QString UnsavedStateFileText(const Failure &failure)
 {
-    ShowMessage(parent, StateFiles::tr("Berkas ini tidak dapat disimpan:\n%1\n\n%2").arg(failure.path, failure.reason),
-                QMessageBox::Warning);
+    return StateFiles::tr("Berkas ini tidak dapat disimpan:\n%1\n\nRiwayat dan kata disimpan tetap tercatat sampai "
+                          "program ditutup, tetapi tidak untuk lain kali. Bila gagal lagi, hanya baris status yang "
+                          "memberi tahu.\n\nRincian: %2")
+        .arg(failure.path, failure.reason);
+}
+
+QString StateFileFailedAgainText(const Failure &failure)
+{
+    return StateFiles::tr("Masih tidak dapat disimpan: %1").arg(QFileInfo(failure.path).fileName());
 }

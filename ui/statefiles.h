@@ -4,10 +4,9 @@
 
 #include <QStringList>
 
-class QWidget;
-
 // The per-user files the window keeps in its state folder, one per kind and
-// direction, and what the user is told when one of them fails.
+// direction, and what the user is told when one of them fails: what it means
+// in the interface's language, with the system's own words as the detail.
 
 /// The two directions, as the files name them.
 inline const QStringList Directions{QStringLiteral("en-id"), QStringLiteral("id-en")};
@@ -15,20 +14,13 @@ inline const QStringList Directions{QStringLiteral("en-id"), QStringLiteral("id-
 /// folder/kind-direction.tsv, e.g. history-en-id.tsv.
 QString StateFile(const QString &folder, const QString &kind, const QString &direction);
 
-/// Tells the user that a state file could not be read; a damaged one is set
-/// aside first, so that the next write starts it afresh.
-void ReportUnreadableStateFile(QWidget *parent, const Failure &failure);
+/// Sets a damaged state file aside, so that the next write starts it afresh
+/// (one that could not be read at all may be fine, and stays); gives what
+/// the user is told of failure, in the interface's language.
+QString SetAsideUnreadable(const Failure &failure);
 
-/// Tells the user that a state file could not be written.
-void ReportUnsavedStateFile(QWidget *parent, const Failure &failure);
+/// What the user is told of a state file that could not be written.
+QString UnsavedStateFileText(const Failure &failure);
 
-/// read's value; when the read failed, the failure is told and the value is
-/// empty.
-template<typename T>
-T ValueOrReported(QWidget *parent, Result<T> read)
-{
-    if (read)
-        return *std::move(read);
-    ReportUnreadableStateFile(parent, read.error());
-    return T();
-}
+/// The status line's word on a file that failed again, once told of.
+QString StateFileFailedAgainText(const Failure &failure);
