@@ -234,21 +234,35 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
     QFile::remove(floorPath);
 }
 
-qint64 peakResidentKiB()
+// A figure of /proc/self/status in KiB: VmHWM, the peak, or VmRSS, now.
+qint64 residentKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
 
+qint64 peakResidentKiB()
+{
+    return residentKiB("VmHWM");
+}
+
+struct ChildMemory
+{
+    double load = 0;
+    double change = 0;
+    double imports = 0;
+};
+
 // A fresh process, so the figures are this file's alone and not the largest
-// the benchmark has seen: the peaks in MB after the load and after a change.
-std::pair<double, double> childPeakMemory(const QString &path)
+// the benchmark has seen, in MB: the peaks after the load and after a change,
+// and what it holds after three undoable imports.
+ChildMemory childPeakMemory(const QString &path)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -256,13 +270,14 @@ std::pair<double, double> childPeakMemory(const QString &path)
     if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         giveUp(QStringLiteral("the peak memory run on %1 failed").arg(path));
     const QList<QByteArray> kib = child.readAllStandardOutput().simplified().split(' ');
-    bool loadOk = false;
-    bool changeOk = false;
-    const double load = kib.value(0).toDouble(&loadOk);
-    const double change = kib.value(1).toDouble(&changeOk);
-    if (!loadOk || !changeOk || load <= 0)
-        giveUp(QStringLiteral("the peak memory run on %1 printed no figures").arg(path));
-    return {load * 1024 / 1e6, change * 1024 / 1e6};
+    ChildMemory megabytes;
+    for (auto [at, figure] : {std::pair {0, &ChildMemory::load}, {1, &ChildMemory::change}, {2, &ChildMemory::imports}}) {
+        bool ok = false;
+        megabytes.*figure = kib.value(at).toDouble(&ok) * 1024 / 1e6;
+        if (!ok || megabytes.*figure <= 0)
+            giveUp(QStringLiteral("the peak memory run on %1 printed no figures").arg(path));
+    }
+    return megabytes;
 }
 
 } // namespace
@@ -281,9 +296,10 @@ SizeFigures MeasureSize(frmMain &window, const SyntheticDictionary &dictionary, 
     figures.find = MeasureFind(dictionary);
     measureChanges(window, dictionary, path + QStringLiteral(".floor"), repeats.changeCycles, figures);
     for (int run = 0; run < repeats.peakMemoryRuns; ++run) {
-        const auto [load, change] = childPeakMemory(path);
-        figures.peakMemory.add(load);
-        figures.peakMemoryChange.add(change);
+        const ChildMemory memory = childPeakMemory(path);
+        figures.peakMemory.add(memory.load);
+        figures.peakMemoryChange.add(memory.change);
+        figures.memoryImports.add(memory.imports);
     }
     if (QFile file(path); !file.open(QIODevice::ReadOnly) || file.readAll() != dictionary.bytes)
         giveUp(QStringLiteral("the changes did not leave %1 as it was").arg(path));
@@ -295,7 +311,7 @@ Samples MeasureEmptyPeakMemory(const QString &path, int runs)
     writeFile(path, {});
     Samples peaks;
     for (int run = 0; run < runs; ++run)
-        peaks.add(childPeakMemory(path).first);
+        peaks.add(childPeakMemory(path).load);
     return peaks;
 }
 
@@ -318,6 +334,22 @@ int PeakMemoryChild(const QString &path)
         giveUp(QStringLiteral("the word added to %1 is not selected").arg(path));
     check(window.session().remove(window.session().target(window.lstData->selectedPosition())));
 
-    std::printf("%lld %lld\n", static_cast<long long>(afterLoad), static_cast<long long>(afterChange));
+    // What the window holds, not its peak while it writes: each undo step
+    // is to cost what its import added, not copies of the file.
+    constexpr int Imports = 3;
+    for (int import = 0; import < Imports; ++import) {
+        NewEntries added;
+        for (int entry = 0; entry < 100; ++entry)
+            added.entries.append(QByteArray("bench") + QByteArray::number(import * 100 + entry) + "import",
+                                 "a meaning imported by the benchmark");
+        check(window.session().importEntries(window.session().target(), added, QStringLiteral("bench")));
+    }
+    paintQueued(window);
+    const qint64 afterImports = residentKiB("VmRSS");
+    for (int import = 0; import < Imports; ++import)
+        check(window.session().undo());
+
+    std::printf("%lld %lld %lld\n", static_cast<long long>(afterLoad), static_cast<long long>(afterChange),
+                static_cast<long long>(afterImports));
     return EXIT_SUCCESS;
 }

@@ -39,6 +39,8 @@ struct SizeFigures
     Samples floorWrite;
     Samples peakMemory;
     Samples peakMemoryChange;
+    // Resident, not peak, after three undoable imports.
+    Samples memoryImports;
     FindFigures find;
 };
 
@@ -55,5 +57,6 @@ Samples MeasureEmptyPeakMemory(const QString &path, int runs);
 
 /// In a fresh process: opens the window on path and prints the peak resident
 /// memory in kB after the load, then after one change (which a second change
-/// undoes). Returns the exit code; throws BenchFailure.
+/// undoes), then the memory it holds after three undoable imports of 100 new
+/// entries each (which are undone). Returns the exit code; throws BenchFailure.
 int PeakMemoryChild(const QString &path);

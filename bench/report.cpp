@@ -93,6 +93,7 @@ void PrintFigures(const BenchFigures &all)
             printRow(row.name, *row.samples, row.unit);
         printRow("rss", figures.peakMemory, "MB");
         printRow("rss_change", figures.peakMemoryChange, "MB");
+        printRow("rss_imports", figures.memoryImports, "MB");
     }
     std::printf("\nstart-up, an empty dictionary and the toolkit's floor\n");
     printRow("startup", all.startup.full, "ms");
@@ -123,6 +124,7 @@ void PrintFigures(const BenchFigures &all)
             printLines(QStringLiteral("%1_%2").arg(QLatin1String(row.name)).arg(entries), *row.samples, row.unit);
         std::printf("rss_%lld %.1f MB\n", entries, figures.peakMemory.median());
         std::printf("rss_change_%lld %.1f MB\n", entries, figures.peakMemoryChange.median());
+        std::printf("rss_imports_%lld %.1f MB\n", entries, figures.memoryImports.median());
     }
     printLines(QStringLiteral("startup_%1").arg(all.sizes.back().entries), all.startup.full, "ms");
     printLines(QStringLiteral("startup_empty"), all.startup.empty, "ms");
@@ -184,6 +186,8 @@ bool PrintTargets(const BenchFigures &all)
                   1.3 * file, "MB");
     targets.check(QStringLiteral("rss_change at %1 - rss_empty <= 1.5 x file").arg(at),
                   largest.peakMemoryChange.median() - empty, 1.5 * file, "MB");
+    targets.check(QStringLiteral("rss_imports at %1 - rss_empty <= 1.5 x file").arg(at),
+                  largest.memoryImports.median() - empty, 1.5 * file, "MB");
     const ImportFigures &imported = all.import;
     targets.check(QStringLiteral("import at %1 <= 8 x floor_split + floor_write of its file").arg(imported.entries),
                   imported.import.median(), 8 * imported.floorSplit.median() + imported.floorWrite.median(), "ms");

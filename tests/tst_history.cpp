@@ -14,8 +14,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The history and the kept words in a real window over small dictionaries,
 // with the user's state in a folder of its own that a new window reads again.
@@ -48,6 +52,8 @@ private slots:
     void withoutAStateFolderNothingIsWritten();
     void aDamagedFileIsSetAside_data();
     void aDamagedFileIsSetAside();
+    void aFailingFileIsToldOnce_data();
+    void aFailingFileIsToldOnce();
     void ctrlDKeepsAndTakesOutTheEntry();
     void keptWordsListGoesToTheChosenWord();
     void exportIsWhatAFlashCardProgramImports();
@@ -380,6 +386,63 @@ void TestHistory::aDamagedFileIsSetAside()
     QVERIFY(QFile::exists(state(name)));
     openWindow();
     QCOMPARE(messages.size(), 1);
+}
+
+namespace {
+
+// Makes path unwritable even for root, whose writes no mode bit stops.
+bool makeUnwritable(const QString &path, bool unwritable)
+{
+    if (geteuid() != 0)
+        return chmod(qPrintable(path), unwritable ? 0444 : 0644) == 0;
+    return QProcess::execute("chattr", {unwritable ? "+i" : "-i", path}) == 0;
+}
+
+} // namespace
+
+void TestHistory::aFailingFileIsToldOnce_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("told");
+
+    // Unreadable from the start, then unwritable at every look-up.
+    QTest::newRow("a folder in its place") << true << "Berkas ini tidak dapat dibaca:\n";
+    QTest::newRow("a read-only file") << false << "Berkas ini tidak dapat disimpan:\n";
+}
+
+// One box for the file a session, in the interface's language with the
+// system's words as the detail; every later failure only on the status line.
+void TestHistory::aFailingFileIsToldOnce()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, told);
+    const QString file = state("history-en-id.tsv");
+    if (folder) {
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        writeBytes(file, "");
+        if (!makeUnwritable(file, true))
+            QSKIP("this file system cannot make a file unwritable");
+    }
+    for (int box = 0; box < 6; ++box)
+        setNextAnswer(QMessageBox::Ok, messages);
+
+    openWindow();
+    for (const char *word : {"dog", "go", "tree", "study"})
+        lookUp(word);
+    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    if (!folder)
+        QVERIFY(makeUnwritable(file, false));
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith(told + file + "\n\n"), qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.contains("\n\nRincian: "), qPrintable(messages[0].text));
+    QCOMPARE(window->lblStatus->text(), "Masih tidak dapat disimpan: history-en-id.tsv");
+    // The look-ups are kept while the program runs, and the kept word in its
+    // own file.
+    QCOMPARE(historyMenu().mid(0, 4), QStringList({"study", "tree", "go", "dog"}));
+    QVERIFY(window->lblKept->isVisible());
+    QVERIFY(QFile::exists(state("kept-en-id.tsv")));
 }
 
 void TestHistory::ctrlDKeepsAndTakesOutTheEntry()

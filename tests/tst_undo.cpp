@@ -237,29 +237,35 @@ void TestUndo::importIsOneStepOfTheHistory_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("before"); // a change made before the import; none when empty
+    QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QByteArray>("imported");
     QTest::addColumn<QString>("undoneTo");
 
+    const QByteArray apple = "Apple\tapel\n";
     QTest::newRow("after an add, which stays undoable behind it")
-        << QByteArray("banana\tpisang\r\n") << "add cherry ceri"
+        << QByteArray("banana\tpisang\r\n") << "add cherry ceri" << apple
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << "tambah \"cherry\"";
     QTest::newRow("an untidy file comes back as it was")
-        << QByteArray("banana\tpisang\r\n\r\nzebra\tkuda belang") << ""
+        << QByteArray("banana\tpisang\r\n\r\nzebra\tkuda belang") << "" << apple
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\nzebra\tkuda belang\r\n") << "";
-    QTest::newRow("an empty file comes back empty") << QByteArray() << "" << QByteArray("apple\tapel\r\n") << "";
+    QTest::newRow("an empty file comes back empty") << QByteArray() << "" << apple << QByteArray("apple\tapel\r\n") << "";
+    QTest::newRow("entries before, among and after the others, out of order")
+        << QByteArray("banana\tpisang\r\ndate\tkurma\r\n") << "" << QByteArray("zebra\tkuda\ncherry\tceri\nApple\tapel\n")
+        << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\ndate\tkurma\r\nzebra\tkuda\r\n") << "";
 }
 
 void TestUndo::importIsOneStepOfTheHistory()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, before);
+    QFETCH(QByteArray, source);
     QFETCH(QByteArray, imported);
     QFETCH(QString, undoneTo);
     open(file);
     if (!before.isEmpty())
         change(before);
     const QByteArray beforeImport = readBytes(path());
-    import("Apple\tapel\n");
+    import(source);
     QCOMPARE(readBytes(path()), imported);
     QCOMPARE(window->session().undoDescription(), "impor s.tsv");
 

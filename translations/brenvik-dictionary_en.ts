@@ -287,6 +287,16 @@ The dictionary has not changed.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Perintah tidak dijalankan: kamus ini telah dibaca ulang, diubah, atau diganti arahnya sejak perintah itu diberikan:
+%1
+
+Tidak ada yang ditulis; silakan ulangi perintah Anda.</source>
+        <translation>The command was not carried out: this dictionary was read again, changed, or the direction switched since the command was given:
+%1
+
+Nothing was written; please give the command again.</translation>
+    </message>
 </context>
 <context>
     <name>SearchHint</name>
@@ -313,43 +323,61 @@ The dictionary has not changed.</translation>
         <source>Berkas ini tidak dapat dibaca:
 %1
 
-%2</source>
+Isinya tidak dimuat kali ini; berkas itu dibiarkan apa adanya.
+
+Rincian: %2</source>
         <translation>This file could not be read:
 %1
 
-%2</translation>
-    </message>
-    <message>
-        <source>Berkas itu disisihkan sebagai %1 dan dimulai baru.</source>
-        <translation>It was set aside as %1 and started afresh.</translation>
-    </message>
-    <message>
-        <source>Berkas itu tidak dapat disisihkan: %1</source>
-        <translation>It could not be set aside: %1</translation>
+What it holds was not loaded this time; the file is left as it is.
+
+Details: %2</translation>
     </message>
     <message>
         <source>Berkas ini rusak:
 %1
 
-%2
+Berkas itu tidak dapat disisihkan.
 
-%3</source>
+Rincian: %2; %3</source>
         <translation>This file is damaged:
 %1
 
-%2
+The file could not be set aside.
 
-%3</translation>
+Details: %2; %3</translation>
+    </message>
+    <message>
+        <source>Berkas ini rusak:
+%1
+
+Berkas itu disisihkan sebagai %2 dan dimulai baru.
+
+Rincian: %3</source>
+        <translation>This file is damaged:
+%1
+
+The file was set aside as %2 and started afresh.
+
+Details: %3</translation>
     </message>
     <message>
         <source>Berkas ini tidak dapat disimpan:
 %1
 
-%2</source>
+Riwayat dan kata disimpan tetap tercatat sampai program ditutup, tetapi tidak untuk lain kali. Bila gagal lagi, hanya baris status yang memberi tahu.
+
+Rincian: %2</source>
         <translation>This file could not be saved:
 %1
 
-%2</translation>
+The history and kept words are still remembered until the program is closed, but not for next time. If it fails again, only the status line says so.
+
+Details: %2</translation>
+    </message>
+    <message>
+        <source>Masih tidak dapat disimpan: %1</source>
+        <translation>Still could not be saved: %1</translation>
     </message>
 </context>
 <context>
