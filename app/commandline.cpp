@@ -28,14 +28,17 @@ struct Options
                              QStringLiteral("FILE")};
     QCommandLineOption reverse {QStringLiteral("reverse"), QStringLiteral("Make each translation a head word instead.")};
     QCommandLineOption lookup {QStringLiteral("lookup"),
-                               QStringLiteral("Print the entry WORD reaches: the head word, its base form or the closest"
-                                              " spelling, then the meaning."),
+                               QStringLiteral("Print the entry WORD reaches: the head word, else its base form, else,"
+                                              " for a word of neither language, the closest spelling; then the"
+                                              " meaning. Exit 1 when it is not in the dictionary."),
                                QStringLiteral("WORD")};
     QCommandLineOption suggest {QStringLiteral("suggest"),
-                                QStringLiteral("Print up to ten head words for WORD: base forms, then spellings."),
+                                QStringLiteral("Print up to ten head words for WORD: base forms, then, for a word"
+                                               " of neither language, spellings."),
                                 QStringLiteral("WORD")};
     QCommandLineOption direction {QStringLiteral("direction"),
-                                  QStringLiteral("The dictionary to look in: en-id (the default) or id-en. With"
+                                  QStringLiteral("The dictionary to look in: en-id or id-en; without it --lookup"
+                                                 " looks in en-id, then in id-en. With"
                                                  " --export, the language of FILE's head words: English for en-id,"
                                                  " Indonesian for id-en; when not given, id-en if FILE's name begins"
                                                  " with it, else en-id."),

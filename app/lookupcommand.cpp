@@ -5,11 +5,13 @@
 #include "irregularforms.h"
 #include "linetable.h"
 #include "lookupword.h"
+#include "wordcheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -18,6 +20,7 @@ struct OpenDictionary
     LineTable table;
     Language language;
     IrregularForms irregular;
+    QString direction;
 };
 
 QString defaultDictionary(const QString &fileName)
@@ -28,17 +31,26 @@ QString defaultDictionary(const QString &fileName)
 }
 
 // Only read: a look-up never makes or tidies a file.
-Result<OpenDictionary> openDictionary(const LookupRequest &request)
+Result<OpenDictionary> openDictionary(const QString &direction, const QString &file)
 {
-    const bool english = request.direction == QLatin1String("en-id");
-    const QString path = request.dictionary.isEmpty()
-        ? defaultDictionary(english ? QStringLiteral("en-id.kvx") : QStringLiteral("id-en.kvx"))
-        : request.dictionary;
+    const bool english = direction == QLatin1String("en-id");
+    const QString path = file.isEmpty() ? defaultDictionary(direction + QStringLiteral(".kvx")) : file;
     Result<LineTable> table = ReadLineTable(path);
     if (!table)
         return std::unexpected(table.error());
-    return OpenDictionary{*std::move(table), english ? Language::English : Language::Indonesian,
-                          english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms()};
+    return OpenDictionary {*std::move(table), english ? Language::English : Language::Indonesian,
+                           english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms(),
+                           direction};
+}
+
+SearchedDictionary searched(const OpenDictionary &open, const WordChecks &words)
+{
+    return {open.table, open.language, open.irregular, words.of(open.language)};
+}
+
+QString otherDirection(const QString &direction)
+{
+    return direction == QLatin1String("en-id") ? QStringLiteral("id-en") : QStringLiteral("en-id");
 }
 
 void print(FILE *stream, const QString &text)
@@ -47,24 +59,50 @@ void print(FILE *stream, const QString &text)
     std::fputc('\n', stream);
 }
 
+QString howReached(const LookedUp &found)
+{
+    switch (found.how) {
+    case LookedUp::How::HeadWord:
+        return QStringLiteral("exact");
+    case LookedUp::How::BaseForm:
+        return found.reached.parts.isEmpty() ? QStringLiteral("base form")
+                                             : QStringLiteral("base form: %1").arg(found.reached.parts);
+    case LookedUp::How::Spelling:
+        return QStringLiteral("spelling");
+    case LookedUp::How::Nothing:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 Result<> RunLookupCommand(const LookupRequest &request)
 {
-    const Result<OpenDictionary> open = openDictionary(request);
-    if (!open)
-        return std::unexpected(open.error());
-    const LineTable &table = open->table;
-    const LookedUp found = LookUpWord(table, open->language, request.word, open->irregular);
-    const Offer &offer = found.reached;
-    if (found.how == LookedUp::How::BaseForm)
-        print(stderr, offer.parts.isEmpty() ? QStringLiteral("%1 → %2").arg(request.word, offer.headWord)
-                                            : QStringLiteral("%1 → %2 (%3)").arg(request.word, offer.headWord, offer.parts));
-    if (found.how == LookedUp::How::Spelling)
-        print(stderr, QStringLiteral("%1 → %2 (spelling)").arg(request.word, offer.headWord));
+    const QString first = request.direction.isEmpty() ? QStringLiteral("en-id") : request.direction;
+    const Result<OpenDictionary> shown = openDictionary(first, request.dictionary);
+    if (!shown)
+        return std::unexpected(shown.error());
+    // Both dictionaries, unless one was named; one that cannot be read is
+    // not searched.
+    std::optional<OpenDictionary> other;
+    if (request.direction.isEmpty() && request.dictionary.isEmpty()) {
+        if (Result<OpenDictionary> opened = openDictionary(otherDirection(first), QString()))
+            other = *std::move(opened);
+    }
+    const WordChecks words {WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian)};
+    const SearchedDictionary inShown = searched(*shown, words);
+    std::optional<SearchedDictionary> inOther;
+    if (other)
+        inOther.emplace(searched(*other, words));
+    const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
     if (found.how == LookedUp::How::Nothing)
-        return Fail(QString(), QStringLiteral("no entry for '%1'").arg(request.word));
-    const QString line = table.at(offer.position);
+        return Fail(QString(), QStringLiteral("'%1' is not in the dictionary").arg(request.word));
+    const OpenDictionary &answered = found.inOther ? *other : *shown;
+    print(stderr, QStringLiteral("%1 → %2 (%3%4) in %5")
+                      .arg(request.word, found.reached.headWord, howReached(found),
+                           found.inOther ? QStringLiteral(", the other direction") : QString(), answered.direction));
+    const QString line = answered.table.at(found.reached.position);
     print(stdout, HeadWord(line).toString());
     // A terminal ends lines with LF alone.
     print(stdout, DisplayText(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -73,10 +111,13 @@ Result<> RunLookupCommand(const LookupRequest &request)
 
 Result<> RunSuggestCommand(const LookupRequest &request)
 {
-    const Result<OpenDictionary> open = openDictionary(request);
+    const QString direction = request.direction.isEmpty() ? QStringLiteral("en-id") : request.direction;
+    const Result<OpenDictionary> open = openDictionary(direction, request.dictionary);
     if (!open)
         return std::unexpected(open.error());
-    for (const Offer &offer : Suggestions(open->table, open->language, request.word, open->irregular, 10))
+    const WordChecks words {WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian)};
+    const Language otherLanguage = open->language == Language::English ? Language::Indonesian : Language::English;
+    for (const Offer &offer : SuggestionsFor(searched(*open, words), &words.of(otherLanguage), request.word, 10))
         print(stdout, offer.headWord);
     return {};
 }

@@ -8,18 +8,22 @@
 struct LookupRequest
 {
     QString word;
-    /// "en-id" or "id-en": which dictionary, and so the language of its head words.
-    QString direction = QStringLiteral("en-id");
+    /// "en-id" or "id-en": which dictionary, and so the language of its head
+    /// words; empty for en-id, where a look-up also searches id-en.
+    QString direction;
     /// The dictionary file; empty for the one the window would open.
     QString dictionary;
 };
 
-/// Prints the head word the word reaches (itself, else its first base form,
-/// else its first spelling suggestion) and then its meaning as the window
-/// shows it; how it got there goes to stderr. A word that reaches nothing is
-/// a Failure, as is a dictionary that cannot be read.
+/// Prints the head word the word reaches, by the rule the window follows, and
+/// then its meaning as the window shows it; how and in which direction it got
+/// there goes to stderr. Without a direction or a file named, both
+/// directions are searched. A word that reaches nothing, a word of its
+/// language not in the dictionary among them, is a Failure, as is a
+/// dictionary that cannot be read.
 Result<> RunLookupCommand(const LookupRequest &request);
 
 /// Prints up to ten head words for the word, one a line, best first: its base
-/// forms, then its spelling suggestions. None for a head word itself.
+/// forms, then, for a word of neither language, its spelling suggestions.
+/// None for a head word itself.
 Result<> RunSuggestCommand(const LookupRequest &request);

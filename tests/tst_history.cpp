@@ -42,6 +42,8 @@ private slots:
     void whatCountsAsALookUp_data();
     void whatCountsAsALookUp();
     void typingCountsOnlyTheWordRestedOn();
+    void theEntryAMissLeftIsNoLookUp_data();
+    void theEntryAMissLeftIsNoLookUp();
     void startingAndSwitchingAreNoLookUps();
     void backAndForwardAcrossDirections();
     void aNewLookUpDropsTheWayForward();
@@ -158,6 +160,35 @@ void TestHistory::whatCountsAsALookUp()
 
     QCOMPARE(selected(), counted);
     QCOMPARE(historyMenu(), QStringList(counted));
+}
+
+void TestHistory::theEntryAMissLeftIsNoLookUp_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("a second on it") << "rest";
+    QTest::newRow("a word handed over") << "handed";
+}
+
+// "dig" is an English word no head word is or begins with: the list stays
+// on dog, where "d" took it, and dog was never sought.
+void TestHistory::theEntryAMissLeftIsNoLookUp()
+{
+    QFETCH(QString, how);
+
+    if (how == "handed") {
+        window->lookUp("dig");
+    } else {
+        QTest::keyClicks(window->txtCari, "dig");
+        if (how == "enter")
+            QTest::keyClick(window->txtCari, Qt::Key_Return);
+        else
+            QTest::qWait(1500);
+    }
+
+    QCOMPARE(selected(), how == "handed" ? "cat" : "dog");
+    QCOMPARE(historyMenu(), QStringList());
 }
 
 void TestHistory::typingCountsOnlyTheWordRestedOn()

@@ -28,6 +28,8 @@ private slots:
     void suggest_data();
     void suggest();
     void unreadableDictionaryIsReported();
+    void withoutADirectionBothAreSearched_data();
+    void withoutADirectionBothAreSearched();
 
 private:
     int run(const QStringList &arguments);
@@ -60,19 +62,28 @@ void TestLookupCommand::lookup_data()
     QTest::addColumn<QByteArray>("how");
 
     QTest::newRow("a head word, its case ignored") << "id-en" << "Rumah" << 0 << QByteArray("rumah\nrumah =\nhouse\n")
-                                                  << QByteArray();
+                                                  << QByteArray("Rumah → rumah (exact) in id-en");
     QTest::newRow("a meaning of two parts shows as the window shows it")
-        << "en-id" << "go" << 0 << QByteArray("go\ngo =\npergi =\nberangkat\n") << QByteArray();
-    QTest::newRow("an affixed word reaches its root")
-        << "id-en" << "membacakan" << 0 << QByteArray("baca\nbaca =\nread\n") << QByteArray("membacakan → baca");
+        << "en-id" << "go" << 0 << QByteArray("go\ngo =\npergi =\nberangkat\n") << QByteArray("(exact) in en-id");
+    QTest::newRow("an affixed word reaches its root") << "id-en" << "membacakan" << 0 << QByteArray("baca\nbaca =\nread\n")
+                                                     << QByteArray("membacakan → baca (base form: ");
     QTest::newRow("a base form beats a longer head word")
-        << "id-en" << "makanan" << 0 << QByteArray("makan\nmakan =\neat\n") << QByteArray("makanan → makan");
-    QTest::newRow("an irregular form reaches its base") << "en-id" << "children" << 0
-                                                        << QByteArray("child\nchild =\nanak\n") << QByteArray("→ child");
-    QTest::newRow("a misspelling reaches the nearest head word")
-        << "id-en" << "rumha" << 0 << QByteArray("rumah\nrumah =\nhouse\n") << QByteArray("rumha → rumah (spelling)");
+        << "id-en" << "makanan" << 0 << QByteArray("makan\nmakan =\neat\n") << QByteArray("makanan → makan (base form");
+    QTest::newRow("an irregular form reaches its base")
+        << "en-id" << "children" << 0 << QByteArray("child\nchild =\nanak\n") << QByteArray("children → child (base form");
+    QTest::newRow("a misspelling reaches the nearest head word") << "id-en" << "rumha" << 0
+                                                                 << QByteArray("rumah\nrumah =\nhouse\n")
+                                                                 << QByteArray("rumha → rumah (spelling) in id-en");
     QTest::newRow("nothing near is no entry") << "id-en" << "xyzzy" << 1 << QByteArray()
-                                              << QByteArray("no entry for 'xyzzy'");
+                                              << QByteArray("'xyzzy' is not in the dictionary");
+    // A word of its language one letter from a head word is missing, not
+    // misspelt: the look-alike is no answer.
+    QTest::newRow("an English word near a head word") << "en-id" << "stud" << 1 << QByteArray()
+                                                      << QByteArray("'stud' is not in the dictionary");
+    QTest::newRow("an Indonesian word near a head word") << "id-en" << "ramai" << 1 << QByteArray()
+                                                         << QByteArray("'ramai' is not in the dictionary");
+    QTest::newRow("a word of the other language") << "en-id" << "rumah" << 1 << QByteArray()
+                                                  << QByteArray("'rumah' is not in the dictionary");
 }
 
 void TestLookupCommand::lookup()
@@ -99,7 +110,9 @@ void TestLookupCommand::suggest_data()
 
     QTest::newRow("base forms") << "en-id" << "children" << QByteArray("child\n");
     QTest::newRow("spellings, best first") << "id-en" << "rumha" << QByteArray("rumah\nramah\n");
-    QTest::newRow("base forms before spellings") << "en-id" << "studies" << QByteArray("study\nstudied\n");
+    QTest::newRow("base forms before spellings") << "en-id" << "studyed" << QByteArray("study\nstudied\n");
+    QTest::newRow("no spellings for a word of its language") << "en-id" << "studies" << QByteArray("study\n");
+    QTest::newRow("no spellings for a word of the other language") << "en-id" << "rumah" << QByteArray();
     QTest::newRow("none for a head word") << "id-en" << "rumah" << QByteArray();
     QTest::newRow("none for nothing near") << "id-en" << "xyzzy" << QByteArray();
 }
@@ -124,6 +137,36 @@ void TestLookupCommand::unreadableDictionaryIsReported()
     QVERIFY2(err.startsWith("brenvik-dictionary: " + missing.toUtf8()), err.constData());
     QCOMPARE(out, QByteArray());
     QVERIFY2(!QFileInfo::exists(missing), "a look-up made the file it could not read");
+}
+
+void TestLookupCommand::withoutADirectionBothAreSearched_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("headWord");
+    QTest::addColumn<QByteArray>("how");
+
+    // Each step in English-Indonesian, then in Indonesian-English, before the
+    // next: an Indonesian head word beats an English look-alike.
+    QTest::newRow("a head word of English-Indonesian") << "house" << QByteArray("house") << QByteArray("(exact) in en-id");
+    QTest::newRow("a head word of Indonesian-English only")
+        << "desa" << QByteArray("desa") << QByteArray("desa → desa (exact, the other direction) in id-en");
+    QTest::newRow("an English base form") << "villages" << QByteArray("village") << QByteArray("(base form: village · -s) in en-id");
+    QTest::newRow("an Indonesian base form")
+        << "rumahnya" << QByteArray("rumah") << QByteArray("(base form: rumah · -nya, the other direction) in id-en");
+}
+
+// Over the starter dictionaries beside the program, which hold the
+// hand-written entries whatever else the build found.
+void TestLookupCommand::withoutADirectionBothAreSearched()
+{
+    QFETCH(QString, word);
+    QFETCH(QByteArray, headWord);
+    QFETCH(QByteArray, how);
+
+    QCOMPARE(run({"--lookup", word}), 0);
+
+    QCOMPARE(out.split('\n').value(0), headWord);
+    QVERIFY2(err.contains(how), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLookupCommand)

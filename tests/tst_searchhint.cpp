@@ -86,6 +86,10 @@ void TestSearchHint::hintForTheText_data()
     QTest::newRow("a capital and punctuation around an inflected word") << "en-id" << "\"Children\"" << "→ child";
     QTest::newRow("a misspelling offers the head words near it") << "id-en" << "rumha" << "Mungkin maksud Anda: rumah";
     QTest::newRow("nothing near says so") << "id-en" << "xyzzy" << "Tidak ada: xyzzy";
+    // A word of either language is missing, not misspelt: no look-alike.
+    QTest::newRow("an Indonesian word near a head word is missing") << "id-en" << "ramai" << "ramai: tidak ada di kamus ini";
+    QTest::newRow("an English word near a head word is missing") << "en-id" << "stub" << "stub: tidak ada di kamus ini";
+    QTest::newRow("a word of the other language is missing") << "en-id" << "rumah" << "rumah: tidak ada di kamus ini";
     QTest::newRow("a head word has no hint") << "en-id" << "run" << "";
     QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
     QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";
@@ -124,6 +128,7 @@ void TestSearchHint::enterChoosesTheFirstOffer_data()
     // The design's search stands: the found or the kept entry stays.
     QTest::newRow("a head word stays") << "id-en" << "ramah" << "ramah";
     QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en" << "xyzzy" << "baca";
+    QTest::newRow("a missing word offers nothing and keeps the entry") << "id-en" << "ramai" << "ramah";
     QTest::newRow("the start of a head word stays on it") << "id-en" << "ruma" << "rumah";
 }
 

@@ -6,6 +6,7 @@
 #include "frmcariarti.h"
 #include "focusring.h"
 #include "frmedit.h"
+#include "headwordposition.h"
 #include "importdialogs.h"
 #include "lineeditaccessible.h"
 #include "lookupword.h"
@@ -336,9 +337,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtCari && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            // A look-up when it reaches an entry: one the text begins, or an
+            // offer of the hint; not the entry a miss left in view.
+            const bool offered = lblHint->firstOffer() >= 0;
             hintChosen(lblHint->firstOffer());
             chooseHintedWord();
-            recordLookUp();
+            if (offered || isSought())
+                recordLookUp();
             return true;
         }
         int keyCode = keyEvent->key();
@@ -650,21 +655,29 @@ void frmMain::lookUp(const QString &word)
 
 void frmMain::lookUpNow(const QString &word)
 {
-    const auto reached = [this, &word](const LineTable &table, Language language) {
-        return LookUpWord(table, language, word, lblHint->irregularFormsOf(language));
-    };
-    if (reached(dictionary.lines(), headWordLanguage).how == LookedUp::How::Nothing) {
-        const bool english = headWordLanguage == Language::English;
-        const Result<LineTable> other =
-            ReadLineTable(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
-        if (other && reached(*other, english ? Language::Indonesian : Language::English).how != LookedUp::How::Nothing)
-            (english ? mnuIdEn : mnuEnId)->setChecked(true);
-    }
+    const bool english = headWordLanguage == Language::English;
+    const Language otherLanguage = english ? Language::Indonesian : Language::English;
+    const WordChecks &words = lblHint->wordChecks();
+    const SearchedDictionary shown {dictionary.lines(), headWordLanguage, lblHint->irregularFormsOf(headWordLanguage),
+                                    words.of(headWordLanguage)};
+    // Only read: the other dictionary is opened for real once it answers.
+    const Result<LineTable> otherTable =
+        ReadLineTable(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
+    std::optional<SearchedDictionary> other;
+    if (otherTable)
+        other.emplace(*otherTable, otherLanguage, lblHint->irregularFormsOf(otherLanguage), words.of(otherLanguage));
+    const LookedUp found = LookUpWord(shown, other ? &*other : nullptr, word);
+    // As F1 or F2 would, which says so.
+    if (found.inOther)
+        (english ? mnuIdEn : mnuEnId)->setChecked(true);
     txtCari->setText(word);
-    const LookedUp found = reached(dictionary.lines(), headWordLanguage);
     if (found.how == LookedUp::How::Nothing)
         return;
-    (void)lstData->setSelectedPosition(int(found.reached.position));
+    const qsizetype position = found.inOther ? HeadWordPosition(dictionary.lines(), found.reached.headWord)
+                                             : found.reached.position;
+    if (position < 0)
+        return;
+    (void)lstData->setSelectedPosition(int(position));
     // Asked for by name, the entry is looked up; a kept word remembers the
     // word it was reached from through a base form.
     if (found.how == LookedUp::How::BaseForm) {

@@ -134,6 +134,7 @@ private:
     QString direction() const;
     bool isHistoryKey(const QKeySequence &pressed) const;
     bool noteInput(QObject *watched, QEvent *event);
+    bool isSought() const;
     void selectionChanged();
     void hintChosen(qsizetype position);
     void goTo(const Place &place);

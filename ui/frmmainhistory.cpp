@@ -66,9 +66,14 @@ void frmMain::createHistoryMenu()
     restTimer.setSingleShot(true);
     restTimer.setInterval(1000);
     // Time spent in a dialog is not time spent on the entry: counted, if at
-    // all, once the dialog's command is done.
-    connect(&restTimer, &QTimer::timeout, this,
-            [this] { modalWait.run(QStringLiteral("rest"), [this] { recordLookUp(); }); });
+    // all, once the dialog's command is done. An entry a miss left in view
+    // was never sought.
+    connect(&restTimer, &QTimer::timeout, this, [this] {
+        modalWait.run(QStringLiteral("rest"), [this] {
+            if (isSought())
+                recordLookUp();
+        });
+    });
     connect(lstData, &WordList::selectionEvent, this, &frmMain::selectionChanged);
     // A load or an edit shows its entry without the user choosing it.
     connect(&dictionary, &DictionarySession::tableChanged, this, [this] {
@@ -163,6 +168,14 @@ void frmMain::recordLookUp()
     if (const QString word = lstData->selectedText(); !word.isEmpty())
         tellUnsaved(history.record({direction(), word}));
     updateNavigation();
+}
+
+// Whether the entry selected is one the search text leads to: its head word
+// begins with the text, or there is no text.
+bool frmMain::isSought() const
+{
+    const QString text = txtCari->text().trimmed();
+    return text.isEmpty() || lstData->selectedText().startsWith(text, Qt::CaseInsensitive);
 }
 
 void frmMain::selectionChanged()

@@ -1,5 +1,7 @@
 #include "searchhint.h"
 
+#include "lookupword.h"
+
 #include <QPalette>
 #include <QTextDocumentFragment>
 
@@ -52,6 +54,8 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         clear();
         return;
     }
+    if (!checks.valid())
+        checks = ReadInstalledWordChecks();
     const Finding finding = FindBaseForms(table, language, text, irregularFormsOf(language));
     if (finding.exact >= 0) {
         clear();
@@ -76,6 +80,13 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         return;
     }
     clear();
+    // A word of either language is missing, not misspelt: no look-alike is
+    // offered for it.
+    const Language other = language == Language::English ? Language::Indonesian : Language::English;
+    if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(other))) {
+        show(tr("%1: tidak ada di kamus ini").arg(text.trimmed().toHtmlEscaped()), {}, {});
+        return;
+    }
     searched = table;
     searchedWord = finding.word;
     searchedText = text.trimmed();
@@ -166,6 +177,13 @@ void SearchHint::resizeEvent(QResizeEvent *event)
 qsizetype SearchHint::firstOffer() const
 {
     return offers.isEmpty() ? -1 : offers.first().position;
+}
+
+const WordChecks &SearchHint::wordChecks()
+{
+    if (!checks.valid())
+        checks = ReadInstalledWordChecks();
+    return checks.get();
 }
 
 const IrregularForms &SearchHint::irregularFormsOf(Language language)

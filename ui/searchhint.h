@@ -2,6 +2,7 @@
 
 #include "irregularforms.h"
 #include "spellingsearch.h"
+#include "wordcheck.h"
 #include "wordfinder.h"
 
 #include <QLabel>
@@ -33,6 +34,8 @@ public:
     /// The irregular forms the hint finds base forms with in language: the
     /// English ones, read at the first use, or none.
     const IrregularForms &irregularFormsOf(Language language);
+    /// What tells the words of each language, read from the first search on.
+    const WordChecks &wordChecks();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,4 +66,5 @@ private:
     QStringList shownItems;
     QString shortFirst;
     std::optional<IrregularForms> irregular;
+    std::shared_future<WordChecks> checks;
 };

@@ -6,6 +6,17 @@
 
 class IrregularForms;
 class LineTable;
+class WordCheck;
+
+/// A dictionary a look-up searches: its table, the language of its head
+/// words, and what tells that language's forms and words.
+struct SearchedDictionary
+{
+    const LineTable &table;
+    Language language;
+    const IrregularForms &irregular;
+    const WordCheck &words;
+};
 
 /// The entry a word reaches and how it got there.
 struct LookedUp
@@ -15,11 +26,28 @@ struct LookedUp
     How how = How::Nothing;
     /// The head word reached; its position is -1 when nothing was.
     Offer reached;
+    /// Whether it was reached in the other dictionary, not the one shown.
+    bool inOther = false;
 };
 
-/// The entry a word as it stands in a text leads to: the head word equal to
-/// it, else its first base form, else its first spelling suggestion.
-LookedUp LookUpWord(const LineTable &table, Language language, QStringView text, const IrregularForms &irregular);
+/// Whether text is to be offered spellings: it is a word of neither
+/// language, as the text spells it or in lower case. A check with no
+/// dictionary knows no word.
+bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other);
+
+/// The entry a word as it stands in a text leads to, by the one rule every
+/// way of looking up follows: the head word equal to it, else a head word it
+/// is built on, else, only for a word of neither language, its closest
+/// spelling. Each step is tried in shown and then in other, when given,
+/// before the next. A word of its language that reaches nothing is missing:
+/// no look-alike is its answer.
+LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text);
+
+/// The head words for a text in dictionary, best first, at most limit: base
+/// forms, then, for a word of neither language, head words within two edits.
+/// None when the text is a head word.
+QList<Offer> SuggestionsFor(const SearchedDictionary &dictionary, const WordCheck *otherWords, QStringView text,
+                            qsizetype limit);
 
 /// The first whitespace-separated piece of a text, its punctuation trimmed as
 /// TextWord trims it: what a look-up of a selected text looks for.
