@@ -61,25 +61,30 @@ bench: deps
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target brenvik-bench
 	$(BENCH_BUILD)/bench/brenvik-bench
 
-# The fuzz targets, each a clang build with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, run for FUZZ_SECONDS one after the other:
-# fuzz_store reads and rewrites dictionary files, fuzz_import reads dictd and
-# StarDict sources. Each starts from its saved inputs in tests/fuzz/ and keeps
-# what it finds in build-fuzz/; a failing input is saved in build-fuzz/.
+# The fuzz targets: a clang build of the whole tree with libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, each target then run for
+# FUZZ_SECONDS, one after the other:
+#   fuzz_store        a dictionary file read and rewritten by the store
+#   fuzz_import       dictd and StarDict sources prepared for import
+#   fuzz_request      a hand-over request read by the running program
+#   fuzz_history      a direction's history of look-ups, read and rewritten
+#   fuzz_keptwords    a direction's kept words, read and rewritten
+#   fuzz_windowstate  the window's state file, read and written over
+#   fuzz_kvxexport    a dictionary file read by the export and exported
+# Each starts from its saved inputs in tests/fuzz/corpus-NAME/ and keeps what
+# it finds in $(FUZZ_BUILD)/corpus-NAME/; a failing input is saved in
+# $(FUZZ_BUILD)/ and fails the run.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_store fuzz_import
+FUZZ_TARGETS ?= fuzz_store fuzz_import fuzz_request fuzz_history fuzz_keptwords fuzz_windowstate fuzz_kvxexport
 .PHONY: fuzz
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 -DFUZZ=ON
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target $(FUZZ_TARGETS)
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-import
 	for target in $(FUZZ_TARGETS); do \
-		case $$target in \
-		fuzz_store) corpus="$(FUZZ_BUILD)/corpus tests/fuzz/corpus" ;; \
-		fuzz_import) corpus="$(FUZZ_BUILD)/corpus-import tests/fuzz/corpus-import" ;; \
-		esac; \
-		$(FUZZ_BUILD)/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
-			$$corpus || exit 1; \
+		name=$${target#fuzz_}; \
+		mkdir -p $(FUZZ_BUILD)/corpus-$$name && \
+		$(FUZZ_BUILD)/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/$$name- \
+			$(FUZZ_BUILD)/corpus-$$name tests/fuzz/corpus-$$name || exit 1; \
 	done

@@ -30,7 +30,9 @@ std::optional<QString> RequestedWord(const QByteArray &line)
     const QByteArray body = line.chopped(1);
     if (body != Verb && !body.startsWith(Verb + ' '))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte order mark here is the word's own first character, not the
+    // start of a text, which the decoder would drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString word = utf8(body.mid(Verb.size() + 1));
     if (utf8.hasError() || hasControl(word))
         return std::nullopt;

@@ -3,11 +3,22 @@
 #include "atomicwrite.h"
 #include "tsvfields.h"
 
+namespace {
+
+// Empty for a time whose UTC falls outside the years 1 to 9999, which ISO
+// 8601 does not write.
+QString utcText(const QDateTime &when)
+{
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
 QByteArray FormatHistory(const QList<LookUp> &lookUps)
 {
     QByteArray bytes;
     for (const LookUp &lookUp : lookUps)
-        bytes += TsvLine({lookUp.word, lookUp.when.toUTC().toString(Qt::ISODateWithMs)});
+        bytes += TsvLine({lookUp.word, utcText(lookUp.when)});
     return bytes;
 }
 
@@ -19,7 +30,8 @@ Result<QList<LookUp>> ParseHistory(QByteArrayView bytes, const QString &path)
     QList<LookUp> lookUps;
     for (const QStringList &record : *records) {
         const QDateTime when = QDateTime::fromString(record[1], Qt::ISODateWithMs);
-        if (record[0].isEmpty() || !when.isValid())
+        // A time that could not be written back would make the next read fail.
+        if (record[0].isEmpty() || !when.isValid() || utcText(when).isEmpty())
             return FailBadInput(path, QStringLiteral("\"%1\" is no head word and time").arg(record.join(u'\t')));
         lookUps.append({record[0], when});
     }

@@ -33,6 +33,8 @@ private slots:
     void cleanup();
     void theRealProgramHandsItsWordOver_data();
     void theRealProgramHandsItsWordOver();
+    void aWordArrivesAsHandedOver_data();
+    void aWordArrivesAsHandedOver();
     void aSocketLeftByAKilledProgramIsReplaced();
     void onlyTheUserReachesTheSocket_data();
     void onlyTheUserReachesTheSocket();
@@ -127,6 +129,32 @@ void TestInstance::theRealProgramHandsItsWordOver()
 
     QCOMPARE(starter.exitStatus(), QProcess::NormalExit);
     QVERIFY2(starter.exitCode() == 0, starter.readAll().constData());
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.first().first().toString(), word);
+}
+
+void TestInstance::aWordArrivesAsHandedOver_data()
+{
+    QTest::addColumn<QString>("word");
+
+    QTest::newRow("a word") << "kucing";
+    QTest::newRow("spaces around kept") << "  kucing ";
+    // From UTF-16: a UTF-8 literal would lose its first one on the way in.
+    QTest::newRow("a zero-width no-break space first") << QStringLiteral("\uFEFFkucing");
+    QTest::newRow("two of them first") << QStringLiteral("\uFEFF\uFEFFkucing");
+    QTest::newRow("the longest word") << QString(MostRequestBytes - 6, u'a');
+}
+
+void TestInstance::aWordArrivesAsHandedOver()
+{
+    QFETCH(QString, word);
+    const std::unique_ptr<RequestServer> server = serve();
+    QVERIFY(server);
+    QSignalSpy requested(server.get(), &RequestServer::lookUpRequested);
+
+    const Result<bool> handed = handOverMeanwhile(word);
+
+    QVERIFY2(handed && *handed, handed ? "nobody took it" : qPrintable(handed.error().describe()));
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toString(), word);
 }

@@ -14,6 +14,8 @@ private slots:
     void keptWordsReadBackAsWritten_data();
     void keptWordsReadBackAsWritten();
     void historyReadsBackInItsOrder();
+    void historyTimeReadsOnlyIfItCanBeWrittenBack_data();
+    void historyTimeReadsOnlyIfItCanBeWrittenBack();
     void trailGoesLikeABrowser();
     void historyKeepsTheLatestAndListsEachWordOnce();
 };
@@ -62,6 +64,37 @@ void TestStateFiles::historyReadsBackInItsOrder()
     QVERIFY(!damaged);
     QCOMPARE(damaged.error().path, "h.tsv");
     QVERIFY2(damaged.error().reason.contains("line 2"), qPrintable(damaged.error().reason));
+}
+
+void TestStateFiles::historyTimeReadsOnlyIfItCanBeWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("reads");
+
+    QTest::newRow("UTC") << QByteArray("go\t2024-01-02T03:04:05.678Z\n") << true;
+    QTest::newRow("an offset") << QByteArray("go\t2024-06-30T23:59:59.999+07:00\n") << true;
+    QTest::newRow("the last moment of 9999 in UTC") << QByteArray("go\t9999-12-31T23:59:59.999Z\n") << true;
+    QTest::newRow("an offset that puts UTC past 9999") << QByteArray("go\t9999-12-31T23:00:00.000-05:00\n") << false;
+    QTest::newRow("an offset that puts UTC before the year 1")
+        << QByteArray("go\t0001-01-01T00:30:00.000+01:00\n") << false;
+}
+
+void TestStateFiles::historyTimeReadsOnlyIfItCanBeWrittenBack()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, reads);
+
+    const Result<QList<LookUp>> read = ParseHistory(line, "h.tsv");
+
+    QCOMPARE(read.has_value(), reads);
+    if (!read) {
+        QCOMPARE(read.error().outcome, Failure::Outcome::BadInput);
+        QCOMPARE(read.error().path, "h.tsv");
+        return;
+    }
+    const Result<QList<LookUp>> readBack = ParseHistory(FormatHistory(*read), "h.tsv");
+    QVERIFY2(readBack, qPrintable(readBack ? QString() : readBack.error().reason));
+    QCOMPARE(*readBack, *read);
 }
 
 void TestStateFiles::trailGoesLikeABrowser()
