@@ -102,6 +102,13 @@ Result<> RunLookupCommand(const LookupRequest &request)
     print(stderr, QStringLiteral("%1 → %2 (%3%4) in %5")
                       .arg(request.word, found.reached.headWord, howReached(found),
                            found.inOther ? QStringLiteral(", the other direction") : QString(), answered.direction));
+    if (found.how == LookedUp::How::HeadWord) {
+        QStringList bases;
+        for (const Offer &base : IrregularBasesBeside(answered.table, answered.irregular, request.word))
+            bases.append(base.headWord);
+        if (!bases.isEmpty())
+            print(stderr, QStringLiteral("also a form of: %1").arg(bases.join(QStringLiteral(", "))));
+    }
     const QString line = answered.table.at(found.reached.position);
     print(stdout, HeadWord(line).toString());
     // A terminal ends lines with LF alone.

@@ -7,6 +7,7 @@
 #include "handover.h"
 #include "importcommand.h"
 #include "instanceclaim.h"
+#include "languagedata.h"
 #include "messages.h"
 #include "programicon.h"
 #include "quitafterfirstpaint.h"
@@ -129,7 +130,8 @@ int main(int argc, char *argv[])
         return exitWith(Result<>());
     }
     if (command->action == CommandLine::Action::Version) {
-        std::printf("brenvik-dictionary %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("brenvik-dictionary %s\n%s", qPrintable(QCoreApplication::applicationVersion()),
+                    qPrintable(LanguageDataReport()));
         return exitWith(Result<>());
     }
     if (command->action == CommandLine::Action::Import) {

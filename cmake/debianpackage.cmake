@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, which no library link shows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# WordNet's irregular English forms; without them only regular forms are found.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wordnet-base")
+# WordNet's irregular English forms, without which only regular forms are
+# found; Hunspell's word lists, without which every word the dictionary lacks
+# is taken for a misspelling.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wordnet-base, hunspell-en-us, hunspell-id")
 include(CPack)

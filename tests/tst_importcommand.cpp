@@ -277,8 +277,9 @@ void TestImportCommand::answeredWithoutDisplay_data()
 
     QTest::newRow("--help") << QStringList {"--help"} << usage;
     QTest::newRow("-h") << QStringList {"-h"} << usage;
-    QTest::newRow("--version") << QStringList {"--version"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\n");
-    QTest::newRow("-v") << QStringList {"-v"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\n");
+    // Then the language data found, which the installed packages decide.
+    QTest::newRow("--version") << QStringList {"--version"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\nEnglish words: ");
+    QTest::newRow("-v") << QStringList {"-v"} << QByteArray("brenvik-dictionary " PROJECT_VERSION "\nEnglish words: ");
 }
 
 void TestImportCommand::answeredWithoutDisplay()

@@ -10,7 +10,8 @@
 static const QByteArray EnId = "child\tanak\r\n"
                                "go\tpergi\tberangkat\r\n"
                                "studied\tbelajar (lampau)\r\n"
-                               "study\tbelajar\r\n";
+                               "study\tbelajar\r\n"
+                               "went\tpergi (lampau)\r\n";
 static const QByteArray IdEn = "baca\tread\r\n"
                                "makan\teat\r\n"
                                "makanannya\this food\r\n"
@@ -74,6 +75,15 @@ void TestLookupCommand::lookup_data()
     QTest::newRow("a misspelling reaches the nearest head word") << "id-en" << "rumha" << 0
                                                                  << QByteArray("rumah\nrumah =\nhouse\n")
                                                                  << QByteArray("rumha → rumah (spelling) in id-en");
+    QTest::newRow("a head word that is an irregular form names its base")
+        << "en-id" << "went" << 0 << QByteArray("went\nwent =\npergi (lampau)\n") << QByteArray("also a form of: go");
+    // The language's correction of it is built on a head word.
+    QTest::newRow("a misspelt affixed word reaches its root") << "id-en" << "membcakan" << 0
+                                                              << QByteArray("baca\nbaca =\nread\n")
+                                                              << QByteArray("membcakan → baca (spelling) in id-en");
+    QTest::newRow("a misspelt inflected word reaches its base") << "en-id" << "studyng" << 0
+                                                                << QByteArray("study\nstudy =\nbelajar\n")
+                                                                << QByteArray("studyng → study (spelling) in en-id");
     QTest::newRow("nothing near is no entry") << "id-en" << "xyzzy" << 1 << QByteArray()
                                               << QByteArray("'xyzzy' is not in the dictionary");
     // A word of its language one letter from a head word is missing, not
@@ -114,6 +124,9 @@ void TestLookupCommand::suggest_data()
     QTest::newRow("no spellings for a word of its language") << "en-id" << "studies" << QByteArray("study\n");
     QTest::newRow("no spellings for a word of the other language") << "en-id" << "rumah" << QByteArray();
     QTest::newRow("none for a head word") << "id-en" << "rumah" << QByteArray();
+    QTest::newRow("the roots of the corrections of a misspelt affixed word")
+        << "id-en" << "membcakan" << QByteArray("baca\nmakan\n");
+    QTest::newRow("the base of a head word that is an irregular form") << "en-id" << "went" << QByteArray("go\n");
     QTest::newRow("none for nothing near") << "id-en" << "xyzzy" << QByteArray();
 }
 

@@ -15,6 +15,7 @@
 // on it choose. English base forms come from the installed word lists.
 static const QByteArray EnId = "child\tanak\r\n"
                                "go\tpergi\r\n"
+                               "ran\tberlari (lampau)\r\n"
                                "run\tlari\r\n"
                                "study\tbelajar\r\n"
                                "we\tkami\r\n";
@@ -89,8 +90,14 @@ void TestSearchHint::hintForTheText_data()
     // A word of either language is missing, not misspelt: no look-alike.
     QTest::newRow("an Indonesian word near a head word is missing") << "id-en" << "ramai" << "ramai: tidak ada di kamus ini";
     QTest::newRow("an English word near a head word is missing") << "en-id" << "stub" << "stub: tidak ada di kamus ini";
-    QTest::newRow("a word of the other language is missing") << "en-id" << "rumah" << "rumah: tidak ada di kamus ini";
+    QTest::newRow("a word of the other language is missing") << "en-id" << "kursi" << "kursi: tidak ada di kamus ini";
+    // The search box stays in its direction, and says where the word is.
+    QTest::newRow("a head word of the other direction") << "en-id" << "rumah" << "rumah: ada di Indonesia - Inggris, F2";
+    QTest::newRow("a base form in the other direction")
+        << "en-id" << "membacakan" << "membacakan: ada di Indonesia - Inggris, F2";
+    QTest::newRow("and back") << "id-en" << "children" << "children: ada di Inggris - Indonesia, F1";
     QTest::newRow("a head word has no hint") << "en-id" << "run" << "";
+    QTest::newRow("a head word that is an irregular form offers its base") << "en-id" << "ran" << "ran → run";
     QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
     QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";
     QTest::newRow("spaces alone have no hint") << "id-en" << "  " << "";
@@ -127,8 +134,10 @@ void TestSearchHint::enterChoosesTheFirstOffer_data()
     QTest::newRow("an irregular form") << "en-id" << "went" << "go";
     // The design's search stands: the found or the kept entry stays.
     QTest::newRow("a head word stays") << "id-en" << "ramah" << "ramah";
+    QTest::newRow("a head word stays though it offers its base") << "en-id" << "ran" << "ran";
     QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en" << "xyzzy" << "baca";
     QTest::newRow("a missing word offers nothing and keeps the entry") << "id-en" << "ramai" << "ramah";
+    QTest::newRow("a word of the other direction stays in this one") << "en-id" << "membacakan" << "child";
     QTest::newRow("the start of a head word stays on it") << "id-en" << "ruma" << "rumah";
 }
 
@@ -192,14 +201,14 @@ void TestSearchHint::hintGoesWhenTheTextBecomesAHeadWord()
 
 void TestSearchHint::newHeadWordEndsTheHint()
 {
-    type("en-id", "went");
-    QVERIFY(hint().contains("→ go"));
+    type("en-id", "studies");
+    QVERIFY(hint().contains("→ study"));
 
-    QVERIFY(window->session().add(window->session().target(), "went", "pergi (lampau)"));
+    QVERIFY(window->session().add(window->session().target(), "studies", "pelajaran"));
 
     QCOMPARE(hint(), QString());
     QTest::keyClick(window->txtCari, Qt::Key_Return);
-    QCOMPARE(selectedWord(), "went");
+    QCOMPARE(selectedWord(), "studies");
 }
 
 QTEST_MAIN(TestSearchHint)

@@ -383,6 +383,7 @@ void frmMain::chooseDirection(const QString &fileName, Language language, const 
                               const QString &direction)
 {
     headWordLanguage = language;
+    otherLines.reset();
     LoadDictionary(QDir(folder).filePath(fileName));
     setWindowTitle(caption);
     // Qt tells no one of a new caption.
@@ -531,7 +532,19 @@ void frmMain::txtCari_Change()
 
 void frmMain::showHint()
 {
-    lblHint->showFor(dictionary.lines(), headWordLanguage, txtCari->text());
+    const bool english = headWordLanguage == Language::English;
+    const QAction *other = english ? mnuIdEn : mnuEnId;
+    const auto otherTable = [this, english]() -> const LineTable * {
+        if (!otherLines) {
+            // Only read, once a direction, when a text this one lacks asks.
+            Result<LineTable> read = ReadLineTable(
+                QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
+            otherLines = read ? *std::move(read) : LineTable();
+        }
+        return &*otherLines;
+    };
+    lblHint->showFor(dictionary.lines(), headWordLanguage, txtCari->text(),
+                     {otherTable, other->iconText(), other->shortcut().toString(QKeySequence::NativeText)});
 }
 
 void frmMain::chooseHintedWord()

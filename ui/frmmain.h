@@ -162,6 +162,8 @@ private:
     // Before anything can open a dialog.
     ModalWait modalWait{this};
     Language headWordLanguage = Language::English;
+    // The other direction's table, as the hint last read it.
+    std::optional<LineTable> otherLines;
     QPointer<frmEdit> editDialog;
 
     LookUpHistory history;

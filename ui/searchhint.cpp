@@ -46,7 +46,7 @@ SearchHint::SearchHint(QWidget *parent)
     connect(&spelling, &SpellingSearch::found, this, &SearchHint::showSpellings);
 }
 
-void SearchHint::showFor(const LineTable &table, Language language, const QString &text)
+void SearchHint::showFor(const LineTable &table, Language language, const QString &text, const OtherDirection &other)
 {
     spelling.cancel();
     // Nothing to look at: the word lists are read only when there is.
@@ -58,9 +58,28 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         checks = ReadInstalledWordChecks();
     const Finding finding = FindBaseForms(table, language, text, irregularFormsOf(language));
     if (finding.exact >= 0) {
-        clear();
+        // A head word that is also an irregular form ("saw") offers its base
+        // beside it; Enter stays on the word itself.
+        const QList<Offer> bases = IrregularBasesBeside(table, irregularFormsOf(language), text);
+        if (bases.isEmpty()) {
+            clear();
+            return;
+        }
+        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), ListPlace), links(bases), bases);
+        besideHeadWord = true;
         return;
     }
+    const Language otherLanguage = language == Language::English ? Language::Indonesian : Language::English;
+    const auto inOther = [&](bool exactOnly) {
+        const LineTable *otherTable = other.table ? other.table() : nullptr;
+        if (!otherTable)
+            return false;
+        const Finding there = FindBaseForms(*otherTable, otherLanguage, text, irregularFormsOf(otherLanguage));
+        return there.exact >= 0 || (!exactOnly && !there.baseForms.isEmpty());
+    };
+    const auto showInOther = [&] {
+        show(tr("%1: ada di %2, %3").arg(text.trimmed().toHtmlEscaped(), other.name.toHtmlEscaped(), other.key), {}, {});
+    };
     const QList<Offer> forms = finding.baseForms.first(qMin(MostOffered, finding.baseForms.size()));
     if (!forms.isEmpty()) {
         // How the word is built shows for the first offer only, which Enter
@@ -73,24 +92,33 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         baseFormsOffered = true;
         return;
     }
+    // The head words of the other direction, then its base forms, come
+    // before a guess in this one; the search box stays in its direction.
+    if (inOther(true)) {
+        showInOther();
+        return;
+    }
     // A longer head word begins with the text: the word may still be being
     // typed, and a guess at its spelling would be noise.
     if (finding.prefix >= 0) {
         clear();
         return;
     }
+    if (inOther(false)) {
+        showInOther();
+        return;
+    }
     clear();
     // A word of either language is missing, not misspelt: no look-alike is
     // offered for it.
-    const Language other = language == Language::English ? Language::Indonesian : Language::English;
-    if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(other))) {
+    if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(otherLanguage))) {
         show(tr("%1: tidak ada di kamus ini").arg(text.trimmed().toHtmlEscaped()), {}, {});
         return;
     }
     searched = table;
     searchedWord = finding.word;
     searchedText = text.trimmed();
-    spelling.request(searched, finding.word, MostOffered);
+    spelling.request(searched, language, irregularFormsOf(language), finding.word, MostOffered);
 }
 
 void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &positions)
@@ -122,6 +150,7 @@ void SearchHint::show(const QString &sentence, const QStringList &items, const Q
 {
     offers = offered;
     baseFormsOffered = false;
+    besideHeadWord = false;
     shownSentence = sentence;
     shownItems = items;
     if (!firstWithParts.isEmpty())
@@ -176,7 +205,7 @@ void SearchHint::resizeEvent(QResizeEvent *event)
 
 qsizetype SearchHint::firstOffer() const
 {
-    return offers.isEmpty() ? -1 : offers.first().position;
+    return offers.isEmpty() || besideHeadWord ? -1 : offers.first().position;
 }
 
 const WordChecks &SearchHint::wordChecks()

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include <functional>
 #include <optional>
 
 // The line under the search box's label that says what a search text that is
@@ -20,12 +21,25 @@ class SearchHint : public QLabel
 public:
     explicit SearchHint(QWidget *parent = nullptr);
 
+    /// The other direction's dictionary, for a text the one shown lacks: its
+    /// table, read only when asked for (none when it cannot be), and how the
+    /// user gets there ("Indonesia - Inggris", "F2").
+    struct OtherDirection
+    {
+        std::function<const LineTable *()> table;
+        QString name;
+        QString key;
+    };
+
     /// Shows the hint for text over table; spelling suggestions follow a
-    /// moment later, when there is no base form to show.
-    void showFor(const LineTable &table, Language language, const QString &text);
+    /// moment later, when there is no base form to show and the text is a
+    /// word of neither language. A text the other direction has is said to be
+    /// there.
+    void showFor(const LineTable &table, Language language, const QString &text, const OtherDirection &other);
     void clear();
 
-    /// The position of the first head word offered; -1 when none.
+    /// The position of the head word Enter chooses: the first offered; -1
+    /// when none, or when the text is a head word itself.
     qsizetype firstOffer() const;
     /// Whether the head words offered are base forms of the text, not
     /// spellings near it.
@@ -62,6 +76,8 @@ private:
     QString searchedText;
     QList<Offer> offers;
     bool baseFormsOffered = false;
+    // The offers stand beside a head word the text is.
+    bool besideHeadWord = false;
     QString shownSentence;
     QStringList shownItems;
     QString shortFirst;

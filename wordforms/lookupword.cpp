@@ -1,8 +1,11 @@
 #include "lookupword.h"
 
+#include "irregularforms.h"
 #include "linetable.h"
 #include "spelling.h"
 #include "wordcheck.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,16 @@ LookedUp reachedBy(LookedUp::How how, const Offer &offer, bool inOther)
     return {how, offer, inOther};
 }
 
+void addOnce(QList<Offer> &offers, const Offer &offer)
+{
+    if (std::none_of(offers.cbegin(), offers.cend(), [&offer](const Offer &o) { return o.position == offer.position; }))
+        offers.append(offer);
+}
+
+// How many of the language's corrections are followed to head words: the
+// likeliest are enough, and each costs a search for base forms.
+constexpr qsizetype CorrectionsFollowed = 5;
+
 } // namespace
 
 bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other)
@@ -54,23 +67,67 @@ LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *o
     for (const auto &[dictionary, inOtherDictionary] : {std::pair {&shown, false}, std::pair {other, true}}) {
         if (!dictionary)
             continue;
-        if (const QList<qsizetype> spelt = SpellingSuggestions(dictionary->table, inShown.word, 1); !spelt.isEmpty())
-            return reachedBy(LookedUp::How::Spelling, {spelt.first(), dictionary->table.headWord(spelt.first()), {}},
-                             inOtherDictionary);
+        if (const QList<Offer> spelt = MisspeltOffers(*dictionary, text, 1); !spelt.isEmpty())
+            return reachedBy(LookedUp::How::Spelling, spelt.first(), inOtherDictionary);
     }
     return {};
+}
+
+QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit,
+                            const std::atomic<bool> *stop)
+{
+    const QString word = TextWord(text);
+    QList<Offer> offers;
+    if (word.isEmpty() || limit <= 0)
+        return offers;
+    for (const QString &corrected : dictionary.words.corrections(word, CorrectionsFollowed)) {
+        if (offers.size() == limit || (stop && *stop))
+            return offers;
+        const Finding finding = FindBaseForms(dictionary.table, dictionary.language, corrected, dictionary.irregular);
+        if (finding.exact >= 0)
+            addOnce(offers, {finding.exact, dictionary.table.headWord(finding.exact), QString()});
+        else if (!finding.baseForms.isEmpty())
+            addOnce(offers, finding.baseForms.first());
+    }
+    // One more than still wanted, since one may be offered already.
+    for (const qsizetype position : SpellingSuggestions(dictionary.table, word, limit + offers.size(), stop)) {
+        if (offers.size() == limit)
+            break;
+        addOnce(offers, {position, dictionary.table.headWord(position), QString()});
+    }
+    return offers;
+}
+
+QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &irregular, QStringView text)
+{
+    QList<Offer> bases;
+    const QString word = TextWord(text);
+    for (const QString &base : irregular.baseFormsOf(word)) {
+        const qsizetype position = table.findExact(base);
+        if (position >= 0 && base != word
+            && std::none_of(bases.cbegin(), bases.cend(), [position](const Offer &o) { return o.position == position; }))
+            bases.append(Offer {position, table.headWord(position), QString()});
+    }
+    return bases;
 }
 
 QList<Offer> SuggestionsFor(const SearchedDictionary &dictionary, const WordCheck *otherWords, QStringView text,
                             qsizetype limit)
 {
-    if (!IsMisspelt(text, dictionary.words, otherWords)) {
-        const Finding finding = FindBaseForms(dictionary.table, dictionary.language, text, dictionary.irregular);
-        if (finding.exact >= 0)
-            return {};
-        return finding.baseForms.first(qMin(limit, finding.baseForms.size()));
+    const Finding finding = FindBaseForms(dictionary.table, dictionary.language, text, dictionary.irregular);
+    if (finding.exact >= 0) {
+        const QList<Offer> bases = IrregularBasesBeside(dictionary.table, dictionary.irregular, text);
+        return bases.first(qMin(limit, bases.size()));
     }
-    return Suggestions(dictionary.table, dictionary.language, text, dictionary.irregular, limit);
+    QList<Offer> offers = finding.baseForms.first(qMin(limit, finding.baseForms.size()));
+    if (!IsMisspelt(text, dictionary.words, otherWords))
+        return offers;
+    for (const Offer &offer : MisspeltOffers(dictionary, text, limit)) {
+        if (offers.size() == limit)
+            break;
+        addOnce(offers, offer);
+    }
+    return offers;
 }
 
 QString FirstWord(QStringView text)

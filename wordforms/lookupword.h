@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <atomic>
+
 class IrregularForms;
 class LineTable;
 class WordCheck;
@@ -43,9 +45,20 @@ bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other
 /// no look-alike is its answer.
 LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text);
 
+/// The head words a misspelt text may be meant as, best first, each once,
+/// at most limit: those the language's corrections of it are, or are built
+/// on ("dirwat" → dirawat → rawat), then those within two edits of it. Gives
+/// up, returning what it has, as soon as stop is set.
+QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit,
+                            const std::atomic<bool> *stop = nullptr);
+
+/// For a text that is a head word and also an irregular form of others
+/// ("saw" of "see", "left" of "leave"), the head words of those others.
+QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &irregular, QStringView text);
+
 /// The head words for a text in dictionary, best first, at most limit: base
 /// forms, then, for a word of neither language, head words within two edits.
-/// None when the text is a head word.
+/// For a head word, only the bases it is an irregular form of.
 QList<Offer> SuggestionsFor(const SearchedDictionary &dictionary, const WordCheck *otherWords, QStringView text,
                             qsizetype limit);
 

@@ -1,6 +1,6 @@
 #include "spellingsearch.h"
 
-#include "spelling.h"
+#include "lookupword.h"
 
 SpellingSearch::SpellingSearch(QObject *parent)
     : QObject(parent)
@@ -20,11 +20,12 @@ SpellingSearch::~SpellingSearch()
     worker.join();
 }
 
-void SpellingSearch::request(const LineTable &table, const QString &word, qsizetype limit)
+void SpellingSearch::request(const LineTable &table, Language language, const IrregularForms &irregular,
+                             const QString &word, qsizetype limit)
 {
     {
         const std::lock_guard lock(mutex);
-        pending = Request{table, word, limit, ++latest};
+        pending = Request {table, language, irregular, word, limit, ++latest};
         stop = true;
     }
     // Started at the first request: a start-up never waits for it.
@@ -54,7 +55,13 @@ void SpellingSearch::work()
             pending.reset();
             stop = false;
         }
-        const QList<qsizetype> positions = SpellingSuggestions(request.table, request.word, request.limit, &stop);
+        if (!checks)
+            checks.emplace(WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian));
+        const SearchedDictionary dictionary {request.table, request.language, request.irregular,
+                                             checks->of(request.language)};
+        QList<qsizetype> positions;
+        for (const Offer &offer : MisspeltOffers(dictionary, request.word, request.limit, &stop))
+            positions.append(offer.position);
         if (request.number != latest)
             continue;
         // Emitted on the object's own thread; a newer request made meanwhile

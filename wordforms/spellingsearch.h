@@ -1,6 +1,9 @@
 #pragma once
 
+#include "irregularforms.h"
 #include "linetable.h"
+#include "wordcheck.h"
+#include "wordfinder.h"
 
 #include <QList>
 #include <QObject>
@@ -13,8 +16,9 @@
 #include <thread>
 
 // Looks for spelling suggestions on a thread of its own, so that a keystroke
-// never waits for a scan of the whole dictionary. Only the latest request
-// counts: a new one stops the one running, and only its answer is given.
+// never waits for the language's corrections or a scan of the whole
+// dictionary. Only the latest request counts: a new one stops the one
+// running, and only its answer is given.
 class SpellingSearch : public QObject
 {
     Q_OBJECT
@@ -23,8 +27,10 @@ public:
     explicit SpellingSearch(QObject *parent = nullptr);
     ~SpellingSearch() override;
 
-    /// Looks in a copy of table, which shares its bytes.
-    void request(const LineTable &table, const QString &word, qsizetype limit);
+    /// Looks in a copy of table, which shares its bytes, whose head words are
+    /// of language, with a copy of irregular, which shares its lists.
+    void request(const LineTable &table, Language language, const IrregularForms &irregular, const QString &word,
+                 qsizetype limit);
     /// Drops the request in hand; no answer comes for it.
     void cancel();
 
@@ -36,6 +42,8 @@ private:
     struct Request
     {
         LineTable table;
+        Language language = Language::English;
+        IrregularForms irregular;
         QString word;
         qsizetype limit = 0;
         quint64 number = 0;
@@ -51,4 +59,6 @@ private:
     std::atomic<quint64> latest{0};
     std::atomic<bool> stop{false};
     std::thread worker;
+    // The worker's own: a check answers one thread at a time.
+    std::optional<WordChecks> checks;
 };

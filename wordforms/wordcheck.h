@@ -3,10 +3,13 @@
 #include "wordfinder.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 class Hunspell;
 
@@ -34,8 +37,14 @@ public:
     /// Whether word is a word of the language, as a text spells it (a
     /// capital at the start of a sentence is fine).
     bool isWord(QStringView word) const;
+    /// The words of the language a misspelt word may be meant as, likeliest
+    /// first: single words in lower case, at most limit. Slow, tens of
+    /// milliseconds, and not to be asked from two threads at once.
+    QStringList corrections(QStringView word, qsizetype limit) const;
 
 private:
+    std::optional<std::string> encoded(QStringView word) const;
+
     std::unique_ptr<Hunspell> hunspell;
     // The dictionary's own encoding: Latin-1, else UTF-8.
     bool latin1 = false;

@@ -4,7 +4,6 @@
 #include "indonesianforms.h"
 #include "irregularforms.h"
 #include "linetable.h"
-#include "spelling.h"
 
 namespace {
 
@@ -60,24 +59,4 @@ Finding FindBaseForms(const LineTable &table, Language language, QStringView tex
     for (const BaseForm &form : forms)
         addOffer(finding.baseForms, table, form.word, form.parts);
     return finding;
-}
-
-QList<Offer> Suggestions(const LineTable &table, Language language, QStringView text,
-                         const IrregularForms &irregular, qsizetype limit)
-{
-    const Finding finding = FindBaseForms(table, language, text, irregular);
-    if (finding.exact >= 0 || limit <= 0)
-        return {};
-    QList<Offer> offers = finding.baseForms.first(qMin(limit, finding.baseForms.size()));
-    if (offers.size() == limit || finding.word.isEmpty())
-        return offers;
-    // One more than still wanted, since a base form may be among them.
-    for (const qsizetype position : SpellingSuggestions(table, finding.word, limit + offers.size())) {
-        if (offers.size() == limit)
-            break;
-        if (std::none_of(offers.cbegin(), offers.cend(),
-                         [position](const Offer &offer) { return offer.position == position; }))
-            offers.append(Offer{position, table.headWord(position), QString()});
-    }
-    return offers;
 }

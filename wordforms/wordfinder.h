@@ -45,8 +45,3 @@ struct Finding
 QString TextWord(QStringView text);
 
 Finding FindBaseForms(const LineTable &table, Language language, QStringView text, const IrregularForms &irregular);
-
-/// The head words for a text, best first, at most limit: base forms, then
-/// head words within two edits of the word. None when the text is a head word.
-QList<Offer> Suggestions(const LineTable &table, Language language, QStringView text,
-                         const IrregularForms &irregular, qsizetype limit);

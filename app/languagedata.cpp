@@ -1,0 +1,32 @@
+#include "languagedata.h"
+
+#include "irregularforms.h"
+#include "wordcheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString wordCheckLine(const QString &language, Language of, const QString &package)
+{
+    const QString path = WordCheck::installedPath(of) + QStringLiteral(".dic");
+    if (QFileInfo(path).isReadable())
+        return QStringLiteral("%1 words: %2\n").arg(language, path);
+    return QStringLiteral("%1 words: none (install %2); without them every %1 word that is not in the dictionary is "
+                          "taken for a misspelling and given the nearest head word\n")
+        .arg(language, package);
+}
+
+} // namespace
+
+QString LanguageDataReport()
+{
+    QString report = wordCheckLine(QStringLiteral("English"), Language::English, QStringLiteral("hunspell-en-us"))
+        + wordCheckLine(QStringLiteral("Indonesian"), Language::Indonesian, QStringLiteral("hunspell-id"));
+    const QString wordnet = IrregularForms::installedFolder();
+    report += QFileInfo(QDir(wordnet).filePath(QStringLiteral("verb.exc"))).isReadable()
+        ? QStringLiteral("English irregular forms: %1\n").arg(wordnet)
+        : QStringLiteral("English irregular forms: none (install wordnet-base); only regular forms are found\n");
+    return report;
+}
