@@ -87,6 +87,9 @@ void TestSearchHint::hintForTheText_data()
     QTest::newRow("a capital and punctuation around an inflected word") << "en-id" << "\"Children\"" << "→ child";
     QTest::newRow("a misspelling offers the head words near it") << "id-en" << "rumha" << "Mungkin maksud Anda: rumah";
     QTest::newRow("nothing near says so") << "id-en" << "xyzzy" << "Tidak ada: xyzzy";
+    // Nothing is near until the language's correction, membacakan, is
+    // taken back to its root.
+    QTest::newRow("a misspelt affixed word offers its root") << "id-en" << "membcakan" << "Mungkin maksud Anda: baca";
     // A word of either language is missing, not misspelt: no look-alike.
     QTest::newRow("an Indonesian word near a head word is missing") << "id-en" << "ramai" << "ramai: tidak ada di kamus ini";
     QTest::newRow("an English word near a head word is missing") << "en-id" << "stub" << "stub: tidak ada di kamus ini";

@@ -102,8 +102,9 @@ void TestWordCheck::withoutItsListsKnowsNoWord()
     QCOMPARE(none.corrections(u"hosue", 5), QStringList());
 }
 
-// The hint reads its lists on one thread while a spelling search reads its
-// own on another; Hunspell's shared tables must survive that.
+// The hint tells words on one thread while a spelling search makes its own
+// lists and asks for corrections on another, and a word handed over asks on
+// the first: Hunspell's shared tables must survive that.
 void TestWordCheck::madeOnManyThreadsAtOnce()
 {
     std::vector<std::thread> threads;
@@ -112,7 +113,11 @@ void TestWordCheck::madeOnManyThreadsAtOnce()
         threads.emplace_back([&wrong, thread] {
             for (int round = 0; round < 6; ++round) {
                 const WordCheck check = WordCheck::installed(thread % 2 ? Language::English : Language::Indonesian);
-                if (!check.isWord(thread % 2 ? u"house" : u"rumah") || !check.corrections(u"hosue", 3).size())
+                for (int word = 0; word < 200; ++word) {
+                    if (!check.isWord(thread % 2 ? u"house" : u"rumah") || check.isWord(u"hosue"))
+                        ++wrong;
+                }
+                if (check.corrections(thread % 2 ? u"hosue" : u"rumha", 3).isEmpty())
                     ++wrong;
             }
         });

@@ -73,29 +73,44 @@ LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *o
     return {};
 }
 
-QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit,
-                            const std::atomic<bool> *stop)
+QList<Offer> CorrectedOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit)
 {
-    const QString word = TextWord(text);
     QList<Offer> offers;
-    if (word.isEmpty() || limit <= 0)
-        return offers;
-    for (const QString &corrected : dictionary.words.corrections(word, CorrectionsFollowed)) {
-        if (offers.size() == limit || (stop && *stop))
-            return offers;
+    for (const QString &corrected : dictionary.words.corrections(TextWord(text), CorrectionsFollowed)) {
+        if (offers.size() >= limit)
+            break;
         const Finding finding = FindBaseForms(dictionary.table, dictionary.language, corrected, dictionary.irregular);
         if (finding.exact >= 0)
             addOnce(offers, {finding.exact, dictionary.table.headWord(finding.exact), QString()});
         else if (!finding.baseForms.isEmpty())
             addOnce(offers, finding.baseForms.first());
     }
-    // One more than still wanted, since one may be offered already.
-    for (const qsizetype position : SpellingSuggestions(dictionary.table, word, limit + offers.size(), stop)) {
-        if (offers.size() == limit)
-            break;
-        addOnce(offers, {position, dictionary.table.headWord(position), QString()});
-    }
     return offers;
+}
+
+QList<Offer> WithPositions(QList<Offer> offers, const LineTable &table, const QList<qsizetype> &positions,
+                           qsizetype limit)
+{
+    for (const qsizetype position : positions) {
+        if (offers.size() >= limit)
+            break;
+        addOnce(offers, {position, table.headWord(position), QString()});
+    }
+    return offers.first(qMin(limit, offers.size()));
+}
+
+QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit,
+                            const std::atomic<bool> *stop)
+{
+    const QString word = TextWord(text);
+    if (word.isEmpty() || limit <= 0)
+        return {};
+    const QList<Offer> corrected = CorrectedOffers(dictionary, word, limit);
+    if (stop && *stop)
+        return corrected;
+    // One more than still wanted, since one may be offered already.
+    return WithPositions(corrected, dictionary.table,
+                         SpellingSuggestions(dictionary.table, word, limit + corrected.size(), stop), limit);
 }
 
 QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &irregular, QStringView text)

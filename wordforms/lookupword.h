@@ -46,11 +46,19 @@ bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other
 LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text);
 
 /// The head words a misspelt text may be meant as, best first, each once,
-/// at most limit: those the language's corrections of it are, or are built
-/// on ("dirwat" → dirawat → rawat), then those within two edits of it. Gives
+/// at most limit: CorrectedOffers, then those within two edits of it. Gives
 /// up, returning what it has, as soon as stop is set.
 QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit,
                             const std::atomic<bool> *stop = nullptr);
+
+/// The head words the language's corrections of a misspelt text are, or are
+/// built on ("dirwat" → dirawat → rawat), best first, each once, at most
+/// limit. Tens of milliseconds.
+QList<Offer> CorrectedOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit);
+
+/// offers, then the head words at positions not among them, at most limit.
+QList<Offer> WithPositions(QList<Offer> offers, const LineTable &table, const QList<qsizetype> &positions,
+                           qsizetype limit);
 
 /// For a text that is a head word and also an irregular form of others
 /// ("saw" of "see", "left" of "leave"), the head words of those others.

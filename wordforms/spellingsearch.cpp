@@ -1,6 +1,7 @@
 #include "spellingsearch.h"
 
 #include "lookupword.h"
+#include "spelling.h"
 
 SpellingSearch::SpellingSearch(QObject *parent)
     : QObject(parent)
@@ -55,23 +56,36 @@ void SpellingSearch::work()
             pending.reset();
             stop = false;
         }
+        // The head words near it come first, at once; the language's
+        // corrections, tens of milliseconds later, may then reorder them.
+        const QList<qsizetype> near = SpellingSuggestions(request.table, request.word, request.limit, &stop);
+        answer(request, near);
+        if (request.number != latest)
+            continue;
         if (!checks)
             checks.emplace(WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian));
         const SearchedDictionary dictionary {request.table, request.language, request.irregular,
                                              checks->of(request.language)};
         QList<qsizetype> positions;
-        for (const Offer &offer : MisspeltOffers(dictionary, request.word, request.limit, &stop))
+        for (const Offer &offer :
+             WithPositions(CorrectedOffers(dictionary, request.word, request.limit), request.table, near, request.limit))
             positions.append(offer.position);
-        if (request.number != latest)
-            continue;
-        // Emitted on the object's own thread; a newer request made meanwhile
-        // drops this answer there.
-        QMetaObject::invokeMethod(
-            this,
-            [this, number = request.number, word = request.word, positions] {
-                if (number == latest)
-                    emit found(word, positions);
-            },
-            Qt::QueuedConnection);
+        if (positions != near)
+            answer(request, positions);
     }
+}
+
+// Emitted on the object's own thread; a newer request made meanwhile drops
+// the answer there.
+void SpellingSearch::answer(const Request &request, const QList<qsizetype> &positions)
+{
+    if (request.number != latest)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, number = request.number, word = request.word, positions] {
+            if (number == latest)
+                emit found(word, positions);
+        },
+        Qt::QueuedConnection);
 }

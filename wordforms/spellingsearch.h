@@ -35,7 +35,9 @@ public:
     void cancel();
 
 signals:
-    /// The suggestions for word, in the table as it was requested with.
+    /// The suggestions for word, in the table as it was requested with: the
+    /// head words near it at once, and again, reordered, when the language's
+    /// corrections lead elsewhere.
     void found(const QString &word, const QList<qsizetype> &positions);
 
 private:
@@ -50,6 +52,7 @@ private:
     };
 
     void work();
+    void answer(const Request &request, const QList<qsizetype> &positions);
 
     std::mutex mutex;
     std::condition_variable wake;

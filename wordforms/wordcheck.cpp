@@ -9,9 +9,10 @@
 namespace {
 
 // Hunspell sets up and frees tables shared by all its dictionaries, counted
-// and unguarded, as each is made and dropped: two threads doing so at once
-// corrupt them.
-std::mutex madeOrDropped;
+// and unguarded, as each is made and dropped and within each suggestion: two
+// threads doing so at once corrupt them. Telling a word, which only reads
+// them, needs no turn.
+std::mutex sharedTables;
 
 } // namespace
 
@@ -19,7 +20,7 @@ WordCheck::WordCheck(const QString &affixFile, const QString &wordsFile)
 {
     if (!QFileInfo(affixFile).isReadable() || !QFileInfo(wordsFile).isReadable())
         return;
-    const std::lock_guard lock(madeOrDropped);
+    const std::lock_guard lock(sharedTables);
     hunspell = std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
                                           QFile::encodeName(wordsFile).constData());
     latin1 = hunspell->get_dict_encoding() == "ISO8859-1";
@@ -27,7 +28,7 @@ WordCheck::WordCheck(const QString &affixFile, const QString &wordsFile)
 
 WordCheck::~WordCheck()
 {
-    const std::lock_guard lock(madeOrDropped);
+    const std::lock_guard lock(sharedTables);
     hunspell.reset();
 }
 
@@ -35,7 +36,7 @@ WordCheck::WordCheck(WordCheck &&) noexcept = default;
 
 WordCheck &WordCheck::operator=(WordCheck &&other) noexcept
 {
-    const std::lock_guard lock(madeOrDropped);
+    const std::lock_guard lock(sharedTables);
     hunspell = std::move(other.hunspell);
     latin1 = other.latin1;
     return *this;
@@ -87,8 +88,13 @@ QStringList WordCheck::corrections(QStringView word, qsizetype limit) const
     const std::optional<std::string> spelt = hunspell && !word.isEmpty() ? encoded(word) : std::nullopt;
     if (!spelt)
         return {};
+    std::vector<std::string> suggestions;
+    {
+        const std::lock_guard lock(sharedTables);
+        suggestions = hunspell->suggest(*spelt);
+    }
     QStringList words;
-    for (const std::string &suggested : hunspell->suggest(*spelt)) {
+    for (const std::string &suggested : suggestions) {
         if (words.size() == limit)
             break;
         const QString corrected = latin1 ? QString::fromLatin1(suggested.data(), qsizetype(suggested.size()))

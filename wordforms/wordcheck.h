@@ -39,7 +39,7 @@ public:
     bool isWord(QStringView word) const;
     /// The words of the language a misspelt word may be meant as, likeliest
     /// first: single words in lower case, at most limit. Slow, tens of
-    /// milliseconds, and not to be asked from two threads at once.
+    /// milliseconds, and one thread's at a time: another waits its turn.
     QStringList corrections(QStringView word, qsizetype limit) const;
 
 private:
