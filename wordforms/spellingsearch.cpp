@@ -3,6 +3,15 @@
 #include "lookupword.h"
 #include "spelling.h"
 
+#include <chrono>
+
+namespace {
+
+// Longer than most pauses between two letters typed in a run.
+constexpr std::chrono::milliseconds TypingPause {150};
+
+} // namespace
+
 SpellingSearch::SpellingSearch(QObject *parent)
     : QObject(parent)
 {
@@ -60,8 +69,13 @@ void SpellingSearch::work()
         // corrections, tens of milliseconds later, may then reorder them.
         const QList<qsizetype> near = SpellingSuggestions(request.table, request.word, request.limit, &stop);
         answer(request, near);
-        if (request.number != latest)
-            continue;
+        // While the user is still typing, the next letter comes before the
+        // corrections of this word would: wait for it a moment first.
+        {
+            std::unique_lock lock(mutex);
+            if (wake.wait_for(lock, TypingPause, [this] { return quitting || pending.has_value(); }))
+                continue;
+        }
         if (!checks)
             checks.emplace(WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian));
         const SearchedDictionary dictionary {request.table, request.language, request.irregular,
