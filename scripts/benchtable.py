@@ -73,6 +73,8 @@ def main():
     print(f"| rss | {cell(values, f'rss_{SMALL}')} | {cell(values, f'rss_{LARGE}')} | rss − rss_empty ≤ 1.3 × file |")
     print(f"| rss_change | {cell(values, f'rss_change_{SMALL}')} | {cell(values, f'rss_change_{LARGE}')} "
           "| rss_change − rss_empty ≤ 1.5 × file |")
+    print(f"| rss_imports | {cell(values, f'rss_imports_{SMALL}')} | {cell(values, f'rss_imports_{LARGE}')} "
+          "| rss_imports − rss_empty ≤ 1.5 × file |")
     print(f"| rss_empty | {cell(values, 'rss_empty')} |  |  |")
     print(f"| import |  | {cell(values, f'import_{LARGE}')} | ≤ 8 × import_floor_split + import_floor_write |")
     print(f"| import_floor_split |  | {cell(values, f'import_floor_split_{LARGE}')} |  |")
