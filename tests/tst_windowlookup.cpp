@@ -128,7 +128,8 @@ void TestWindowLookUp::aHandedWordReachesAMinimisedWindow()
 
     QVERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
-    QCOMPARE(window->txtCari->text(), text);
+    // Looked up once the burst of hand-overs is over.
+    QTRY_COMPARE(window->txtCari->text(), text);
     QCOMPARE(window->lstData->selectedText(), selected);
 }
 
