@@ -72,7 +72,6 @@ Samples MeasureHandoff(const QString &workFolder, int words)
     frmMain window(folder);
     window.show();
     ServeLookUps(**server, window);
-    // Connected after the window's own handler, so it runs once the look-up is done.
     QString lookedUp;
     QObject::connect(server->get(), &RequestServer::lookUpRequested, &window,
                      [&lookedUp](const QString &word) { lookedUp = word; });
@@ -80,9 +79,10 @@ Samples MeasureHandoff(const QString &workFolder, int words)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Samples figures;
-    // The first warms the page cache.
+    // The first warms the page cache, with the word the last one hands over:
+    // each word timed is another than the one shown.
     for (int index = -1; index < words; ++index) {
-        const QString word = wordAt(qMax(index, 0));
+        const QString word = wordAt(index < 0 ? words - 1 : index);
         lookedUp.clear();
         QProcess starter;
         starter.setProcessEnvironment(environment);
@@ -90,7 +90,9 @@ Samples MeasureHandoff(const QString &workFolder, int words)
         QElapsedTimer timer;
         timer.start();
         starter.start(QStringLiteral(BRENVIK_PROGRAM), {word});
-        while (lookedUp.isEmpty() && timer.elapsed() < 10'000)
+        // Until the entry is shown: the window looks a word up once a burst
+        // of them is over.
+        while ((lookedUp.isEmpty() || window.lstData->selectedText() != word) && timer.elapsed() < 10'000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         const double ms = elapsedMs(timer);
         // The window's thread must run for the starter to hear its answer.
