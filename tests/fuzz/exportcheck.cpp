@@ -1,23 +1,12 @@
 #include "exportcheck.h"
 
 #include "exportdictionary.h"
+#include "inputfile.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
-
-bool writeInput(const QString &path, QByteArrayView input)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(input.data(), input.size()) == input.size();
-}
-
-QByteArray readBack(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString checkTsv(const QByteArray &tsv, qsizetype entries)
 {

@@ -1,24 +1,13 @@
 #include "roundtrip.h"
 
 #include "dictionaryfile.h"
+#include "inputfile.h"
 
 #include <QFile>
 
 #include <algorithm>
 
 namespace {
-
-bool writeInput(const QString &path, QByteArrayView input)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(input.data(), input.size()) == input.size();
-}
-
-QByteArray readBack(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The form the store writes: a line end after every line, and no empty line.
 bool isWrittenForm(QByteArrayView bytes)

@@ -1,6 +1,7 @@
 #include "statecheck.h"
 
 #include "history.h"
+#include "inputfile.h"
 #include "keptwords.h"
 #include "windowstate.h"
 
@@ -10,12 +11,6 @@
 #include <QRect>
 
 namespace {
-
-bool writeInput(const QString &path, QByteArrayView input)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(input.data(), input.size()) == input.size();
-}
 
 QString withoutCr(QString field)
 {
