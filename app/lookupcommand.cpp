@@ -5,12 +5,14 @@
 #include "irregularforms.h"
 #include "linetable.h"
 #include "lookupword.h"
+#include "relatedwords.h"
 #include "wordcheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -21,6 +23,7 @@ struct OpenDictionary
     Language language;
     IrregularForms irregular;
     QString direction;
+    std::unique_ptr<RelatedWords> related;
 };
 
 QString defaultDictionary(const QString &fileName)
@@ -38,14 +41,15 @@ Result<OpenDictionary> openDictionary(const QString &direction, const QString &f
     Result<LineTable> table = ReadLineTable(path);
     if (!table)
         return std::unexpected(table.error());
-    return OpenDictionary {*std::move(table), english ? Language::English : Language::Indonesian,
+    const Language language = english ? Language::English : Language::Indonesian;
+    return OpenDictionary {*std::move(table), language,
                            english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms(),
-                           direction};
+                           direction, InstalledRelatedWords(language)};
 }
 
 SearchedDictionary searched(const OpenDictionary &open, const WordChecks &words)
 {
-    return {open.table, open.language, open.irregular, words.of(open.language)};
+    return {open.table, open.language, open.irregular, words.of(open.language), open.related.get()};
 }
 
 QString otherDirection(const QString &direction)
@@ -67,12 +71,36 @@ QString howReached(const LookedUp &found)
     case LookedUp::How::BaseForm:
         return found.reached.parts.isEmpty() ? QStringLiteral("base form")
                                              : QStringLiteral("base form: %1").arg(found.reached.parts);
+    case LookedUp::How::RelatedForm:
+        return QStringLiteral("related form");
     case LookedUp::How::Spelling:
         return QStringLiteral("spelling");
     case LookedUp::How::Nothing:
         break;
     }
     return QString();
+}
+
+QStringList headWordsOf(const QList<Offer> &offers)
+{
+    QStringList headWords;
+    for (const Offer &offer : offers)
+        headWords.append(offer.headWord);
+    return headWords;
+}
+
+// What each dictionary has beside a missing word: the phrases it begins, and
+// words of the same meaning, which are not its meaning.
+QString besideMissing(const SearchedDictionary &dictionary, const QString &direction, const QString &word)
+{
+    constexpr qsizetype MostNamed = 5;
+    QString lines;
+    if (const QStringList phrases = headWordsOf(PhrasesBeginningWith(dictionary.table, word, MostNamed));
+        !phrases.isEmpty())
+        lines += QStringLiteral("\nphrases in %1: %2").arg(direction, phrases.join(QStringLiteral(", ")));
+    if (const QStringList same = headWordsOf(SameMeaningOffers(dictionary, word, MostNamed)); !same.isEmpty())
+        lines += QStringLiteral("\nrelated in %1: ≈ %2").arg(direction, same.join(QStringLiteral(", ≈ ")));
+    return lines;
 }
 
 } // namespace
@@ -97,7 +125,9 @@ Result<> RunLookupCommand(const LookupRequest &request)
         inOther.emplace(searched(*other, words));
     const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
     if (found.how == LookedUp::How::Nothing)
-        return Fail(QString(), QStringLiteral("'%1' is not in the dictionary").arg(request.word));
+        return Fail(QString(), QStringLiteral("'%1' is not in the dictionary").arg(request.word)
+                                   + besideMissing(inShown, shown->direction, request.word)
+                                   + (inOther ? besideMissing(*inOther, other->direction, request.word) : QString()));
     const OpenDictionary &answered = found.inOther ? *other : *shown;
     print(stderr, QStringLiteral("%1 → %2 (%3%4) in %5")
                       .arg(request.word, found.reached.headWord, howReached(found),

@@ -19,6 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # WordNet's irregular English forms, without which only regular forms are
 # found; Hunspell's word lists, without which every word the dictionary lacks
-# is taken for a misspelling.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wordnet-base, hunspell-en-us, hunspell-id")
+# is taken for a misspelling; the Indonesian thesaurus, without which no
+# Indonesian word of the same meaning is offered.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wordnet-base, hunspell-en-us, hunspell-id, mythes-id")
 include(CPack)

@@ -8,15 +8,24 @@
 // program, no display, over a small dictionary file named with --dictionary.
 // English base forms come from the installed word lists.
 static const QByteArray EnId = "child\tanak\r\n"
+                               "evidence\tbukti\r\n"
                                "go\tpergi\tberangkat\r\n"
+                               "go on\tmelanjutkan\r\n"
+                               "late\tterlambat\r\n"
+                               "oil\tminyak\r\n"
                                "studied\tbelajar (lampau)\r\n"
                                "study\tbelajar\r\n"
+                               "supply\tpasokan\r\n"
                                "went\tpergi (lampau)\r\n";
 static const QByteArray IdEn = "baca\tread\r\n"
                                "makan\teat\r\n"
                                "makanannya\this food\r\n"
+                               "masalah\tproblem\r\n"
+                               "panen\tharvest\r\n"
+                               "perkara\tcase\r\n"
                                "ramah\tfriendly\r\n"
-                               "rumah\thouse\r\n";
+                               "rumah\thouse\r\n"
+                               "tanggung jawab\tresponsibility\r\n";
 
 class TestLookupCommand : public QObject
 {
@@ -94,6 +103,29 @@ void TestLookupCommand::lookup_data()
                                                          << QByteArray("'ramai' is not in the dictionary");
     QTest::newRow("a word of the other language") << "en-id" << "rumah" << 1 << QByteArray()
                                                   << QByteArray("'rumah' is not in the dictionary");
+    QTest::newRow("a derived word reaches the head word of its root")
+        << "en-id" << "evident" << 0 << QByteArray("evidence\nevidence =\nbukti\n")
+        << QByteArray("evident → evidence (related form) in en-id");
+    QTest::newRow("a prefixed compound reaches its word") << "en-id" << "non-oil" << 0
+                                                          << QByteArray("oil\noil =\nminyak\n")
+                                                          << QByteArray("non-oil → oil (base form: non- · oil)");
+    QTest::newRow("a hyphenated compound reaches its first piece")
+        << "en-id" << "late-stage" << 0 << QByteArray("late\nlate =\nterlambat\n")
+        << QByteArray("late-stage → late (base form: late · stage)");
+    QTest::newRow("an Indonesian prefix written solid") << "id-en" << "pascapanen" << 0
+                                                        << QByteArray("panen\npanen =\nharvest\n")
+                                                        << QByteArray("(base form: pasca- · panen)");
+    // Not a misspelling of a look-alike: its pieces are simply not there.
+    QTest::newRow("a compound of missing pieces") << "id-en" << "non-migas" << 1 << QByteArray()
+                                                  << QByteArray("'non-migas' is not in the dictionary");
+    QTest::newRow("a phrase of real words is missing, not misspelt")
+        << "en-id" << "oil supplies" << 1 << QByteArray() << QByteArray("'oil supplies' is not in the dictionary");
+    QTest::newRow("a missing word names words of the same meaning") << "id-en" << "kasus" << 1 << QByteArray()
+                                                                    << QByteArray("related in id-en: ≈ masalah, ≈ perkara");
+    QTest::newRow("and the phrases it begins") << "id-en" << "tanggung" << 1 << QByteArray()
+                                               << QByteArray("phrases in id-en: tanggung jawab");
+    QTest::newRow("English words of the same meaning")
+        << "en-id" << "provide" << 1 << QByteArray() << QByteArray("related in en-id: ≈ supply");
 }
 
 void TestLookupCommand::lookup()
@@ -127,6 +159,9 @@ void TestLookupCommand::suggest_data()
     QTest::newRow("the roots of the corrections of a misspelt affixed word")
         << "id-en" << "membcakan" << QByteArray("baca\nmakan\n");
     QTest::newRow("the base of a head word that is an irregular form") << "en-id" << "went" << QByteArray("go\n");
+    QTest::newRow("the phrases a head word begins") << "en-id" << "go" << QByteArray("go on\n");
+    QTest::newRow("the head word of a derived word's root") << "en-id" << "evident" << QByteArray("evidence\n");
+    QTest::newRow("words of the same meaning as a missing word") << "id-en" << "kasus" << QByteArray("masalah\nperkara\n");
     QTest::newRow("none for nothing near") << "id-en" << "xyzzy" << QByteArray();
 }
 

@@ -14,14 +14,21 @@
 // what it offers for a text that is no head word, and what Enter and a click
 // on it choose. English base forms come from the installed word lists.
 static const QByteArray EnId = "child\tanak\r\n"
+                               "evidence\tbukti\r\n"
                                "go\tpergi\r\n"
+                               "go on\tmelanjutkan\r\n"
+                               "oil\tminyak\r\n"
                                "ran\tberlari (lampau)\r\n"
                                "run\tlari\r\n"
                                "study\tbelajar\r\n"
+                               "supply\tpasokan\r\n"
                                "we\tkami\r\n";
 static const QByteArray IdEn = "baca\tread\r\n"
                                "makan\teat\r\n"
                                "makanannya\this food\r\n"
+                               "masalah\tproblem\r\n"
+                               "panen\tharvest\r\n"
+                               "perkara\tcase\r\n"
                                "ramah\tfriendly\r\n"
                                "rumah\thouse\r\n";
 
@@ -100,6 +107,14 @@ void TestSearchHint::hintForTheText_data()
         << "en-id" << "membacakan" << "membacakan: ada di Indonesia - Inggris, F2";
     QTest::newRow("and back") << "id-en" << "children" << "children: ada di Inggris - Indonesia, F1";
     QTest::newRow("a head word has no hint") << "en-id" << "run" << "";
+    QTest::newRow("a head word offers the phrases it begins") << "en-id" << "go" << "go: juga go on";
+    QTest::newRow("a derived word offers the head word of its root, marked")
+        << "en-id" << "evident" << "evident → evidence (kata terkait)";
+    QTest::newRow("a prefixed compound offers its word") << "en-id" << "non-oil" << "non-oil → oil";
+    QTest::newRow("an Indonesian prefix written solid") << "id-en" << "pascapanen" << "pascapanen → panen";
+    QTest::newRow("a missing word offers words of the same meaning, marked")
+        << "id-en" << "kasus" << "kasus: tidak ada di kamus ini; ≈ masalah, ≈ perkara";
+    QTest::newRow("and in English") << "en-id" << "provide" << "provide: tidak ada di kamus ini; ≈ supply";
     QTest::newRow("a head word that is an irregular form offers its base") << "en-id" << "ran" << "ran → run";
     QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
     QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";
@@ -138,6 +153,9 @@ void TestSearchHint::enterChoosesTheFirstOffer_data()
     // The design's search stands: the found or the kept entry stays.
     QTest::newRow("a head word stays") << "id-en" << "ramah" << "ramah";
     QTest::newRow("a head word stays though it offers its base") << "en-id" << "ran" << "ran";
+    QTest::newRow("a head word stays though it begins phrases") << "en-id" << "go" << "go";
+    QTest::newRow("the head word of the root") << "en-id" << "evident" << "evidence";
+    QTest::newRow("a word of the same meaning is not the word's entry") << "id-en" << "kasus" << "baca";
     QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en" << "xyzzy" << "baca";
     QTest::newRow("a missing word offers nothing and keeps the entry") << "id-en" << "ramai" << "ramah";
     QTest::newRow("a word of the other direction stays in this one") << "en-id" << "membacakan" << "child";

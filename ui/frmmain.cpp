@@ -672,13 +672,14 @@ void frmMain::lookUpNow(const QString &word)
     const Language otherLanguage = english ? Language::Indonesian : Language::English;
     const WordChecks &words = lblHint->wordChecks();
     const SearchedDictionary shown {dictionary.lines(), headWordLanguage, lblHint->irregularFormsOf(headWordLanguage),
-                                    words.of(headWordLanguage)};
+                                    words.of(headWordLanguage), &lblHint->relatedWordsOf(headWordLanguage)};
     // Only read: the other dictionary is opened for real once it answers.
     const Result<LineTable> otherTable =
         ReadLineTable(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
     std::optional<SearchedDictionary> other;
     if (otherTable)
-        other.emplace(*otherTable, otherLanguage, lblHint->irregularFormsOf(otherLanguage), words.of(otherLanguage));
+        other.emplace(*otherTable, otherLanguage, lblHint->irregularFormsOf(otherLanguage), words.of(otherLanguage),
+                      &lblHint->relatedWordsOf(otherLanguage));
     const LookedUp found = LookUpWord(shown, other ? &*other : nullptr, word);
     // As F1 or F2 would, which says so.
     if (found.inOther)
@@ -693,7 +694,7 @@ void frmMain::lookUpNow(const QString &word)
     (void)lstData->setSelectedPosition(int(position));
     // Asked for by name, the entry is looked up; a kept word remembers the
     // word it was reached from through a base form.
-    if (found.how == LookedUp::How::BaseForm) {
+    if (found.how == LookedUp::How::BaseForm || found.how == LookedUp::How::RelatedForm) {
         hintedHeadWord = found.reached.headWord;
         hintedFrom = TextWord(word);
     }

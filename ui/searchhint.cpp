@@ -57,16 +57,20 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     if (!checks.valid())
         checks = ReadInstalledWordChecks();
     const Finding finding = FindBaseForms(table, language, text, irregularFormsOf(language));
+    const QString shownText = text.trimmed().toHtmlEscaped();
     if (finding.exact >= 0) {
         // A head word that is also an irregular form ("saw") offers its base
-        // beside it; Enter stays on the word itself.
+        // beside it, else the phrases it begins; Enter stays on the word
+        // itself.
         const QList<Offer> bases = IrregularBasesBeside(table, irregularFormsOf(language), text);
-        if (bases.isEmpty()) {
+        const QList<Offer> phrases = PhrasesBeginningWith(table, text, MostOffered);
+        if (!bases.isEmpty())
+            show(tr("%1 → %2").arg(shownText, ListPlace), links(bases), bases);
+        else if (!phrases.isEmpty())
+            show(tr("%1: juga %2").arg(shownText, ListPlace), links(phrases), phrases);
+        else
             clear();
-            return;
-        }
-        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), ListPlace), links(bases), bases);
-        besideHeadWord = true;
+        onlyBeside = true;
         return;
     }
     const Language otherLanguage = language == Language::English ? Language::Indonesian : Language::English;
@@ -78,8 +82,10 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         return there.exact >= 0 || (!exactOnly && !there.baseForms.isEmpty());
     };
     const auto showInOther = [&] {
-        show(tr("%1: ada di %2, %3").arg(text.trimmed().toHtmlEscaped(), other.name.toHtmlEscaped(), other.key), {}, {});
+        show(tr("%1: ada di %2, %3").arg(shownText, other.name.toHtmlEscaped(), other.key), {}, {});
     };
+    const SearchedDictionary dictionary {table, language, irregularFormsOf(language), wordChecks().of(language),
+                                         &relatedWordsOf(language)};
     const QList<Offer> forms = finding.baseForms.first(qMin(MostOffered, finding.baseForms.size()));
     if (!forms.isEmpty()) {
         // How the word is built shows for the first offer only, which Enter
@@ -88,7 +94,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         QString firstWithParts;
         if (!forms.first().parts.isEmpty())
             firstWithParts = tr("%1 (%2)").arg(shown.first(), forms.first().parts.toHtmlEscaped());
-        show(tr("%1 → %2").arg(text.trimmed().toHtmlEscaped(), ListPlace), shown, forms, firstWithParts);
+        show(tr("%1 → %2").arg(shownText, ListPlace), shown, forms, firstWithParts);
         baseFormsOffered = true;
         return;
     }
@@ -108,11 +114,25 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         showInOther();
         return;
     }
+    // Made from the same root ("evident" → evidence): Enter chooses it, as
+    // it would a base form, but it is said to be another word.
+    if (const QList<Offer> rooted = RelatedFormOffers(dictionary, text, MostOffered); !rooted.isEmpty()) {
+        show(tr("%1 → %2 (kata terkait)").arg(shownText, ListPlace), links(rooted), rooted);
+        baseFormsOffered = true;
+        return;
+    }
     clear();
     // A word of either language is missing, not misspelt: no look-alike is
-    // offered for it.
+    // offered for it, only words of the same meaning, marked as such.
     if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(otherLanguage))) {
-        show(tr("%1: tidak ada di kamus ini").arg(text.trimmed().toHtmlEscaped()), {}, {});
+        const QList<Offer> same = SameMeaningOffers(dictionary, text, MostOffered);
+        QStringList marked;
+        for (const QString &linked : links(same))
+            marked.append(QStringLiteral("≈ ") + linked);
+        show(same.isEmpty() ? tr("%1: tidak ada di kamus ini").arg(shownText)
+                            : tr("%1: tidak ada di kamus ini; %2").arg(shownText, ListPlace),
+             marked, same);
+        onlyBeside = true;
         return;
     }
     searched = table;
@@ -150,7 +170,7 @@ void SearchHint::show(const QString &sentence, const QStringList &items, const Q
 {
     offers = offered;
     baseFormsOffered = false;
-    besideHeadWord = false;
+    onlyBeside = false;
     shownSentence = sentence;
     shownItems = items;
     if (!firstWithParts.isEmpty())
@@ -205,7 +225,7 @@ void SearchHint::resizeEvent(QResizeEvent *event)
 
 qsizetype SearchHint::firstOffer() const
 {
-    return offers.isEmpty() || besideHeadWord ? -1 : offers.first().position;
+    return offers.isEmpty() || onlyBeside ? -1 : offers.first().position;
 }
 
 const WordChecks &SearchHint::wordChecks()
@@ -213,6 +233,14 @@ const WordChecks &SearchHint::wordChecks()
     if (!checks.valid())
         checks = ReadInstalledWordChecks();
     return checks.get();
+}
+
+const RelatedWords &SearchHint::relatedWordsOf(Language language)
+{
+    std::unique_ptr<RelatedWords> &words = related[language == Language::English ? 0 : 1];
+    if (!words)
+        words = InstalledRelatedWords(language);
+    return *words;
 }
 
 const IrregularForms &SearchHint::irregularFormsOf(Language language)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "irregularforms.h"
+#include "relatedwords.h"
 #include "spellingsearch.h"
 #include "wordcheck.h"
 #include "wordfinder.h"
 
 #include <QLabel>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The line under the search box's label that says what a search text that is
@@ -39,7 +42,8 @@ public:
     void clear();
 
     /// The position of the head word Enter chooses: the first offered; -1
-    /// when none, or when the text is a head word itself.
+    /// when none, when the text is a head word itself, or when the offers are
+    /// only related to a missing word.
     qsizetype firstOffer() const;
     /// Whether the head words offered are base forms of the text, not
     /// spellings near it.
@@ -50,6 +54,8 @@ public:
     const IrregularForms &irregularFormsOf(Language language);
     /// What tells the words of each language, read from the first search on.
     const WordChecks &wordChecks();
+    /// The related words of language, read at the first search that asks.
+    const RelatedWords &relatedWordsOf(Language language);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -76,11 +82,13 @@ private:
     QString searchedText;
     QList<Offer> offers;
     bool baseFormsOffered = false;
-    // The offers stand beside a head word the text is.
-    bool besideHeadWord = false;
+    // The offers stand beside the text's own entry, or beside its absence:
+    // none is what the text means.
+    bool onlyBeside = false;
     QString shownSentence;
     QStringList shownItems;
     QString shortFirst;
     std::optional<IrregularForms> irregular;
     std::shared_future<WordChecks> checks;
+    std::array<std::unique_ptr<RelatedWords>, 2> related;
 };

@@ -1,11 +1,15 @@
 #include "lookupword.h"
 
+#include "englishforms.h"
+#include "indonesianforms.h"
 #include "irregularforms.h"
 #include "linetable.h"
+#include "relatedwords.h"
 #include "spelling.h"
 #include "wordcheck.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,9 +32,51 @@ bool isWordOf(const WordCheck &words, QStringView text)
     return words.isWord(word) || words.isWord(word.toString().toLower());
 }
 
-LookedUp reachedBy(LookedUp::How how, const Offer &offer, bool inOther)
+// The word and the base forms the related words know it by: WordNet and
+// the thesaurus list base forms only ("warned" is under warn).
+QStringList knownForms(const SearchedDictionary &dictionary, const QString &word)
 {
-    return {how, offer, inOther};
+    QStringList forms {word};
+    const RelatedWords &related = *dictionary.related;
+    const IsHeadWord isKnown = [&related](QStringView form) { return related.knows(form); };
+    const QList<BaseForm> bases = dictionary.language == Language::English
+        ? EnglishBaseForms(word, dictionary.irregular, isKnown)
+        : IndonesianBaseForms(word, isKnown);
+    for (const BaseForm &base : bases)
+        forms.append(base.word);
+    return forms;
+}
+
+// The head words among words, or, for those that are none, their base
+// forms, each once, at most limit.
+QList<Offer> headWordsAmong(const SearchedDictionary &dictionary, const QStringList &words, qsizetype limit,
+                            bool withBaseForms)
+{
+    QList<Offer> offers;
+    for (const QString &word : words) {
+        if (offers.size() >= limit)
+            break;
+        const qsizetype position = dictionary.table.findExact(word);
+        if (position >= 0) {
+            if (std::none_of(offers.cbegin(), offers.cend(), [position](const Offer &o) { return o.position == position; }))
+                offers.append({position, dictionary.table.headWord(position), QString()});
+            continue;
+        }
+        if (!withBaseForms)
+            continue;
+        const Finding finding = FindBaseForms(dictionary.table, dictionary.language, word, dictionary.irregular);
+        if (!finding.baseForms.isEmpty()
+            && std::none_of(offers.cbegin(), offers.cend(),
+                            [&finding](const Offer &o) { return o.position == finding.baseForms.first().position; }))
+            offers.append({finding.baseForms.first().position, finding.baseForms.first().headWord, QString()});
+    }
+    return offers;
+}
+
+bool isCompound(QStringView word)
+{
+    const qsizetype hyphen = word.indexOf(u'-');
+    return hyphen > 0 && hyphen + 1 < word.size();
 }
 
 void addOnce(QList<Offer> &offers, const Offer &offer)
@@ -47,30 +93,91 @@ constexpr qsizetype CorrectionsFollowed = 5;
 
 bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other)
 {
-    return !isWordOf(shown, text) && !(other && isWordOf(*other, text));
+    if (isCompound(TextWord(text)))
+        return false;
+    const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.cbegin(), words.cend(), [&](QStringView word) {
+        return !isWordOf(shown, word) && !(other && isWordOf(*other, word));
+    });
 }
 
 LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text)
 {
+    if (TextWord(text).isEmpty())
+        return {};
     const Finding inShown = FindBaseForms(shown.table, shown.language, text, shown.irregular);
     const Finding inOther = other ? FindBaseForms(other->table, other->language, text, other->irregular) : Finding();
-    if (inShown.exact >= 0)
-        return reachedBy(LookedUp::How::HeadWord, {inShown.exact, shown.table.headWord(inShown.exact), {}}, false);
-    if (other && inOther.exact >= 0)
-        return reachedBy(LookedUp::How::HeadWord, {inOther.exact, other->table.headWord(inOther.exact), {}}, true);
-    if (!inShown.baseForms.isEmpty())
-        return reachedBy(LookedUp::How::BaseForm, inShown.baseForms.first(), false);
-    if (other && !inOther.baseForms.isEmpty())
-        return reachedBy(LookedUp::How::BaseForm, inOther.baseForms.first(), true);
-    if (inShown.word.isEmpty() || !IsMisspelt(text, shown.words, other ? &other->words : nullptr))
-        return {};
-    for (const auto &[dictionary, inOtherDictionary] : {std::pair {&shown, false}, std::pair {other, true}}) {
-        if (!dictionary)
-            continue;
-        if (const QList<Offer> spelt = MisspeltOffers(*dictionary, text, 1); !spelt.isEmpty())
-            return reachedBy(LookedUp::How::Spelling, spelt.first(), inOtherDictionary);
+    using How = LookedUp::How;
+    // Each step asks shown and then other, and the first to answer is the
+    // answer.
+    const auto firstOf = [&](How how, const auto &offersIn) -> std::optional<LookedUp> {
+        for (const auto &[dictionary, inOtherDictionary] : {std::pair {&shown, false}, std::pair {other, true}}) {
+            if (!dictionary)
+                continue;
+            if (const std::optional<Offer> offer = offersIn(*dictionary, inOtherDictionary ? inOther : inShown))
+                return LookedUp {how, *offer, inOtherDictionary};
+        }
+        return std::nullopt;
+    };
+    const auto first = [](const QList<Offer> &offers) {
+        return offers.isEmpty() ? std::nullopt : std::optional(offers.first());
+    };
+    std::optional<LookedUp> found = firstOf(How::HeadWord, [](const SearchedDictionary &d, const Finding &f) {
+        return f.exact < 0 ? std::nullopt : std::optional(Offer {f.exact, d.table.headWord(f.exact), {}});
+    });
+    if (!found)
+        found = firstOf(How::BaseForm, [&](const SearchedDictionary &, const Finding &f) { return first(f.baseForms); });
+    if (!found) {
+        found = firstOf(How::RelatedForm, [&](const SearchedDictionary &d, const Finding &) {
+            return first(RelatedFormOffers(d, text, 1));
+        });
     }
-    return {};
+    if (!found && IsMisspelt(text, shown.words, other ? &other->words : nullptr)) {
+        found = firstOf(How::Spelling, [&](const SearchedDictionary &d, const Finding &) {
+            return first(MisspeltOffers(d, text, 1));
+        });
+    }
+    return found.value_or(LookedUp());
+}
+
+QList<Offer> RelatedFormOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit)
+{
+    const QString word = TextWord(text);
+    if (!dictionary.related || word.isEmpty())
+        return {};
+    QStringList related;
+    for (const QString &form : knownForms(dictionary, word))
+        related += dictionary.related->sameRootAs(form);
+    return headWordsAmong(dictionary, related, limit, true);
+}
+
+QList<Offer> SameMeaningOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit)
+{
+    const QString word = TextWord(text);
+    if (!dictionary.related || word.isEmpty())
+        return {};
+    QStringList same;
+    for (const QString &form : knownForms(dictionary, word))
+        same += dictionary.related->sameMeaningAs(form);
+    // A word of the same meaning is offered as it is: its base form may mean
+    // something else.
+    return headWordsAmong(dictionary, same, limit, false);
+}
+
+QList<Offer> PhrasesBeginningWith(const LineTable &table, QStringView text, qsizetype limit)
+{
+    const QString word = TextWord(text);
+    QList<Offer> phrases;
+    if (word.isEmpty())
+        return phrases;
+    const QString start = word + u' ';
+    for (qsizetype position = table.findPrefix(start); position >= 0 && position < table.size(); ++position) {
+        const QString headWord = table.headWord(position);
+        if (phrases.size() >= limit || !headWord.startsWith(start, Qt::CaseInsensitive))
+            break;
+        phrases.append({position, headWord, QString()});
+    }
+    return phrases;
 }
 
 QList<Offer> CorrectedOffers(const SearchedDictionary &dictionary, QStringView text, qsizetype limit)
@@ -130,17 +237,25 @@ QList<Offer> SuggestionsFor(const SearchedDictionary &dictionary, const WordChec
                             qsizetype limit)
 {
     const Finding finding = FindBaseForms(dictionary.table, dictionary.language, text, dictionary.irregular);
+    QList<Offer> offers;
+    const auto add = [&](const QList<Offer> &more) {
+        for (const Offer &offer : more) {
+            if (offers.size() < limit && offer.position != finding.exact)
+                addOnce(offers, offer);
+        }
+    };
     if (finding.exact >= 0) {
-        const QList<Offer> bases = IrregularBasesBeside(dictionary.table, dictionary.irregular, text);
-        return bases.first(qMin(limit, bases.size()));
-    }
-    QList<Offer> offers = finding.baseForms.first(qMin(limit, finding.baseForms.size()));
-    if (!IsMisspelt(text, dictionary.words, otherWords))
+        add(IrregularBasesBeside(dictionary.table, dictionary.irregular, text));
+        add(PhrasesBeginningWith(dictionary.table, text, limit));
         return offers;
-    for (const Offer &offer : MisspeltOffers(dictionary, text, limit)) {
-        if (offers.size() == limit)
-            break;
-        addOnce(offers, offer);
+    }
+    add(finding.baseForms);
+    add(RelatedFormOffers(dictionary, text, limit));
+    if (IsMisspelt(text, dictionary.words, otherWords)) {
+        add(MisspeltOffers(dictionary, text, limit));
+    } else {
+        add(PhrasesBeginningWith(dictionary.table, text, limit));
+        add(SameMeaningOffers(dictionary, text, limit));
     }
     return offers;
 }

@@ -1,5 +1,6 @@
 #include "wordfinder.h"
 
+#include "compoundforms.h"
 #include "englishforms.h"
 #include "indonesianforms.h"
 #include "irregularforms.h"
@@ -57,6 +58,21 @@ Finding FindBaseForms(const LineTable &table, Language language, QStringView tex
         ? EnglishBaseForms(finding.word, irregular, isHeadWord)
         : IndonesianBaseForms(finding.word, isHeadWord);
     for (const BaseForm &form : forms)
+        addOffer(finding.baseForms, table, form.word, form.parts);
+    if (!finding.baseForms.isEmpty())
+        return finding;
+    // Each piece is found as a word of its own; a piece holds no hyphen and
+    // a solid prefix's rest is shorter, so this ends.
+    const PieceForms formsOf = [&](QStringView piece) {
+        const Finding found = FindBaseForms(table, language, piece, irregular);
+        QList<BaseForm> pieceForms;
+        if (found.exact >= 0)
+            pieceForms.append({found.word, QString()});
+        for (const Offer &offer : found.baseForms)
+            pieceForms.append({offer.headWord, offer.parts});
+        return pieceForms;
+    };
+    for (const BaseForm &form : CompoundBaseForms(finding.word, language, formsOf))
         addOffer(finding.baseForms, table, form.word, form.parts);
     return finding;
 }

@@ -1,0 +1,140 @@
+#include "fixture.h"
+#include "relatedwords.h"
+#include "thesaurus.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Language)
+
+// The words related to a word by the language data scripts/install-deps
+// installs: WordNet for English, the Indonesian thesaurus for Indonesian.
+class TestRelatedWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameMeaning_data();
+    void sameMeaning();
+    void sameRoot_data();
+    void sameRoot();
+    void knowsBaseFormsOnly_data();
+    void knowsBaseFormsOnly();
+    void thesaurusFileAsWritten();
+    void withoutItsFilesKnowsNothing();
+};
+
+void TestRelatedWords::sameMeaning_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("among");
+    QTest::addColumn<QString>("notAmong");
+
+    QTest::newRow("Indonesian") << Language::Indonesian << "kasus" << QStringList {"perkara", "masalah"} << "kasus";
+    QTest::newRow("Indonesian, a capital ignored") << Language::Indonesian << "Yaitu" << QStringList {"yakni"} << "yaitu";
+    // Antonyms are listed among the senses; they mean the opposite.
+    QTest::newRow("no antonym") << Language::Indonesian << "abadi" << QStringList {"kekal"} << "sementara";
+    QTest::newRow("English") << Language::English << "provide" << QStringList {"supply"} << "provide";
+    QTest::newRow("English, a phrase with spaces") << Language::English << "look for" << QStringList {"search"}
+                                                   << "look_for";
+    QTest::newRow("a word WordNet lacks") << Language::English << "xyzzy" << QStringList {} << "";
+}
+
+void TestRelatedWords::sameMeaning()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, word);
+    QFETCH(QStringList, among);
+    QFETCH(QString, notAmong);
+
+    const QStringList same = InstalledRelatedWords(language)->sameMeaningAs(word);
+
+    for (const QString &expected : among)
+        QVERIFY2(same.contains(expected), qPrintable(same.join(", ")));
+    if (among.isEmpty())
+        QCOMPARE(same, QStringList());
+    if (!notAmong.isEmpty())
+        QVERIFY2(!same.contains(notAmong, Qt::CaseInsensitive), qPrintable(same.join(", ")));
+    QCOMPARE(QStringList(same).removeDuplicates(), 0);
+}
+
+void TestRelatedWords::sameRoot_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("related");
+
+    QTest::newRow("an adjective's noun") << "evident" << "evidence";
+    QTest::newRow("the noun an adjective pertains to") << "technological" << "technology";
+    QTest::newRow("a verb's noun") << "declare" << "declaration";
+    // Only links from the word itself count, not from the others of its
+    // synset: "apparent" shares evident's synset, not its root.
+    QTest::newRow("not another word's") << "apparent" << "evidence";
+}
+
+void TestRelatedWords::sameRoot()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, related);
+
+    const QStringList rooted = InstalledRelatedWords(Language::English)->sameRootAs(word);
+
+    QCOMPARE(rooted.contains(related), QTest::currentDataTag() != QByteArray("not another word's"));
+}
+
+void TestRelatedWords::knowsBaseFormsOnly_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("an English base form") << Language::English << "warn" << true;
+    QTest::newRow("an English inflection") << Language::English << "warned" << false;
+    QTest::newRow("the first word of the index") << Language::English << "'hood" << true;
+    QTest::newRow("the last word of the index") << Language::English << "zyrian" << true;
+    QTest::newRow("after the last") << Language::English << "zzzz" << false;
+    QTest::newRow("an Indonesian root") << Language::Indonesian << "pantau" << true;
+    QTest::newRow("an Indonesian affixed word") << Language::Indonesian << "memantau" << false;
+}
+
+void TestRelatedWords::knowsBaseFormsOnly()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, word);
+    QFETCH(bool, known);
+
+    QCOMPARE(InstalledRelatedWords(language)->knows(word), known);
+}
+
+void TestRelatedWords::thesaurusFileAsWritten()
+{
+    QTemporaryDir dir;
+    // Latin-1, as the office suites' thesauri often are; an entry's count
+    // of senses says how many lines are its own.
+    const QByteArray data = "ISO-8859-1\n"
+                            "caf\xe9|2\n"
+                            "(n)|kedai|warung\n"
+                            "[ant]|rumah\n"
+                            "kedai|1\n"
+                            "(n)|caf\xe9|toko\n";
+    writeBytes(dir.filePath("th.dat"), data);
+    writeBytes(dir.filePath("th.idx"), "ISO-8859-1\n2\ncaf\xe9|11\nkedai|47\n");
+
+    const Thesaurus thesaurus(dir.filePath("th.idx"), dir.filePath("th.dat"));
+
+    QCOMPARE(thesaurus.sameMeaningAs(u"Café"), QStringList({"kedai", "warung"}));
+    QCOMPARE(thesaurus.sameMeaningAs(u"kedai"), QStringList({"café", "toko"}));
+    QVERIFY(thesaurus.knows(u"café"));
+    QCOMPARE(thesaurus.sameMeaningAs(u"toko"), QStringList());
+}
+
+void TestRelatedWords::withoutItsFilesKnowsNothing()
+{
+    const Thesaurus thesaurus(QStringLiteral("/nonexistent/th.idx"), QStringLiteral("/nonexistent/th.dat"));
+
+    QVERIFY(!thesaurus.knows(u"kasus"));
+    QCOMPARE(thesaurus.sameMeaningAs(u"kasus"), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestRelatedWords)
+#include "tst_relatedwords.moc"
