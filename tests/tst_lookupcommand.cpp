@@ -11,7 +11,9 @@ static const QByteArray EnId = "child\tanak\r\n"
                                "evidence\tbukti\r\n"
                                "go\tpergi\tberangkat\r\n"
                                "go on\tmelanjutkan\r\n"
+                               "development\tpembangunan\r\n"
                                "late\tterlambat\r\n"
+                               "lead\tmemimpin\r\n"
                                "oil\tminyak\r\n"
                                "studied\tbelajar (lampau)\r\n"
                                "study\tbelajar\r\n"
@@ -21,6 +23,7 @@ static const QByteArray IdEn = "baca\tread\r\n"
                                "makan\teat\r\n"
                                "makanannya\this food\r\n"
                                "masalah\tproblem\r\n"
+                               "mau\twant\r\n"
                                "panen\tharvest\r\n"
                                "perkara\tcase\r\n"
                                "ramah\tfriendly\r\n"
@@ -124,6 +127,18 @@ void TestLookupCommand::lookup_data()
                                                                     << QByteArray("related in id-en: ≈ masalah, ≈ perkara");
     QTest::newRow("and the phrases it begins") << "id-en" << "tanggung" << 1 << QByteArray()
                                                << QByteArray("phrases in id-en: tanggung jawab");
+    QTest::newRow("a noun reaches the shorter word it is built on")
+        << "en-id" << "leaders" << 0 << QByteArray("lead\nlead =\nmemimpin\n")
+        << QByteArray("leaders → lead (related form)");
+    QTest::newRow("a verb's derived noun is another thing") << "en-id" << "develop" << 1 << QByteArray()
+                                                             << QByteArray("'develop' is not in the dictionary");
+    QTest::newRow("a conjunction with -pun is a word of its own") << "id-en" << "maupun" << 1 << QByteArray()
+                                                                   << QByteArray("'maupun' is not in the dictionary");
+    // Most likely a name: its look-alike is offered, not given.
+    QTest::newRow("a capitalised word of neither language") << "id-en" << "Rumha" << 1 << QByteArray()
+                                                            << QByteArray("'Rumha' is not in the dictionary");
+    QTest::newRow("a piece of two letters is no word") << "en-id" << "Ki-oil" << 1 << QByteArray()
+                                                       << QByteArray("'Ki-oil' is not in the dictionary");
     QTest::newRow("English words of the same meaning")
         << "en-id" << "provide" << 1 << QByteArray() << QByteArray("related in en-id: ≈ supply");
 }
@@ -159,6 +174,7 @@ void TestLookupCommand::suggest_data()
     QTest::newRow("the roots of the corrections of a misspelt affixed word")
         << "id-en" << "membcakan" << QByteArray("baca\nmakan\n");
     QTest::newRow("the base of a head word that is an irregular form") << "en-id" << "went" << QByteArray("go\n");
+    QTest::newRow("the spellings near a name") << "id-en" << "Rumha" << QByteArray("rumah\nramah\n");
     QTest::newRow("the phrases a head word begins") << "en-id" << "go" << QByteArray("go on\n");
     QTest::newRow("the head word of a derived word's root") << "en-id" << "evident" << QByteArray("evidence\n");
     QTest::newRow("words of the same meaning as a missing word") << "id-en" << "kasus" << QByteArray("masalah\nperkara\n");

@@ -63,23 +63,28 @@ void TestRelatedWords::sameRoot_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("related");
+    QTest::addColumn<bool>("found");
 
-    QTest::newRow("an adjective's noun") << "evident" << "evidence";
-    QTest::newRow("the noun an adjective pertains to") << "technological" << "technology";
-    QTest::newRow("a verb's noun") << "declare" << "declaration";
+    QTest::newRow("an adjective's noun") << "evident" << "evidence" << true;
+    QTest::newRow("the noun an adjective pertains to") << "technological" << "technology" << true;
+    QTest::newRow("the shorter word a noun is built on") << "leader" << "lead" << true;
+    QTest::newRow("with its last letter changed") << "presidency" << "president" << true;
     // Only links from the word itself count, not from the others of its
     // synset: "apparent" shares evident's synset, not its root.
-    QTest::newRow("not another word's") << "apparent" << "evidence";
+    QTest::newRow("not another word's") << "apparent" << "evidence" << false;
+    QTest::newRow("not a longer word a verb makes") << "develop" << "development" << false;
+    QTest::newRow("not a root too short to tell") << "rate" << "rat" << false;
 }
 
 void TestRelatedWords::sameRoot()
 {
     QFETCH(QString, word);
     QFETCH(QString, related);
+    QFETCH(bool, found);
 
     const QStringList rooted = InstalledRelatedWords(Language::English)->sameRootAs(word);
 
-    QCOMPARE(rooted.contains(related), QTest::currentDataTag() != QByteArray("not another word's"));
+    QVERIFY2(rooted.contains(related, Qt::CaseInsensitive) == found, qPrintable(rooted.join(", ")));
 }
 
 void TestRelatedWords::knowsBaseFormsOnly_data()

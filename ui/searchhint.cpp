@@ -138,6 +138,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     searched = table;
     searchedWord = finding.word;
     searchedText = text.trimmed();
+    searchedName = HasCapital(text);
     spelling.request(searched, language, irregularFormsOf(language), finding.word, MostOffered);
 }
 
@@ -153,6 +154,7 @@ void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &posi
     for (const qsizetype position : positions)
         spelt.append(Offer{position, searched.headWord(position), QString()});
     show(tr("Mungkin maksud Anda: %1").arg(ListPlace), links(spelt), spelt);
+    onlyBeside = searchedName;
 }
 
 void SearchHint::clear()

@@ -80,6 +80,9 @@ private:
     LineTable searched;
     QString searchedWord;
     QString searchedText;
+    // The searched word has a capital: likely a name, whose spellings are
+    // offered but not chosen by Enter.
+    bool searchedName = false;
     QList<Offer> offers;
     bool baseFormsOffered = false;
     // The offers stand beside the text's own entry, or beside its absence:

@@ -19,6 +19,7 @@ const QStringList HyphenatedPrefixes {
 const QStringList SolidPrefixes {QStringLiteral("antar"), QStringLiteral("anti"), QStringLiteral("non"),
                                  QStringLiteral("pasca"), QStringLiteral("pra")};
 constexpr qsizetype ShortestRestAfterPrefix = 4;
+constexpr qsizetype ShortestPiece = 3;
 
 class Forms
 {
@@ -59,11 +60,11 @@ QList<BaseForm> CompoundBaseForms(QStringView word, Language language, const Pie
             const QString rest = pieces.sliced(1).join(u'-');
             forms.add(rest, pieces.first() + QStringLiteral("- · ") + pieces.sliced(1).join(QStringLiteral(" · ")));
         }
+        // A piece of a letter or two is more likely a syllable of a name than
+        // a word: "Ki-moon" is not the moon.
         const QString parts = pieces.join(QStringLiteral(" · "));
-        for (qsizetype i = prefixed ? 1 : 0; i < pieces.size(); ++i) {
-            if (pieces[i].size() >= 2)
-                forms.add(pieces[i], parts);
-        }
+        for (qsizetype i = prefixed ? 1 : 0; i < pieces.size() && pieces[i].size() >= ShortestPiece; ++i)
+            forms.add(pieces[i], parts);
         return forms.found;
     }
     if (language != Language::Indonesian)

@@ -260,6 +260,14 @@ using SuffixReadings = QVarLengthArray<SuffixReading, 12>;
 // masak before masa); after meN- and di- only -kan can stand.
 SuffixReadings suffixReadings(QStringView word)
 {
+    // Conjunctions written solid with -pun are words of their own: "maupun"
+    // is no "mau" (want), "adapun" no "ada" (there is).
+    static const QStringList SolidPun {QStringLiteral("adapun"),    QStringLiteral("ataupun"),
+                                       QStringLiteral("biarpun"),   QStringLiteral("kendatipun"),
+                                       QStringLiteral("maupun"),    QStringLiteral("meskipun"),
+                                       QStringLiteral("walaupun")};
+    if (SolidPun.contains(word))
+        return {{word, {}, {}}};
     static constexpr std::array<std::array<QLatin1StringView, 4>, 3> Layers{{
         {{"lah"_L1, "kah"_L1, "tah"_L1, "pun"_L1}},
         {{"nya"_L1, "ku"_L1, "mu"_L1}},

@@ -5,6 +5,7 @@
 #include "irregularforms.h"
 #include "linetable.h"
 #include "relatedwords.h"
+#include "editdistance.h"
 #include "spelling.h"
 #include "wordcheck.h"
 
@@ -73,6 +74,19 @@ QList<Offer> headWordsAmong(const SearchedDictionary &dictionary, const QStringL
     return offers;
 }
 
+// As the answer, a spelling must be the language's own correction or one
+// slip away: two slips more often make another word ("digelar" is no
+// "dilela"). Either is still offered.
+std::optional<Offer> spellingAnswer(const SearchedDictionary &dictionary, const QString &word)
+{
+    if (const QList<Offer> corrected = CorrectedOffers(dictionary, word, 1); !corrected.isEmpty())
+        return corrected.first();
+    const QList<qsizetype> near = SpellingSuggestions(dictionary.table, word, 1);
+    if (near.isEmpty() || SpellingCost(dictionary.table, word, near.first()) > FullEditCost)
+        return std::nullopt;
+    return Offer {near.first(), dictionary.table.headWord(near.first()), QString()};
+}
+
 bool isCompound(QStringView word)
 {
     const qsizetype hyphen = word.indexOf(u'-');
@@ -99,6 +113,12 @@ bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other
     return std::any_of(words.cbegin(), words.cend(), [&](QStringView word) {
         return !isWordOf(shown, word) && !(other && isWordOf(*other, word));
     });
+}
+
+bool HasCapital(QStringView text)
+{
+    const QStringView word = withoutPunctuation(text);
+    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isUpper(); });
 }
 
 LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text)
@@ -132,9 +152,9 @@ LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *o
             return first(RelatedFormOffers(d, text, 1));
         });
     }
-    if (!found && IsMisspelt(text, shown.words, other ? &other->words : nullptr)) {
-        found = firstOf(How::Spelling, [&](const SearchedDictionary &d, const Finding &) {
-            return first(MisspeltOffers(d, text, 1));
+    if (!found && !HasCapital(text) && IsMisspelt(text, shown.words, other ? &other->words : nullptr)) {
+        found = firstOf(How::Spelling, [&](const SearchedDictionary &d, const Finding &f) {
+            return spellingAnswer(d, f.word);
         });
     }
     return found.value_or(LookedUp());
@@ -189,7 +209,9 @@ QList<Offer> CorrectedOffers(const SearchedDictionary &dictionary, QStringView t
         const Finding finding = FindBaseForms(dictionary.table, dictionary.language, corrected, dictionary.irregular);
         if (finding.exact >= 0)
             addOnce(offers, {finding.exact, dictionary.table.headWord(finding.exact), QString()});
-        else if (!finding.baseForms.isEmpty())
+        // A word split in two ("digelar" → di gelar, di-gelar) is no form
+        // of its first half.
+        else if (!finding.baseForms.isEmpty() && !corrected.contains(u' ') && !corrected.contains(u'-'))
             addOnce(offers, finding.baseForms.first());
     }
     return offers;

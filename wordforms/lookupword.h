@@ -41,10 +41,15 @@ struct LookedUp
 /// dictionary knows no word.
 bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other);
 
+/// Whether a text's word has a capital letter: a word of neither language
+/// written so is most likely a name ("Mulyani", "DPR"), and a spelling near
+/// it is offered, never given as its entry.
+bool HasCapital(QStringView text);
+
 /// The entry a word as it stands in a text leads to, by the one rule every
 /// way of looking up follows: the head word equal to it, else a head word it
 /// is built on, else one made from its root, else, only for a word of
-/// neither language, its closest spelling. Each step is tried in shown and
+/// neither language in lower case, its closest spelling. Each step is tried in shown and
 /// then in other, when given, before the next. A word of its language that
 /// reaches nothing is missing: no look-alike is its answer.
 LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *other, QStringView text);

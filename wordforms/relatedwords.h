@@ -21,8 +21,11 @@ public:
     /// Words of the same meaning as word, its commonest sense first, each
     /// once, word itself not among them.
     virtual QStringList sameMeaningAs(QStringView word) const = 0;
-    /// Words made from word's root as another part of speech ("evident" and
-    /// "evidence", "technological" and "technology"), commonest sense first.
+    /// The words word is made from: for an adjective or adverb, the nouns it
+    /// pertains to or is made with ("technological" → technology, "evident"
+    /// → evidence); for a noun or verb, the shorter word it is built on
+    /// ("leader" → lead, "presidency" → president), never a longer one that
+    /// names another thing ("develop" is not "development").
     virtual QStringList sameRootAs(QStringView word) const = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -156,4 +157,12 @@ QList<qsizetype> SpellingSuggestions(const LineTable &table, QStringView word, q
             table, typed, [&](QByteArrayView head) { return EditDistance(typed, head, MostEdits); }, stop);
     }
     return bestFirst(table, typed, inReach, limit);
+}
+
+int SpellingCost(const LineTable &table, QStringView word, qsizetype position)
+{
+    QByteArray typed;
+    if (!AppendWindows1252(word, typed))
+        return std::numeric_limits<int>::max();
+    return TypingCost(typed, table.headWordBytes(position));
 }

@@ -15,3 +15,8 @@ class LineTable;
 /// as stop is set.
 QList<qsizetype> SpellingSuggestions(const LineTable &table, QStringView word, qsizetype limit,
                                      const std::atomic<bool> *stop = nullptr);
+
+/// What it costs to type the head word at position as word, as
+/// SpellingSuggestions ranks them: FullEditCost a full edit, less for a
+/// common slip; past any bound when word cannot be in the file's encoding.
+int SpellingCost(const LineTable &table, QStringView word, qsizetype position);

@@ -147,6 +147,16 @@ void addOnce(QStringList &words, const QString &word, QStringView except)
         words.append(word);
 }
 
+// Whether word is root with an ending ("leader", "presidency", "historian"),
+// its last letter perhaps changed: a root of three letters is too short to
+// tell ("rate" is not "rat").
+bool isBuiltOn(QStringView word, QStringView root)
+{
+    constexpr qsizetype ShortestRoot = 4;
+    return root.size() >= ShortestRoot && root.size() < word.size()
+        && word.startsWith(root.chopped(1), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 WordNet::WordNet(const QString &folder)
@@ -177,24 +187,38 @@ QStringList WordNet::sameMeaningAs(QStringView word) const
 
 QStringList WordNet::sameRootAs(QStringView word) const
 {
-    // Derivations ("+") and the nouns adjectives pertain to ("\") join one
-    // word of a synset to one of another: only those from word count.
+    // An adjective's or adverb's: the noun it pertains to (pointer "\"),
+    // then the nouns derived with it ("+"). A noun's or verb's derivations
+    // mostly name another thing ("develop" is not "development"): only one
+    // back to the shorter word it is built on counts ("leader" → lead).
     const QByteArray lemma = lemmaOf(word);
-    QStringList related;
+    QStringList pertaining;
+    QStringList derived;
+    QStringList builtOn;
     for (const Sense &sense : sensesOf(folder, lemma)) {
         const std::optional<Synset> synset = readSynset(folder, sense.partOfSpeech, sense.offset);
         if (!synset)
             continue;
+        const bool describing = sense.partOfSpeech == 'a' || sense.partOfSpeech == 'r';
         int self = 0;
         while (self < synset->words.size() && lemmaOf(wordOf(synset->words[self])) != lemma)
             ++self;
         for (const Pointer &pointer : synset->pointers) {
-            if ((pointer.symbol != "+" && pointer.symbol != "\\") || pointer.source != self + 1)
+            if (pointer.source != self + 1 || (pointer.symbol != "\\" && pointer.symbol != "+"))
                 continue;
             const std::optional<Synset> target = readSynset(folder, pointer.partOfSpeech, pointer.offset);
-            if (target && pointer.target >= 1 && pointer.target <= target->words.size())
-                addOnce(related, wordOf(target->words[pointer.target - 1]), word);
+            if (!target || pointer.target < 1 || pointer.target > target->words.size())
+                continue;
+            const QString related = wordOf(target->words[pointer.target - 1]);
+            if (describing && pointer.symbol == "\\")
+                addOnce(pertaining, related, word);
+            else if (describing && pointer.partOfSpeech == 'n')
+                addOnce(derived, related, word);
+            else if (!describing && isBuiltOn(word, related))
+                addOnce(builtOn, related, word);
         }
     }
-    return related;
+    for (const QString &more : derived + builtOn)
+        addOnce(pertaining, more, word);
+    return pertaining;
 }
