@@ -30,7 +30,8 @@ static const QByteArray IdEn = "baca\tread\r\n"
                                "panen\tharvest\r\n"
                                "perkara\tcase\r\n"
                                "ramah\tfriendly\r\n"
-                               "rumah\thouse\r\n";
+                               "rumah\thouse\r\n"
+                               "tanggung jawab\tresponsibility\r\n";
 
 class TestSearchHint : public QObject
 {
@@ -115,6 +116,9 @@ void TestSearchHint::hintForTheText_data()
     QTest::newRow("a missing word offers words of the same meaning, marked")
         << "id-en" << "kasus" << "kasus: tidak ada di kamus ini; ≈ masalah, ≈ perkara";
     QTest::newRow("and in English") << "en-id" << "provide" << "provide: tidak ada di kamus ini; ≈ supply";
+    // The list shows the phrase; the hint says the word itself is not there.
+    QTest::newRow("a missing word offers the phrases it begins")
+        << "id-en" << "tanggung" << "tanggung: tidak ada di kamus ini; tanggung jawab";
     QTest::newRow("a head word that is an irregular form offers its base") << "en-id" << "ran" << "ran → run";
     QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
     QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";

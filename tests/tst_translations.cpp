@@ -231,6 +231,8 @@ void TestTranslations::searchHintsInEnglish_data()
     QTest::newRow("nothing near") << English << "xyzzy" << "Not found: xyzzy";
     QTest::newRow("a spelling as written") << QLocale::c() << "aple" << "Mungkin maksud Anda: apple";
     QTest::newRow("nothing near as written") << QLocale::c() << "xyzzy" << "Tidak ada: xyzzy";
+    QTest::newRow("a missing word") << English << "house" << "house: not in this dictionary";
+    QTest::newRow("a missing word as written") << QLocale::c() << "house" << "house: tidak ada di kamus ini";
 }
 
 void TestTranslations::searchHintsInEnglish()

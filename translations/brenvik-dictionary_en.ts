@@ -316,6 +316,26 @@ Nothing was written; please give the command again.</translation>
         <source>Mungkin maksud Anda: %1</source>
         <translation>Did you mean: %1</translation>
     </message>
+    <message>
+        <source>%1: juga %2</source>
+        <translation>%1: also %2</translation>
+    </message>
+    <message>
+        <source>%1: ada di %2, %3</source>
+        <translation>%1: in %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (kata terkait)</source>
+        <translation>%1 → %2 (related word)</translation>
+    </message>
+    <message>
+        <source>%1: tidak ada di kamus ini</source>
+        <translation>%1: not in this dictionary</translation>
+    </message>
+    <message>
+        <source>%1: tidak ada di kamus ini; %2</source>
+        <translation>%1: not in this dictionary; %2</translation>
+    </message>
 </context>
 <context>
     <name>StateFiles</name>

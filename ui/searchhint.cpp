@@ -105,8 +105,10 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         return;
     }
     // A longer head word begins with the text: the word may still be being
-    // typed, and a guess at its spelling would be noise.
-    if (finding.prefix >= 0) {
+    // typed, and a guess at its spelling would be noise. A phrase beginning
+    // with the whole word ("lanjut usia") says the word is complete.
+    const QList<Offer> phrases = PhrasesBeginningWith(table, text, MostOffered);
+    if (finding.prefix >= 0 && phrases.isEmpty()) {
         clear();
         return;
     }
@@ -123,15 +125,20 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     }
     clear();
     // A word of either language is missing, not misspelt: no look-alike is
-    // offered for it, only words of the same meaning, marked as such.
+    // offered for it, only the phrases it begins and words of the same
+    // meaning, marked as such.
     if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(otherLanguage))) {
-        const QList<Offer> same = SameMeaningOffers(dictionary, text, MostOffered);
-        QStringList marked;
-        for (const QString &linked : links(same))
-            marked.append(QStringLiteral("≈ ") + linked);
-        show(same.isEmpty() ? tr("%1: tidak ada di kamus ini").arg(shownText)
-                            : tr("%1: tidak ada di kamus ini; %2").arg(shownText, ListPlace),
-             marked, same);
+        QList<Offer> beside = phrases;
+        for (const Offer &offer : SameMeaningOffers(dictionary, text, MostOffered)) {
+            if (beside.size() < MostOffered)
+                beside.append(offer);
+        }
+        QStringList items = links(beside);
+        for (qsizetype i = phrases.size(); i < items.size(); ++i)
+            items[i].prepend(QStringLiteral("≈ "));
+        show(beside.isEmpty() ? tr("%1: tidak ada di kamus ini").arg(shownText)
+                              : tr("%1: tidak ada di kamus ini; %2").arg(shownText, ListPlace),
+             items, beside);
         onlyBeside = true;
         return;
     }
