@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "relatedwords.h"
+#include "sortedlines.h"
 #include "thesaurus.h"
 
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@ private slots:
     void sameRoot();
     void knowsBaseFormsOnly_data();
     void knowsBaseFormsOnly();
+    void sortedLineSearch_data();
+    void sortedLineSearch();
     void thesaurusFileAsWritten();
     void withoutItsFilesKnowsNothing();
 };
@@ -109,6 +112,35 @@ void TestRelatedWords::knowsBaseFormsOnly()
     QFETCH(bool, known);
 
     QCOMPARE(InstalledRelatedWords(language)->knows(word), known);
+}
+
+void TestRelatedWords::sortedLineSearch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray sorted = "header z\nant|1\nbee|2\ncat|3\ndog|4\n";
+    QTest::newRow("the first after the header") << sorted << QByteArray("ant") << QByteArray("ant|1");
+    QTest::newRow("in the middle") << sorted << QByteArray("cat") << QByteArray("cat|3");
+    QTest::newRow("the last") << sorted << QByteArray("dog") << QByteArray("dog|4");
+    QTest::newRow("the last without its LF") << QByteArray("ant|1\nbee|2") << QByteArray("bee") << QByteArray("bee|2");
+    QTest::newRow("before the first") << sorted << QByteArray("aardvark") << QByteArray();
+    QTest::newRow("after the last") << sorted << QByteArray("eel") << QByteArray();
+    QTest::newRow("between two") << sorted << QByteArray("bat") << QByteArray();
+    QTest::newRow("a key the start of another") << sorted << QByteArray("ca") << QByteArray();
+    QTest::newRow("the header is not searched") << sorted << QByteArray("header z") << QByteArray();
+    QTest::newRow("nothing") << QByteArray() << QByteArray("ant") << QByteArray();
+}
+
+void TestRelatedWords::sortedLineSearch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, line);
+    const qint64 start = bytes.startsWith("header") ? bytes.indexOf('\n') + 1 : 0;
+
+    QCOMPARE(FindSortedLine(bytes, start, key, '|').toByteArray(), line);
 }
 
 void TestRelatedWords::thesaurusFileAsWritten()

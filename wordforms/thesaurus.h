@@ -1,19 +1,21 @@
 #pragma once
 
 #include "relatedwords.h"
+#include "sortedlines.h"
 
-#include <QHash>
 #include <QString>
 
+#include <optional>
+
 // A thesaurus in the index-and-data format of the office suites' thesauri:
-// the index lists each word with the offset of its entry in the data file;
-// an entry is the word and its count of senses, then one line per sense, a
-// part of speech in brackets and the words of that sense.
+// the index, after the data's encoding and a count, lists each word with the
+// offset of its entry in the data file, sorted by their bytes; an entry is
+// the word and its count of senses, then one line per sense, a part of
+// speech in brackets and the words of that sense.
 class Thesaurus : public RelatedWords
 {
 public:
-    /// Reads the index now and the data at each question; files that cannot
-    /// be read give a thesaurus that knows no word.
+    /// Files that cannot be read give a thesaurus that knows no word.
     Thesaurus(const QString &indexFile, const QString &dataFile);
 
     bool knows(QStringView word) const override;
@@ -22,7 +24,12 @@ public:
     QStringList sameRootAs(QStringView) const override { return {}; }
 
 private:
-    QString dataFile;
+    std::optional<qint64> offsetOf(QStringView word) const;
+    QString decoded(QByteArrayView bytes) const;
+
+    MappedFile index;
+    MappedFile data;
     bool latin1 = false;
-    QHash<QString, qint64> offsets;
+    // Where the index's words begin, after its two lines of header.
+    qint64 wordsStart = 0;
 };

@@ -1,20 +1,16 @@
 #include "wordnet.h"
 
-#include <QFile>
+#include "sortedlines.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
 
 constexpr std::array PartsOfSpeech {'n', 'v', 'a', 'r'};
-
-QString fileOf(const QString &folder, const char *kind, char partOfSpeech)
-{
-    const char *name = partOfSpeech == 'n' ? "noun" : partOfSpeech == 'v' ? "verb" : partOfSpeech == 'a' ? "adj" : "adv";
-    return QStringLiteral("%1/%2.%3").arg(folder, QLatin1String(kind), QLatin1String(name));
-}
 
 // WordNet's spelling of a word: lower case, its words joined by underscores.
 QByteArray lemmaOf(QStringView word)
@@ -31,38 +27,49 @@ QString wordOf(QByteArray lemma)
     return QString::fromUtf8(lemma).replace(u'_', u' ');
 }
 
-// The line of a sorted file that begins with key and a space. The indexes
-// run to megabytes and one word is wanted: a binary search over the bytes,
-// each step reading the first line that starts in the half.
-QByteArray sortedLine(QFile &file, const QByteArray &key)
+} // namespace
+
+// The database's files, each mapped at its first read.
+class WordNet::Database
 {
-    const QByteArray prefix = key + ' ';
-    qint64 low = 0;
-    qint64 high = file.size();
-    while (low < high) {
-        const qint64 middle = low + (high - low) / 2;
-        if (!file.seek(middle == 0 ? 0 : middle - 1))
-            return {};
-        if (middle > 0)
-            file.readLine();
-        const qint64 start = file.pos();
-        if (start >= high) {
-            high = middle;
-            continue;
-        }
-        const QByteArray line = file.readLine();
-        if (line.isEmpty())
-            return {};
-        if (line.startsWith(prefix))
-            return line;
-        const QByteArray lemma = line.first(qMax<qsizetype>(0, line.indexOf(' ')));
-        if (lemma < key)
-            low = start + line.size();
-        else
-            high = start;
+public:
+    explicit Database(const QString &folder)
+        : folder(folder)
+    {
     }
-    return {};
-}
+
+    /// The line of the index of partOfSpeech for lemma; empty when none.
+    QByteArrayView indexLine(char partOfSpeech, const QByteArray &lemma)
+    {
+        return FindSortedLine(bytesOf(Index, partOfSpeech), 0, lemma, ' ');
+    }
+
+    /// The line of the data of partOfSpeech at offset.
+    QByteArrayView dataLine(char partOfSpeech, qint64 offset) { return LineAt(bytesOf(Data, partOfSpeech), offset); }
+
+private:
+    enum Kind { Index, Data };
+
+    QByteArrayView bytesOf(Kind kind, char partOfSpeech)
+    {
+        const auto part = std::find(PartsOfSpeech.cbegin(), PartsOfSpeech.cend(), partOfSpeech);
+        if (part == PartsOfSpeech.cend())
+            return {};
+        static constexpr std::array Names {"noun", "verb", "adj", "adv"};
+        const std::size_t at = std::size_t(part - PartsOfSpeech.cbegin());
+        std::unique_ptr<MappedFile> &mapped = files[kind][at];
+        if (!mapped) {
+            mapped = std::make_unique<MappedFile>(QStringLiteral("%1/%2.%3").arg(
+                folder, QLatin1String(kind == Index ? "index" : "data"), QLatin1String(Names[at])));
+        }
+        return mapped->bytes();
+    }
+
+    QString folder;
+    std::array<std::array<std::unique_ptr<MappedFile>, 4>, 2> files;
+};
+
+namespace {
 
 struct Pointer
 {
@@ -91,13 +98,10 @@ struct Sense
 // count of words in hexadecimal and each word with its sense number, then
 // the count of pointers and each pointer's symbol, synset, part of speech
 // and source and target words, then, after a bar, the gloss.
-std::optional<Synset> readSynset(const QString &folder, char partOfSpeech, qint64 offset)
+std::optional<Synset> readSynset(WordNet::Database &database, char partOfSpeech, qint64 offset)
 {
-    QFile data(fileOf(folder, "data", partOfSpeech));
-    if (!data.open(QIODevice::ReadOnly) || !data.seek(offset))
-        return std::nullopt;
-    const QByteArray line = data.readLine();
-    const QList<QByteArray> fields = line.first(qMax<qsizetype>(0, line.indexOf(" | "))).split(' ');
+    const QByteArrayView line = database.dataLine(partOfSpeech, offset);
+    const QList<QByteArray> fields = line.first(qMax<qsizetype>(0, line.indexOf(" | "))).toByteArray().split(' ');
     bool ok = false;
     const int wordCount = fields.value(3).toInt(&ok, 16);
     if (!ok || fields.size() < 5 + 2 * wordCount)
@@ -124,14 +128,11 @@ std::optional<Synset> readSynset(const QString &folder, char partOfSpeech, qint6
 // commonest first: an index line is the lemma, its part of speech, its
 // count of synsets and of pointer kinds, those kinds, two counts of senses,
 // then the synsets' offsets.
-QList<Sense> sensesOf(const QString &folder, const QByteArray &lemma)
+QList<Sense> sensesOf(WordNet::Database &database, const QByteArray &lemma)
 {
     QList<Sense> senses;
     for (const char partOfSpeech : PartsOfSpeech) {
-        QFile index(fileOf(folder, "index", partOfSpeech));
-        if (!index.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = sortedLine(index, lemma).trimmed().split(' ');
+        const QList<QByteArray> fields = database.indexLine(partOfSpeech, lemma).trimmed().toByteArray().split(' ');
         const int synsets = fields.value(2).toInt();
         const int pointerKinds = fields.value(3).toInt();
         const qsizetype offsetsAt = 4 + pointerKinds + 2;
@@ -160,24 +161,27 @@ bool isBuiltOn(QStringView word, QStringView root)
 } // namespace
 
 WordNet::WordNet(const QString &folder)
-    : folder(folder)
+    : database(std::make_unique<Database>(folder))
 {
 }
 
+WordNet::~WordNet() = default;
+
 bool WordNet::knows(QStringView word) const
 {
+    const std::lock_guard lock(reading);
     const QByteArray lemma = lemmaOf(word);
     return std::any_of(PartsOfSpeech.cbegin(), PartsOfSpeech.cend(), [&](char partOfSpeech) {
-        QFile index(fileOf(folder, "index", partOfSpeech));
-        return index.open(QIODevice::ReadOnly) && !sortedLine(index, lemma).isEmpty();
+        return !database->indexLine(partOfSpeech, lemma).isEmpty();
     });
 }
 
 QStringList WordNet::sameMeaningAs(QStringView word) const
 {
+    const std::lock_guard lock(reading);
     QStringList same;
-    for (const Sense &sense : sensesOf(folder, lemmaOf(word))) {
-        if (const std::optional<Synset> synset = readSynset(folder, sense.partOfSpeech, sense.offset)) {
+    for (const Sense &sense : sensesOf(*database, lemmaOf(word))) {
+        if (const std::optional<Synset> synset = readSynset(*database, sense.partOfSpeech, sense.offset)) {
             for (const QByteArray &member : synset->words)
                 addOnce(same, wordOf(member), word);
         }
@@ -195,8 +199,9 @@ QStringList WordNet::sameRootAs(QStringView word) const
     QStringList pertaining;
     QStringList derived;
     QStringList builtOn;
-    for (const Sense &sense : sensesOf(folder, lemma)) {
-        const std::optional<Synset> synset = readSynset(folder, sense.partOfSpeech, sense.offset);
+    const std::lock_guard lock(reading);
+    for (const Sense &sense : sensesOf(*database, lemma)) {
+        const std::optional<Synset> synset = readSynset(*database, sense.partOfSpeech, sense.offset);
         if (!synset)
             continue;
         const bool describing = sense.partOfSpeech == 'a' || sense.partOfSpeech == 'r';
@@ -206,7 +211,7 @@ QStringList WordNet::sameRootAs(QStringView word) const
         for (const Pointer &pointer : synset->pointers) {
             if (pointer.source != self + 1 || (pointer.symbol != "\\" && pointer.symbol != "+"))
                 continue;
-            const std::optional<Synset> target = readSynset(folder, pointer.partOfSpeech, pointer.offset);
+            const std::optional<Synset> target = readSynset(*database, pointer.partOfSpeech, pointer.offset);
             if (!target || pointer.target < 1 || pointer.target > target->words.size())
                 continue;
             const QString related = wordOf(target->words[pointer.target - 1]);
