@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "direction.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -110,9 +112,9 @@ Result<QString> onlyValue(const QCommandLineParser &parser, const QCommandLineOp
 Result<QString> directionOf(const QCommandLineParser &parser, const Options &options)
 {
     const Result<QString> direction = onlyValue(parser, options.direction);
-    if (direction && !direction->isEmpty() && *direction != QLatin1String("en-id")
-        && *direction != QLatin1String("id-en"))
-        return refuse(QStringLiteral("--direction is en-id or id-en, not '%1'.").arg(*direction));
+    if (direction && !direction->isEmpty() && !Direction::fromCode(*direction))
+        return refuse(QStringLiteral("--direction is %1 or %2, not '%3'.")
+                          .arg(Direction::EnglishIndonesian.code(), Direction::IndonesianEnglish.code(), *direction));
     return direction;
 }
 

@@ -1,5 +1,7 @@
 #include "dictionaryfolder.h"
 
+#include "direction.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,14 +9,20 @@
 
 namespace {
 
-const QStringList DictionaryFiles = {QStringLiteral("en-id.kvx"), QStringLiteral("id-en.kvx")};
+QStringList dictionaryFiles()
+{
+    QStringList files;
+    for (const Direction &direction : Direction::All)
+        files.append(direction.fileName());
+    return files;
+}
 
 } // namespace
 
 Result<QString> chooseDictionaryFolder(const QString &programFolder, const QString &userFolder,
                                        const QString &starterFolder)
 {
-    for (const QString &name : DictionaryFiles) {
+    for (const QString &name : dictionaryFiles()) {
         if (QFileInfo::exists(QDir(programFolder).filePath(name)))
             return programFolder;
     }
@@ -27,7 +35,7 @@ Result<QString> chooseDictionaryFolder(const QString &programFolder, const QStri
     if (!QDir().mkpath(userFolder))
         return Fail(userFolder, QStringLiteral("the folder cannot be created"));
 
-    for (const QString &name : DictionaryFiles) {
+    for (const QString &name : dictionaryFiles()) {
         const QString target = QDir(userFolder).filePath(name);
         const QString starter = QDir(starterFolder).filePath(name);
         if (QFileInfo::exists(target) || !QFileInfo::exists(starter))
@@ -51,7 +59,7 @@ Result<QString> chooseDictionaryFolder(const QString &programFolder, const QStri
 QString dictionaryToRead(const QString &programFolder, const QString &userFolder, const QString &starterFolder,
                          const QString &fileName)
 {
-    for (const QString &name : DictionaryFiles) {
+    for (const QString &name : dictionaryFiles()) {
         if (QFileInfo::exists(QDir(programFolder).filePath(name)))
             return QDir(programFolder).filePath(fileName);
     }

@@ -1,5 +1,6 @@
 #include "exportcommand.h"
 
+#include "direction.h"
 #include "irregularforms.h"
 #include "linetable.h"
 #include "progressbar.h"
@@ -18,14 +19,16 @@ extern "C" void interrupt(int)
     interrupted = 1;
 }
 
-// The shipped dictionaries are en-id.kvx and id-en.kvx.
+// Named, else told by the file's name as the shipped dictionaries are named,
+// else English-Indonesian.
 Language headWordLanguage(const ExportRequest &request)
 {
-    if (!request.direction.isEmpty())
-        return request.direction == QLatin1String("id-en") ? Language::Indonesian : Language::English;
-    return QFileInfo(request.dictionary).fileName().startsWith(QLatin1String("id-en"), Qt::CaseInsensitive)
-        ? Language::Indonesian
-        : Language::English;
+    if (const std::optional<Direction> named = Direction::fromCode(request.direction))
+        return named->headWords();
+    const Direction &indonesian = Direction::IndonesianEnglish;
+    return QFileInfo(request.dictionary).fileName().startsWith(indonesian.code(), Qt::CaseInsensitive)
+        ? indonesian.headWords()
+        : Direction::EnglishIndonesian.headWords();
 }
 
 // Nothing was written and no dictionary was touched: like a bad source,

@@ -2,17 +2,14 @@
 
 #include "dictionaryfile.h"
 #include "dictionaryfolder.h"
-#include "irregularforms.h"
+#include "direction.h"
 #include "linetable.h"
-#include "lookupword.h"
-#include "relatedwords.h"
-#include "wordcheck.h"
+#include "lookupservice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -20,10 +17,7 @@ namespace {
 struct OpenDictionary
 {
     LineTable table;
-    Language language;
-    IrregularForms irregular;
-    QString direction;
-    std::unique_ptr<RelatedWords> related;
+    Direction direction;
 };
 
 QString defaultDictionary(const QString &fileName)
@@ -34,27 +28,19 @@ QString defaultDictionary(const QString &fileName)
 }
 
 // Only read: a look-up never makes or tidies a file.
-Result<OpenDictionary> openDictionary(const QString &direction, const QString &file)
+Result<OpenDictionary> openDictionary(Direction direction, const QString &file)
 {
-    const bool english = direction == QLatin1String("en-id");
-    const QString path = file.isEmpty() ? defaultDictionary(direction + QStringLiteral(".kvx")) : file;
+    const QString path = file.isEmpty() ? defaultDictionary(direction.fileName()) : file;
     Result<LineTable> table = ReadLineTable(path);
     if (!table)
         return std::unexpected(table.error());
-    const Language language = english ? Language::English : Language::Indonesian;
-    return OpenDictionary {*std::move(table), language,
-                           english ? IrregularForms::fromFolder(IrregularForms::installedFolder()) : IrregularForms(),
-                           direction, InstalledRelatedWords(language)};
+    return OpenDictionary {*std::move(table), direction};
 }
 
-SearchedDictionary searched(const OpenDictionary &open, const WordChecks &words)
+// English-Indonesian unless another was named.
+Direction requested(const LookupRequest &request)
 {
-    return {open.table, open.language, open.irregular, words.of(open.language), open.related.get()};
-}
-
-QString otherDirection(const QString &direction)
-{
-    return direction == QLatin1String("en-id") ? QStringLiteral("id-en") : QStringLiteral("en-id");
+    return Direction::fromCode(request.direction).value_or(Direction::EnglishIndonesian);
 }
 
 void print(FILE *stream, const QString &text)
@@ -107,34 +93,36 @@ QString besideMissing(const SearchedDictionary &dictionary, const QString &direc
 
 Result<> RunLookupCommand(const LookupRequest &request)
 {
-    const QString first = request.direction.isEmpty() ? QStringLiteral("en-id") : request.direction;
-    const Result<OpenDictionary> shown = openDictionary(first, request.dictionary);
+    const Result<OpenDictionary> shown = openDictionary(requested(request), request.dictionary);
     if (!shown)
         return std::unexpected(shown.error());
     // Both dictionaries, unless one was named; one that cannot be read is
     // not searched.
     std::optional<OpenDictionary> other;
     if (request.direction.isEmpty() && request.dictionary.isEmpty()) {
-        if (Result<OpenDictionary> opened = openDictionary(otherDirection(first), QString()))
+        if (Result<OpenDictionary> opened = openDictionary(shown->direction.other(), QString()))
             other = *std::move(opened);
     }
-    const WordChecks words {WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian)};
-    const SearchedDictionary inShown = searched(*shown, words);
+    LookUpService service;
+    const SearchedDictionary inShown = service.searched(shown->table, shown->direction);
     std::optional<SearchedDictionary> inOther;
     if (other)
-        inOther.emplace(searched(*other, words));
+        inOther.emplace(service.searched(other->table, other->direction));
     const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
     if (found.how == LookedUp::How::Nothing)
         return Fail(QString(), QStringLiteral("'%1' is not in the dictionary").arg(request.word)
-                                   + besideMissing(inShown, shown->direction, request.word)
-                                   + (inOther ? besideMissing(*inOther, other->direction, request.word) : QString()));
+                                   + besideMissing(inShown, shown->direction.code(), request.word)
+                                   + (inOther ? besideMissing(*inOther, other->direction.code(), request.word)
+                                              : QString()));
     const OpenDictionary &answered = found.inOther ? *other : *shown;
     print(stderr, QStringLiteral("%1 → %2 (%3%4) in %5")
                       .arg(request.word, found.reached.headWord, howReached(found),
-                           found.inOther ? QStringLiteral(", the other direction") : QString(), answered.direction));
+                           found.inOther ? QStringLiteral(", the other direction") : QString(),
+                           answered.direction.code()));
     if (found.how == LookedUp::How::HeadWord) {
         QStringList bases;
-        for (const Offer &base : IrregularBasesBeside(answered.table, answered.irregular, request.word))
+        const IrregularForms &irregular = service.irregularFormsOf(answered.direction.headWords());
+        for (const Offer &base : IrregularBasesBeside(answered.table, irregular, request.word))
             bases.append(base.headWord);
         if (!bases.isEmpty())
             print(stderr, QStringLiteral("also a form of: %1").arg(bases.join(QStringLiteral(", "))));
@@ -148,13 +136,12 @@ Result<> RunLookupCommand(const LookupRequest &request)
 
 Result<> RunSuggestCommand(const LookupRequest &request)
 {
-    const QString direction = request.direction.isEmpty() ? QStringLiteral("en-id") : request.direction;
-    const Result<OpenDictionary> open = openDictionary(direction, request.dictionary);
+    const Result<OpenDictionary> open = openDictionary(requested(request), request.dictionary);
     if (!open)
         return std::unexpected(open.error());
-    const WordChecks words {WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian)};
-    const Language otherLanguage = open->language == Language::English ? Language::Indonesian : Language::English;
-    for (const Offer &offer : SuggestionsFor(searched(*open, words), &words.of(otherLanguage), request.word, 10))
+    LookUpService service;
+    const WordCheck &otherWords = service.wordChecks().of(open->direction.meanings());
+    for (const Offer &offer : SuggestionsFor(service.searched(open->table, open->direction), &otherWords, request.word, 10))
         print(stdout, offer.headWord);
     return {};
 }

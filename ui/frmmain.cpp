@@ -101,7 +101,7 @@ void frmMain::createControls()
 
     // Beside the label, where the eye is while typing, and over neither the
     // list nor the meaning.
-    lblHint = new SearchHint(client);
+    lblHint = new SearchHint(lookUps, client);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
         (void)lstData->setSelectedPosition(int(position));
@@ -371,28 +371,27 @@ void frmMain::Form_Load()
 void frmMain::mnuEnId_Click()
 {
     // iconText() is the caption without its access letter, as it is said.
-    chooseDirection(QStringLiteral("en-id.kvx"), Language::English, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->iconText());
+    chooseDirection(Direction::EnglishIndonesian, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->iconText());
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(QStringLiteral("id-en.kvx"), Language::Indonesian, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->iconText());
+    chooseDirection(Direction::IndonesianEnglish, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->iconText());
 }
 
-void frmMain::chooseDirection(const QString &fileName, Language language, const QString &caption,
-                              const QString &direction)
+void frmMain::chooseDirection(Direction chosen, const QString &caption, const QString &spoken)
 {
-    headWordLanguage = language;
+    shown = chosen;
     otherLines.reset();
-    LoadDictionary(QDir(folder).filePath(fileName));
+    LoadDictionary(QDir(folder).filePath(chosen.fileName()));
     setWindowTitle(caption);
     // Qt tells no one of a new caption.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     // The search box keeps the focus, and a screen reader says the caption's
     // change only when the window has it.
-    txtCari->setAccessibleDescription(direction);
-    Announce(this, direction);
+    txtCari->setAccessibleDescription(spoken);
+    Announce(this, spoken);
 }
 
 void frmMain::mnuImpor_Click()
@@ -400,8 +399,7 @@ void frmMain::mnuImpor_Click()
     const ModalWait::Command command(modalWait);
     // The dictionary open when asked is the one imported into.
     const EntryTarget into = dictionary.target();
-    const LanguagePair direction = headWordLanguage == Language::English ? LanguagePair {"eng", "ind"}
-                                                                         : LanguagePair {"ind", "eng"};
+    const LanguagePair direction {shown.headWordsIso(), shown.meaningsIso()};
     const QString source = ChooseImportSource(this);
     if (source.isEmpty())
         return;
@@ -437,10 +435,10 @@ void frmMain::mnuEkspor_Click()
     const LineTable table = dictionary.lines();
     const QString path = dictionary.path();
     ExportOptions options;
-    const QAction *shown = headWordLanguage == Language::English ? mnuEnId : mnuIdEn;
-    options.title = tr("Brenvik Dictionary %1").arg(shown->iconText());
-    options.language = headWordLanguage;
-    options.irregular = lblHint->irregularFormsOf(headWordLanguage);
+    const QAction *shownAction = shown == Direction::EnglishIndonesian ? mnuEnId : mnuIdEn;
+    options.title = tr("Brenvik Dictionary %1").arg(shownAction->iconText());
+    options.language = shown.headWords();
+    options.irregular = lookUps.irregularFormsOf(shown.headWords());
     const std::optional<ExportTarget> target = ChooseExportTarget(this, path);
     if (!target)
         return;
@@ -532,18 +530,16 @@ void frmMain::txtCari_Change()
 
 void frmMain::showHint()
 {
-    const bool english = headWordLanguage == Language::English;
-    const QAction *other = english ? mnuIdEn : mnuEnId;
-    const auto otherTable = [this, english]() -> const LineTable * {
+    const QAction *other = shown == Direction::EnglishIndonesian ? mnuIdEn : mnuEnId;
+    const auto otherTable = [this]() -> const LineTable * {
         if (!otherLines) {
             // Only read, once a direction, when a text this one lacks asks.
-            Result<LineTable> read = ReadLineTable(
-                QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
+            Result<LineTable> read = ReadLineTable(QDir(folder).filePath(shown.other().fileName()));
             otherLines = read ? *std::move(read) : LineTable();
         }
         return &*otherLines;
     };
-    lblHint->showFor(dictionary.lines(), headWordLanguage, txtCari->text(),
+    lblHint->showFor(dictionary.lines(), shown, txtCari->text(),
                      {otherTable, other->iconText(), other->shortcut().toString(QKeySequence::NativeText)});
 }
 
@@ -668,22 +664,12 @@ void frmMain::lookUp(const QString &word)
 
 void frmMain::lookUpNow(const QString &word)
 {
-    const bool english = headWordLanguage == Language::English;
-    const Language otherLanguage = english ? Language::Indonesian : Language::English;
-    const WordChecks &words = lblHint->wordChecks();
-    const SearchedDictionary shown {dictionary.lines(), headWordLanguage, lblHint->irregularFormsOf(headWordLanguage),
-                                    words.of(headWordLanguage), &lblHint->relatedWordsOf(headWordLanguage)};
     // Only read: the other dictionary is opened for real once it answers.
-    const Result<LineTable> otherTable =
-        ReadLineTable(QDir(folder).filePath(english ? QStringLiteral("id-en.kvx") : QStringLiteral("en-id.kvx")));
-    std::optional<SearchedDictionary> other;
-    if (otherTable)
-        other.emplace(*otherTable, otherLanguage, lblHint->irregularFormsOf(otherLanguage), words.of(otherLanguage),
-                      &lblHint->relatedWordsOf(otherLanguage));
-    const LookedUp found = LookUpWord(shown, other ? &*other : nullptr, word);
+    const LookedUp found =
+        lookUps.lookUp(dictionary.lines(), shown, QDir(folder).filePath(shown.other().fileName()), word);
     // As F1 or F2 would, which says so.
     if (found.inOther)
-        (english ? mnuIdEn : mnuEnId)->setChecked(true);
+        (shown == Direction::EnglishIndonesian ? mnuIdEn : mnuEnId)->setChecked(true);
     txtCari->setText(word);
     if (found.how == LookedUp::How::Nothing)
         return;

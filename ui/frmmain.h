@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dictionarysession.h"
+#include "direction.h"
 #include "keptwordlist.h"
 #include "lookuphistory.h"
+#include "lookupservice.h"
 #include "modalwait.h"
 #include "wordfinder.h"
 
@@ -106,8 +108,7 @@ private:
     void Form_Load();
     void mnuEnId_Click();
     void mnuIdEn_Click();
-    void chooseDirection(const QString &fileName, Language language, const QString &caption,
-                         const QString &direction);
+    void chooseDirection(Direction chosen, const QString &caption, const QString &spoken);
     void mnuImpor_Click();
     void mnuEkspor_Click();
     void showMeaning(const QString &text);
@@ -131,7 +132,6 @@ private:
     void mnuKeluar_Click();
 
     // History and kept words (frmmainhistory.cpp).
-    QString direction() const;
     bool isHistoryKey(const QKeySequence &pressed) const;
     bool noteInput(QObject *watched, QEvent *event);
     bool isSought() const;
@@ -161,7 +161,8 @@ private:
     DictionarySession dictionary;
     // Before anything can open a dialog.
     ModalWait modalWait{this};
-    Language headWordLanguage = Language::English;
+    Direction shown = Direction::EnglishIndonesian;
+    LookUpService lookUps;
     // The other direction's table, as the hint last read it.
     std::optional<LineTable> otherLines;
     QPointer<frmEdit> editDialog;

@@ -126,11 +126,6 @@ void frmMain::tellUnsaved(const Result<> &saved)
         tellStateFailure(saved.error(), UnsavedStateFileText(saved.error()));
 }
 
-QString frmMain::direction() const
-{
-    return headWordLanguage == Language::English ? Directions[0] : Directions[1];
-}
-
 bool frmMain::isHistoryKey(const QKeySequence &pressed) const
 {
     return pressed == mnuKembali->shortcut() || pressed == mnuMaju->shortcut() || pressed == mnuSimpanKata->shortcut();
@@ -166,7 +161,7 @@ void frmMain::recordLookUp()
 {
     restTimer.stop();
     if (const QString word = lstData->selectedText(); !word.isEmpty())
-        tellUnsaved(history.record({direction(), word}));
+        tellUnsaved(history.record({shown.code(), word}));
     updateNavigation();
 }
 
@@ -197,8 +192,8 @@ void frmMain::hintChosen(qsizetype position)
 void frmMain::goTo(const Place &place)
 {
     const QScopedValueRollback guard(navigating, true);
-    if (place.direction != direction())
-        (place.direction == Directions[0] ? mnuEnId : mnuIdEn)->setChecked(true);
+    if (place.direction != shown.code())
+        (place.direction == Direction::EnglishIndonesian.code() ? mnuEnId : mnuIdEn)->setChecked(true);
     // A word deleted since leaves the selection where it is.
     if (const qsizetype position = HeadWordPosition(dictionary.lines(), place.word); position >= 0)
         (void)lstData->setSelectedPosition(int(position));
@@ -234,12 +229,12 @@ void frmMain::fillHistoryMenu()
     mnuRiwayat->clear();
     mnuRiwayat->addActions({mnuKembali, mnuMaju});
     mnuRiwayat->addSeparator();
-    const QString shown = direction();
-    for (const QString &word : history.recent(shown, MostListed)) {
+    const QString code = shown.code();
+    for (const QString &word : history.recent(code, MostListed)) {
         // & would make the next letter an access key.
         QAction *item = mnuRiwayat->addAction(QString(word).replace(u'&', QStringLiteral("&&")));
-        connect(item, &QAction::triggered, this, [this, shown, word] {
-            goTo({shown, word});
+        connect(item, &QAction::triggered, this, [this, code, word] {
+            goTo({code, word});
             recordLookUp();
         });
     }
@@ -266,7 +261,7 @@ void frmMain::mnuSimpanKata_Click()
     const QString word = HeadWord(line).toString();
     const QString lookedUpAs = word == hintedHeadWord ? hintedFrom : QString();
     const KeptWordList::Toggled toggled =
-        keptWords.toggle(direction(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
+        keptWords.toggle(shown.code(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
     showKeptMarker();
     Announce(this, toggled.kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
     tellUnsaved(toggled.saved);
@@ -274,7 +269,7 @@ void frmMain::mnuSimpanKata_Click()
 
 void frmMain::showKeptMarker()
 {
-    const bool kept = keptWords.isKept(direction(), lstData->selectedText());
+    const bool kept = keptWords.isKept(shown.code(), lstData->selectedText());
     lblKept->setVisible(kept);
     mnuSimpanKata->setChecked(kept);
 }
@@ -282,11 +277,11 @@ void frmMain::showKeptMarker()
 void frmMain::mnuKataDisimpan_Click()
 {
     const ModalWait::Command command(modalWait);
-    const QString shown = direction();
-    const QString chosen = ChooseKeptWord(this, keptWords.current(shown, dictionary.lines()));
+    const QString code = shown.code();
+    const QString chosen = ChooseKeptWord(this, keptWords.current(code, dictionary.lines()));
     if (chosen.isEmpty())
         return;
-    goTo({shown, chosen});
+    goTo({code, chosen});
     recordLookUp();
 }
 
@@ -294,7 +289,7 @@ void frmMain::mnuEksporKata_Click()
 {
     const ModalWait::Command command(modalWait);
     // The words as they stand when asked for.
-    const QList<KeptWord> words = keptWords.current(direction(), dictionary.lines());
+    const QList<KeptWord> words = keptWords.current(shown.code(), dictionary.lines());
     const QString target = ChooseKeptWordsExport(this);
     if (target.isEmpty())
         return;

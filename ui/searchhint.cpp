@@ -1,5 +1,6 @@
 #include "searchhint.h"
 
+#include "lookupservice.h"
 #include "lookupword.h"
 
 #include <QPalette>
@@ -28,8 +29,9 @@ QStringList links(const QList<Offer> &offers)
 
 } // namespace
 
-SearchHint::SearchHint(QWidget *parent)
+SearchHint::SearchHint(LookUpService &service, QWidget *parent)
     : QLabel(parent)
+    , service(service)
 {
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -46,7 +48,7 @@ SearchHint::SearchHint(QWidget *parent)
     connect(&spelling, &SpellingSearch::found, this, &SearchHint::showSpellings);
 }
 
-void SearchHint::showFor(const LineTable &table, Language language, const QString &text, const OtherDirection &other)
+void SearchHint::showFor(const LineTable &table, Direction direction, const QString &text, const OtherDirection &other)
 {
     spelling.cancel();
     // Nothing to look at: the word lists are read only when there is.
@@ -54,15 +56,15 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         clear();
         return;
     }
-    if (!checks.valid())
-        checks = ReadInstalledWordChecks();
-    const Finding finding = FindBaseForms(table, language, text, irregularFormsOf(language));
+    service.prepare();
+    const Language language = direction.headWords();
+    const Finding finding = FindBaseForms(table, language, text, service.irregularFormsOf(language));
     const QString shownText = text.trimmed().toHtmlEscaped();
     if (finding.exact >= 0) {
         // A head word that is also an irregular form ("saw") offers its base
         // beside it, else the phrases it begins; Enter stays on the word
         // itself.
-        const QList<Offer> bases = IrregularBasesBeside(table, irregularFormsOf(language), text);
+        const QList<Offer> bases = IrregularBasesBeside(table, service.irregularFormsOf(language), text);
         const QList<Offer> phrases = PhrasesBeginningWith(table, text, MostOffered);
         if (!bases.isEmpty())
             show(tr("%1 → %2").arg(shownText, ListPlace), links(bases), bases);
@@ -73,19 +75,18 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
         onlyBeside = true;
         return;
     }
-    const Language otherLanguage = language == Language::English ? Language::Indonesian : Language::English;
+    const Language otherLanguage = direction.meanings();
     const auto inOther = [&](bool exactOnly) {
         const LineTable *otherTable = other.table ? other.table() : nullptr;
         if (!otherTable)
             return false;
-        const Finding there = FindBaseForms(*otherTable, otherLanguage, text, irregularFormsOf(otherLanguage));
+        const Finding there = FindBaseForms(*otherTable, otherLanguage, text, service.irregularFormsOf(otherLanguage));
         return there.exact >= 0 || (!exactOnly && !there.baseForms.isEmpty());
     };
     const auto showInOther = [&] {
         show(tr("%1: ada di %2, %3").arg(shownText, other.name.toHtmlEscaped(), other.key), {}, {});
     };
-    const SearchedDictionary dictionary {table, language, irregularFormsOf(language), wordChecks().of(language),
-                                         &relatedWordsOf(language)};
+    const SearchedDictionary dictionary = service.searched(table, direction);
     const QList<Offer> forms = finding.baseForms.first(qMin(MostOffered, finding.baseForms.size()));
     if (!forms.isEmpty()) {
         // How the word is built shows for the first offer only, which Enter
@@ -127,7 +128,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     // A word of either language is missing, not misspelt: no look-alike is
     // offered for it, only the phrases it begins and words of the same
     // meaning, marked as such.
-    if (!IsMisspelt(text, wordChecks().of(language), &wordChecks().of(otherLanguage))) {
+    if (!IsMisspelt(text, service.wordChecks().of(language), &service.wordChecks().of(otherLanguage))) {
         QList<Offer> beside = phrases;
         for (const Offer &offer : SameMeaningOffers(dictionary, text, MostOffered)) {
             if (beside.size() < MostOffered)
@@ -146,7 +147,7 @@ void SearchHint::showFor(const LineTable &table, Language language, const QStrin
     searchedWord = finding.word;
     searchedText = text.trimmed();
     searchedName = HasCapital(text);
-    spelling.request(searched, language, irregularFormsOf(language), finding.word, MostOffered);
+    spelling.request(searched, language, service.irregularFormsOf(language), finding.word, MostOffered);
 }
 
 void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &positions)
@@ -235,30 +236,4 @@ void SearchHint::resizeEvent(QResizeEvent *event)
 qsizetype SearchHint::firstOffer() const
 {
     return offers.isEmpty() || onlyBeside ? -1 : offers.first().position;
-}
-
-const WordChecks &SearchHint::wordChecks()
-{
-    if (!checks.valid())
-        checks = ReadInstalledWordChecks();
-    return checks.get();
-}
-
-const RelatedWords &SearchHint::relatedWordsOf(Language language)
-{
-    std::unique_ptr<RelatedWords> &words = related[language == Language::English ? 0 : 1];
-    if (!words)
-        words = InstalledRelatedWords(language);
-    return *words;
-}
-
-const IrregularForms &SearchHint::irregularFormsOf(Language language)
-{
-    static const IrregularForms none;
-    if (language != Language::English)
-        return none;
-    // Read at the first English search: a start-up never waits for it.
-    if (!irregular)
-        irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
-    return *irregular;
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "irregularforms.h"
-#include "relatedwords.h"
+#include "direction.h"
 #include "spellingsearch.h"
-#include "wordcheck.h"
 #include "wordfinder.h"
 
 #include <QLabel>
 
-#include <array>
 #include <functional>
-#include <memory>
-#include <optional>
+
+class LookUpService;
 
 // The line under the search box's label that says what a search text that is
 // no head word stands for: its base forms ("membacakan → baca"), failing them
@@ -22,7 +19,8 @@ class SearchHint : public QLabel
     Q_OBJECT
 
 public:
-    explicit SearchHint(QWidget *parent = nullptr);
+    /// Asks service what a text stands for.
+    explicit SearchHint(LookUpService &service, QWidget *parent = nullptr);
 
     /// The other direction's dictionary, for a text the one shown lacks: its
     /// table, read only when asked for (none when it cannot be), and how the
@@ -38,7 +36,7 @@ public:
     /// moment later, when there is no base form to show and the text is a
     /// word of neither language. A text the other direction has is said to be
     /// there.
-    void showFor(const LineTable &table, Language language, const QString &text, const OtherDirection &other);
+    void showFor(const LineTable &table, Direction direction, const QString &text, const OtherDirection &other);
     void clear();
 
     /// The position of the head word Enter chooses: the first offered; -1
@@ -48,14 +46,6 @@ public:
     /// Whether the head words offered are base forms of the text, not
     /// spellings near it.
     bool offersBaseForms() const { return baseFormsOffered; }
-
-    /// The irregular forms the hint finds base forms with in language: the
-    /// English ones, read at the first use, or none.
-    const IrregularForms &irregularFormsOf(Language language);
-    /// What tells the words of each language, read from the first search on.
-    const WordChecks &wordChecks();
-    /// The related words of language, read at the first search that asks.
-    const RelatedWords &relatedWordsOf(Language language);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -74,6 +64,7 @@ private:
               const QString &firstWithParts = QString());
     void fit();
 
+    LookUpService &service;
     SpellingSearch spelling;
     // The table and the word the spelling search was asked for, whose
     // positions its answer gives.
@@ -91,7 +82,4 @@ private:
     QString shownSentence;
     QStringList shownItems;
     QString shortFirst;
-    std::optional<IrregularForms> irregular;
-    std::shared_future<WordChecks> checks;
-    std::array<std::unique_ptr<RelatedWords>, 2> related;
 };

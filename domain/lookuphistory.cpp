@@ -1,5 +1,6 @@
 #include "lookuphistory.h"
 
+#include "direction.h"
 #include "statefiles.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ QList<Failure> LookUpHistory::open(const QString &stateFolder)
         Place place;
     };
     QList<Visit> visits;
-    for (const QString &direction : Directions) {
+    for (const Direction &each : Direction::All) {
+        const QString direction = each.code();
         Result<QList<LookUp>> read = ReadHistory(StateFile(folder, QStringLiteral("history"), direction));
         if (!read)
             unread.append(read.error());
@@ -57,7 +59,8 @@ Result<> LookUpHistory::clear()
 {
     trail = Trail();
     Result<> cleared;
-    for (const QString &direction : Directions) {
+    for (const Direction &each : Direction::All) {
+        const QString direction = each.code();
         lookUps[direction].clear();
         if (Result<> saved = save(direction); !saved && cleared)
             cleared = saved;

@@ -1,6 +1,7 @@
 #include "keptwordlist.h"
 
 #include "dictionaryfile.h"
+#include "direction.h"
 #include "headwordposition.h"
 #include "statefiles.h"
 
@@ -17,7 +18,8 @@ QList<Failure> KeptWordList::open(const QString &stateFolder)
 {
     folder = stateFolder;
     QList<Failure> unread;
-    for (const QString &direction : Directions) {
+    for (const Direction &each : Direction::All) {
+        const QString direction = each.code();
         Result<QList<KeptWord>> read = ReadKeptWords(fileFor(folder, direction));
         if (!read)
             unread.append(read.error());

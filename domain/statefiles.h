@@ -8,10 +8,7 @@
 // direction, and what the user is told when one of them fails: what it means
 // in the interface's language, with the system's own words as the detail.
 
-/// The two directions, as the files name them.
-inline const QStringList Directions{QStringLiteral("en-id"), QStringLiteral("id-en")};
-
-/// folder/kind-direction.tsv, e.g. history-en-id.tsv.
+/// folder/kind-direction.tsv, e.g. history-en-id.tsv: direction is its code.
 QString StateFile(const QString &folder, const QString &kind, const QString &direction);
 
 /// Sets a damaged state file aside, so that the next write starts it afresh
