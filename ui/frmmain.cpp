@@ -680,9 +680,7 @@ void frmMain::lookUpNow(const QString &word)
     (void)lstData->setSelectedPosition(int(position));
     // Asked for by name, the entry is looked up; a kept word remembers the
     // word it was reached from through a base form.
-    if (found.how == LookedUp::How::BaseForm || found.how == LookedUp::How::RelatedForm) {
-        hintedHeadWord = found.reached.headWord;
-        hintedFrom = TextWord(word);
-    }
+    if (found.how == LookedUp::How::BaseForm || found.how == LookedUp::How::RelatedForm)
+        tracker.reachedFrom(found.reached.headWord, TextWord(word));
     recordLookUp();
 }

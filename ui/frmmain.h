@@ -2,9 +2,8 @@
 
 #include "dictionarysession.h"
 #include "direction.h"
-#include "keptwordlist.h"
-#include "lookuphistory.h"
 #include "lookupservice.h"
+#include "lookuptracker.h"
 #include "modalwait.h"
 #include "wordfinder.h"
 
@@ -12,7 +11,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 class QAbstractScrollArea;
 class QActionGroup;
@@ -167,21 +165,10 @@ private:
     std::optional<LineTable> otherLines;
     QPointer<frmEdit> editDialog;
 
-    LookUpHistory history;
-    KeptWordList keptWords;
+    LookUpTracker tracker;
     // The state files told of with a box this session: a later failure of
     // one goes to the status line only.
     QSet<QString> toldStateFiles;
-    // An entry the user stays on this long counts as looked up.
-    QTimer restTimer;
-    // Going back or forward selects without looking up.
-    bool navigating = false;
-    // Whether the user has typed or clicked in the search box or the list
-    // since the table was last replaced, so that a selection is theirs.
-    bool userChoosing = false;
-    // The entry the hint led to from a word built on it, and that word.
-    QString hintedHeadWord;
-    QString hintedFrom;
 public:
     /// Puts word in the search box as if typed and selects the entry it
     /// reaches: the head word, else its first base form, else its first

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -63,12 +62,10 @@ void frmMain::createHistoryMenu()
     fillHistoryMenu();
     updateNavigation();
 
-    restTimer.setSingleShot(true);
-    restTimer.setInterval(1000);
     // Time spent in a dialog is not time spent on the entry: counted, if at
     // all, once the dialog's command is done. An entry a miss left in view
     // was never sought.
-    connect(&restTimer, &QTimer::timeout, this, [this] {
+    connect(&tracker, &LookUpTracker::rested, this, [this] {
         modalWait.run(QStringLiteral("rest"), [this] {
             if (isSought())
                 recordLookUp();
@@ -76,10 +73,7 @@ void frmMain::createHistoryMenu()
     });
     connect(lstData, &WordList::selectionEvent, this, &frmMain::selectionChanged);
     // A load or an edit shows its entry without the user choosing it.
-    connect(&dictionary, &DictionarySession::tableChanged, this, [this] {
-        restTimer.stop();
-        userChoosing = false;
-    });
+    connect(&dictionary, &DictionarySession::tableChanged, &tracker, &LookUpTracker::tableReplaced);
     connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
         hintChosen(position);
         recordLookUp();
@@ -101,7 +95,7 @@ void frmMain::createKeptMarker()
 
 void frmMain::setStateFolder(const QString &folder)
 {
-    for (const Failure &unread : history.open(folder) + keptWords.open(folder))
+    for (const Failure &unread : tracker.open(folder))
         tellStateFailure(unread, SetAsideUnreadable(unread));
     updateNavigation();
     showKeptMarker();
@@ -137,7 +131,7 @@ bool frmMain::isHistoryKey(const QKeySequence &pressed) const
 bool frmMain::noteInput(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-        userChoosing = true;
+        tracker.userInput();
     if (watched == lstData->viewport())
         return event->type() == QEvent::MouseButtonRelease;
     if (watched != lstData || event->type() != QEvent::KeyRelease)
@@ -159,9 +153,7 @@ bool frmMain::noteInput(QObject *watched, QEvent *event)
 
 void frmMain::recordLookUp()
 {
-    restTimer.stop();
-    if (const QString word = lstData->selectedText(); !word.isEmpty())
-        tellUnsaved(history.record({shown.code(), word}));
+    tellUnsaved(tracker.record({shown.code(), lstData->selectedText()}));
     updateNavigation();
 }
 
@@ -175,52 +167,49 @@ bool frmMain::isSought() const
 
 void frmMain::selectionChanged()
 {
-    if (lstData->selectedText() != hintedHeadWord)
-        hintedHeadWord.clear();
+    tracker.selectionChanged(lstData->selectedText());
     showKeptMarker();
-    if (userChoosing && !navigating)
-        restTimer.start();
 }
 
 void frmMain::hintChosen(qsizetype position)
 {
     const bool built = position >= 0 && lblHint->offersBaseForms() && position < dictionary.lines().size();
-    hintedHeadWord = built ? dictionary.lines().headWord(position) : QString();
-    hintedFrom = built ? TextWord(txtCari->text()) : QString();
+    tracker.reachedFrom(built ? dictionary.lines().headWord(position) : QString(),
+                        built ? TextWord(txtCari->text()) : QString());
 }
 
 void frmMain::goTo(const Place &place)
 {
-    const QScopedValueRollback guard(navigating, true);
+    const auto navigating = tracker.navigation();
     if (place.direction != shown.code())
         (place.direction == Direction::EnglishIndonesian.code() ? mnuEnId : mnuIdEn)->setChecked(true);
     // A word deleted since leaves the selection where it is.
     if (const qsizetype position = HeadWordPosition(dictionary.lines(), place.word); position >= 0)
         (void)lstData->setSelectedPosition(int(position));
-    restTimer.stop();
+    tracker.stopResting();
 }
 
 void frmMain::mnuKembali_Click()
 {
     // What was being read before going back counts as looked up.
-    if (restTimer.isActive())
+    if (tracker.isResting())
         recordLookUp();
-    if (const std::optional<Place> place = history.back())
+    if (const std::optional<Place> place = tracker.history().back())
         goTo(*place);
     updateNavigation();
 }
 
 void frmMain::mnuMaju_Click()
 {
-    if (const std::optional<Place> place = history.forward())
+    if (const std::optional<Place> place = tracker.history().forward())
         goTo(*place);
     updateNavigation();
 }
 
 void frmMain::updateNavigation()
 {
-    mnuKembali->setEnabled(history.canGoBack());
-    mnuMaju->setEnabled(history.canGoForward());
+    mnuKembali->setEnabled(tracker.history().canGoBack());
+    mnuMaju->setEnabled(tracker.history().canGoForward());
 }
 
 // Filled as it opens, so that no item goes while its command runs.
@@ -230,7 +219,7 @@ void frmMain::fillHistoryMenu()
     mnuRiwayat->addActions({mnuKembali, mnuMaju});
     mnuRiwayat->addSeparator();
     const QString code = shown.code();
-    for (const QString &word : history.recent(code, MostListed)) {
+    for (const QString &word : tracker.history().recent(code, MostListed)) {
         // & would make the next letter an access key.
         QAction *item = mnuRiwayat->addAction(QString(word).replace(u'&', QStringLiteral("&&")));
         connect(item, &QAction::triggered, this, [this, code, word] {
@@ -246,7 +235,7 @@ void frmMain::fillHistoryMenu()
 
 void frmMain::mnuHapusRiwayat_Click()
 {
-    tellUnsaved(history.clear());
+    tellUnsaved(tracker.history().clear());
     updateNavigation();
 }
 
@@ -259,9 +248,9 @@ void frmMain::mnuSimpanKata_Click()
     }
     const QString line = dictionary.lines().at(position);
     const QString word = HeadWord(line).toString();
-    const QString lookedUpAs = word == hintedHeadWord ? hintedFrom : QString();
+    const QString lookedUpAs = tracker.lookedUpAs(word);
     const KeptWordList::Toggled toggled =
-        keptWords.toggle(shown.code(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
+        tracker.keptWords().toggle(shown.code(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
     showKeptMarker();
     Announce(this, toggled.kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
     tellUnsaved(toggled.saved);
@@ -269,7 +258,7 @@ void frmMain::mnuSimpanKata_Click()
 
 void frmMain::showKeptMarker()
 {
-    const bool kept = keptWords.isKept(shown.code(), lstData->selectedText());
+    const bool kept = tracker.keptWords().isKept(shown.code(), lstData->selectedText());
     lblKept->setVisible(kept);
     mnuSimpanKata->setChecked(kept);
 }
@@ -278,7 +267,7 @@ void frmMain::mnuKataDisimpan_Click()
 {
     const ModalWait::Command command(modalWait);
     const QString code = shown.code();
-    const QString chosen = ChooseKeptWord(this, keptWords.current(code, dictionary.lines()));
+    const QString chosen = ChooseKeptWord(this, tracker.keptWords().current(code, dictionary.lines()));
     if (chosen.isEmpty())
         return;
     goTo({code, chosen});
@@ -289,7 +278,7 @@ void frmMain::mnuEksporKata_Click()
 {
     const ModalWait::Command command(modalWait);
     // The words as they stand when asked for.
-    const QList<KeptWord> words = keptWords.current(shown.code(), dictionary.lines());
+    const QList<KeptWord> words = tracker.keptWords().current(shown.code(), dictionary.lines());
     const QString target = ChooseKeptWordsExport(this);
     if (target.isEmpty())
         return;
