@@ -1,3 +1,4 @@
+#include "indonesianforms.h"
 #include "inflectedforms.h"
 #include "irregularforms.h"
 #include "linetable.h"
@@ -21,6 +22,8 @@ private slots:
     void irregularFormsByBase();
     void everyFormLeadsBack_data();
     void everyFormLeadsBack();
+    void indonesianFormsLeadBackToTheirRoot_data();
+    void indonesianFormsLeadBackToTheirRoot();
 };
 
 void TestInflectedForms::formsOfAWord_data()
@@ -132,6 +135,77 @@ void TestInflectedForms::everyFormLeadsBack()
     }
     QVERIFY(checked > table.size());
     QVERIFY2(strays.isEmpty(), qPrintable(QString::number(strays.size()) + " strays: " + strays.first(qMin(200, strays.size())).join(", ")));
+}
+
+void TestInflectedForms::indonesianFormsLeadBackToTheirRoot_data()
+{
+    QTest::addColumn<QString>("root");
+    // Its meN- form, or none.
+    QTest::addColumn<QString>("verb");
+
+    QTest::newRow("a vowel takes meng-") << "ambil" << "mengambil";
+    QTest::newRow("b takes mem-") << "baca" << "membaca";
+    QTest::newRow("c takes men-") << "cari" << "mencari";
+    QTest::newRow("d takes men-") << "dengar" << "mendengar";
+    QTest::newRow("f takes mem-") << "fitnah" << "memfitnah";
+    QTest::newRow("g takes meng-") << "gambar" << "menggambar";
+    QTest::newRow("h takes meng-") << "hitung" << "menghitung";
+    QTest::newRow("j takes men-") << "jawab" << "menjawab";
+    QTest::newRow("k before a vowel is taken in") << "kirim" << "mengirim";
+    QTest::newRow("k before a consonant stays") << "kritik" << "mengkritik";
+    QTest::newRow("l takes me-") << "lihat" << "melihat";
+    QTest::newRow("m takes me-") << "masak" << "memasak";
+    QTest::newRow("n takes me-") << "nilai" << "menilai";
+    QTest::newRow("ny takes me-") << "nyanyi" << "menyanyi";
+    QTest::newRow("ng takes me-") << "ngeri" << "mengeri";
+    QTest::newRow("p before a vowel is taken in") << "pukul" << "memukul";
+    QTest::newRow("p before a consonant stays") << "proses" << "memproses";
+    QTest::newRow("r takes me-, and ber- loses its r") << "rasa" << "merasa";
+    QTest::newRow("s before a vowel is taken in") << "sapu" << "menyapu";
+    QTest::newRow("sy takes men-") << "syukur" << "mensyukur";
+    QTest::newRow("s before another consonant takes no meN-") << "sponsor" << "";
+    QTest::newRow("t before a vowel is taken in") << "tulis" << "menulis";
+    QTest::newRow("t before a consonant stays") << "traktir" << "mentraktir";
+    QTest::newRow("v takes mem-") << "vonis" << "memvonis";
+    QTest::newRow("w takes me-") << "warna" << "mewarna";
+    QTest::newRow("y takes me-") << "yakin" << "meyakin";
+    QTest::newRow("z takes men-") << "ziarah" << "menziarah";
+    QTest::newRow("one syllable takes menge-") << "bom" << "mengebom";
+    QTest::newRow("one syllable after two consonants") << "klik" << "mengeklik";
+    QTest::newRow("a syllable ending in r, and ber- loses its r") << "kerja" << "mengerja";
+    QTest::newRow("a final i takes no -i") << "beri" << "memberi";
+    QTest::newRow("three letters") << "apa" << "mengapa";
+    QTest::newRow("begins as meN- does") << "merah" << "memerah";
+    QTest::newRow("begins as peN- does") << "pesan" << "memesan";
+    QTest::newRow("begins as per- does") << "perlu" << "memerlu";
+    QTest::newRow("begins as ber- does") << "besar" << "membesar";
+    QTest::newRow("begins as ter- does") << "tebal" << "menebal";
+    QTest::newRow("begins as di- does") << "dingin" << "mendingin";
+    QTest::newRow("begins as ke- does") << "kecil" << "mengecil";
+    QTest::newRow("begins as se- does") << "sedih" << "menyedih";
+}
+
+// With the root the only head word, so that no other word can answer for
+// it: the rules that spell a form and the rules that take it apart agree,
+// for every way a root may begin.
+void TestInflectedForms::indonesianFormsLeadBackToTheirRoot()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, verb);
+    const QStringList forms = RegularForms(root, Language::Indonesian);
+    const auto isRoot = [&](QStringView word) { return word == root; };
+    QStringList strays;
+    for (const QString &form : forms) {
+        if (IndonesianBaseForms(form, isRoot).isEmpty())
+            strays.append(form);
+    }
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ") + " do not lead back to " + root));
+    // The lookup also reads spellings a text should not hold ("mengkirim"),
+    // so leading back does not show a form spelt right; its verb does.
+    if (verb.isEmpty())
+        QVERIFY(std::none_of(forms.cbegin(), forms.cend(), [](const QString &form) { return form.startsWith("me"); }));
+    else
+        QVERIFY2(forms.contains(verb), qPrintable(forms.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TestInflectedForms)

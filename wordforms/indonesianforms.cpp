@@ -1,27 +1,21 @@
 #include "indonesianforms.h"
 
+#include "indonesianaffixes.h"
+
 #include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
-// The morphemes a prefix's spellings stand for; which may stand inside which,
-// and which suffix each may close a confix with, go by these.
-enum class Prefix { MeN, PeN, Ber, Ter, Di, Ke, Se, Per, Ku };
-
 constexpr qsizetype MostPrefixes = 3;
-constexpr qsizetype ShortestRoot = 3;
 
 struct PrefixTaken
 {
     Prefix prefix;
     // As the word spells it: "meny", "bel", "te".
-    QLatin1StringView spelling;
+    QStringView spelling;
 };
 
 // One prefix taken off, and what is left, with the first letter a nasal
@@ -54,13 +48,7 @@ struct Candidate
     // in two parts, so "pekerjaan" is kerja before pekerja.
     bool confix() const
     {
-        if (prefixes.isEmpty() || suffixes.isEmpty())
-            return false;
-        const Prefix outer = prefixes.front().prefix;
-        const QLatin1StringView inner = suffixes.back();
-        if (inner == "an"_L1)
-            return outer == Prefix::Ke || outer == Prefix::PeN || outer == Prefix::Per || outer == Prefix::Ber;
-        return inner == "nya"_L1 && outer == Prefix::Se;
+        return !prefixes.isEmpty() && !suffixes.isEmpty() && MakesConfix(prefixes.front().prefix, suffixes.back());
     }
     qsizetype affixes() const
     {
@@ -77,216 +65,44 @@ struct Candidate
 
 using PrefixReadings = QVarLengthArray<PrefixReading, 8>;
 
-bool isVowel(QChar c)
-{
-    return QStringView(u"aeiou").contains(c);
-}
-
-bool isConsonant(QChar c)
-{
-    return c.isLetter() && !isVowel(c);
-}
-
-bool startsWithAny(QStringView s, QStringView letters)
-{
-    return !s.isEmpty() && letters.contains(s.front());
-}
-
-bool plausibleRoot(QStringView s)
-{
-    return s.size() >= ShortestRoot && std::any_of(s.begin(), s.end(), isVowel);
-}
-
-// A consonant, then a vowel: how the roots that keep their first letter after
-// me-, pe- and be- begin ("melihat", "petani"); it rules out most words that
-// merely begin with these letters.
-bool consonantThenVowel(QStringView s)
-{
-    return s.size() >= 2
-        && ((isConsonant(s[0]) && isVowel(s[1])) || s.startsWith(u"ny") || s.startsWith(u"ng"));
-}
-
-// be-, te- and pe- before a syllable ending in r ("bekerja", "tepercaya",
-// "pekerja"), and where the prefix's own r merged with the root's
-// ("berambut", "terasa").
-bool takesShortR(QStringView s)
-{
-    return s.size() >= 3 && ((isConsonant(s[0]) && s.sliced(1, 2) == u"er") || (s[0] == u'r' && isVowel(s[1])));
-}
-
-// meN- and peN-, spelt by the root's first letter: me- before l, r, w, y and
-// a nasal; mem- before b, f, v, p and for a dropped p; men- before c, d, j,
-// t, z, sy and for a dropped t; meny- for a dropped s; meng- before g, h, k
-// and a vowel and for a dropped k; menge- before a one-syllable root.
-// Readings that keep the letters as they stand come before those that give a
-// dropped letter back ("memakan" is makan before pakan), and menge- comes
-// last ("mengejar" is kejar).
-void addNasalReadings(QStringView s, Prefix prefix, const std::array<QLatin1StringView, 6> &spellings,
-                      PrefixReadings &out)
-{
-    enum { Me, Mem, Men, Meny, Meng, Menge };
-    const auto after = [&](int spelling) {
-        return s.startsWith(spellings[spelling]) ? s.sliced(spellings[spelling].size()) : QStringView();
-    };
-    const auto add = [&](int spelling, QStringView rest, QChar dropped = {}) {
-        QString restored = dropped.isNull() ? QString() : QString(dropped);
-        restored.append(rest);
-        out.append({{prefix, spellings[spelling]}, std::move(restored)});
-    };
-    const QStringView afterMe = after(Me), afterMem = after(Mem), afterMen = after(Men), afterMeny = after(Meny),
-                      afterMeng = after(Meng), afterMenge = after(Menge);
-
-    if (startsWithAny(afterMe, u"lrwymn") && consonantThenVowel(afterMe))
-        add(Me, afterMe);
-    if (startsWithAny(afterMem, u"bfvp"))
-        add(Mem, afterMem);
-    if (startsWithAny(afterMen, u"cdjtz") || afterMen.startsWith(u"sy"))
-        add(Men, afterMen);
-    if (startsWithAny(afterMeng, u"ghkaeiou"))
-        add(Meng, afterMeng);
-    if (startsWithAny(afterMem, u"aeiou"))
-        add(Mem, afterMem, u'p');
-    if (startsWithAny(afterMen, u"aeiou"))
-        add(Men, afterMen, u't');
-    if (startsWithAny(afterMeny, u"aeiou"))
-        add(Meny, afterMeny, u's');
-    if (startsWithAny(afterMeng, u"aeiou"))
-        add(Meng, afterMeng, u'k');
-    if (!afterMenge.isEmpty())
-        add(Menge, afterMenge);
-}
-
-constexpr std::array<QLatin1StringView, 6> MeSpellings{{"me"_L1, "mem"_L1, "men"_L1, "meny"_L1, "meng"_L1, "menge"_L1}};
-constexpr std::array<QLatin1StringView, 6> PeSpellings{{"pe"_L1, "pem"_L1, "pen"_L1, "peny"_L1, "peng"_L1, "penge"_L1}};
-
+// Every spelling of a prefix that begins s, in the table's order. pe- is both
+// peN-'s and per-'s: a root it reads twice is peN-'s ("pelari").
 PrefixReadings prefixReadings(QStringView s)
 {
     PrefixReadings out;
-    const auto add = [&](Prefix prefix, QLatin1StringView spelling, QStringView rest) {
-        out.append({{prefix, spelling}, rest.toString()});
-    };
-    const auto strip = [&](Prefix prefix, QLatin1StringView spelling) {
-        if (s.startsWith(spelling))
-            add(prefix, spelling, s.sliced(spelling.size()));
-    };
-
-    if (s.startsWith(u"me")) {
-        addNasalReadings(s, Prefix::MeN, MeSpellings, out);
-    } else if (s.startsWith(u"pe")) {
-        addNasalReadings(s, Prefix::PeN, PeSpellings, out);
-        strip(Prefix::Per, "per"_L1);
-        // pe- before the other consonants ("petani", "pedagang") and before a
-        // syllable ending in r ("pekerja"); before l, r, w, y and the nasals
-        // the nasal readings have it already.
-        const QStringView afterPe = s.sliced(2);
-        if (!startsWithAny(afterPe, u"lrwymn") && (consonantThenVowel(afterPe) || takesShortR(afterPe)))
-            add(Prefix::Per, "pe"_L1, afterPe);
-        if (s.startsWith(u"pel") && startsWithAny(s.sliced(3), u"aeiou"))
-            add(Prefix::Per, "pel"_L1, s.sliced(3));
-    } else if (s.startsWith(u"be")) {
-        strip(Prefix::Ber, "ber"_L1);
-        if (takesShortR(s.sliced(2)))
-            add(Prefix::Ber, "be"_L1, s.sliced(2));
-        if (s.startsWith(u"bel") && startsWithAny(s.sliced(3), u"aeiou"))
-            add(Prefix::Ber, "bel"_L1, s.sliced(3));
-    } else if (s.startsWith(u"te")) {
-        strip(Prefix::Ter, "ter"_L1);
-        if (takesShortR(s.sliced(2)))
-            add(Prefix::Ter, "te"_L1, s.sliced(2));
-    } else {
-        strip(Prefix::Di, "di"_L1);
-        strip(Prefix::Ke, "ke"_L1);
-        strip(Prefix::Se, "se"_L1);
-        // The pronouns that stand before a verb as di- does ("kubaca",
-        // "kaulihat").
-        strip(Prefix::Ku, "ku"_L1);
-        strip(Prefix::Ku, "kau"_L1);
+    for (const PrefixSpelling &spelling : PrefixSpellings()) {
+        QString root = spelling.rootOf(s);
+        const bool readAlready = std::any_of(out.begin(), out.end(), [&](const PrefixReading &reading) {
+            return reading.taken.spelling == spelling.spelling && reading.rest == root;
+        });
+        if (!root.isEmpty() && !readAlready)
+            out.append({{spelling.prefix, spelling.spelling}, std::move(root)});
     }
     return out;
-}
-
-// Which prefix may stand inside which ("mem- · per-", "ke- · ber-"); none
-// stands inside itself, and se- inside another is part of the root
-// ("menyebut", "disebabkan").
-bool mayStandInside(Prefix outer, Prefix inner)
-{
-    switch (outer) {
-    case Prefix::MeN:
-    case Prefix::PeN:
-    case Prefix::Di:
-    case Prefix::Ku:
-        return inner == Prefix::Per || inner == Prefix::Ber || inner == Prefix::Ke || inner == Prefix::Ter;
-    case Prefix::Ke:
-        return inner == Prefix::Ber || inner == Prefix::Ter || inner == Prefix::Per;
-    case Prefix::Ber:
-    case Prefix::Ter:
-    case Prefix::Se:
-        return inner == Prefix::Ke || inner == Prefix::Per;
-    case Prefix::Per:
-        return inner == Prefix::Ke;
-    }
-    return false;
-}
-
-// The outermost prefix and the derivational suffix that never make a word
-// together: be-…-i, di-…-an, ke-…-i, ke-…-kan, meN-…-an, se-…-i, se-…-kan,
-// ter-…-an; ku- and kau- go as di- does.
-bool confixAllowed(Prefix outer, QLatin1StringView derivational)
-{
-    const bool an = derivational == "an"_L1, i = derivational == "i"_L1, kan = derivational == "kan"_L1;
-    switch (outer) {
-    case Prefix::Ber:
-        return !i;
-    case Prefix::Di:
-    case Prefix::Ku:
-    case Prefix::MeN:
-    case Prefix::Ter:
-        return !an;
-    case Prefix::Ke:
-    case Prefix::Se:
-        return !i && !kan;
-    case Prefix::PeN:
-    case Prefix::Per:
-        return true;
-    }
-    return true;
 }
 
 using SuffixReadings = QVarLengthArray<SuffixReading, 12>;
 
 // Every way of taking off a particle, then a possessive, then a derivational
-// suffix, each or none, the word itself first. -an comes before -kan: with no
-// prefix a noun in -an is commoner than a bare -kan command ("masakan" is
-// masak before masa); after meN- and di- only -kan can stand.
+// suffix, each or none, the word itself first.
 SuffixReadings suffixReadings(QStringView word)
 {
-    // Conjunctions written solid with -pun are words of their own: "maupun"
-    // is no "mau" (want), "adapun" no "ada" (there is).
-    static const QStringList SolidPun {QStringLiteral("adapun"),    QStringLiteral("ataupun"),
-                                       QStringLiteral("biarpun"),   QStringLiteral("kendatipun"),
-                                       QStringLiteral("maupun"),    QStringLiteral("meskipun"),
-                                       QStringLiteral("walaupun")};
-    if (SolidPun.contains(word))
+    if (IsSolidConjunction(word))
         return {{word, {}, {}}};
-    static constexpr std::array<std::array<QLatin1StringView, 4>, 3> Layers{{
-        {{"lah"_L1, "kah"_L1, "tah"_L1, "pun"_L1}},
-        {{"nya"_L1, "ku"_L1, "mu"_L1}},
-        {{"an"_L1, "kan"_L1, "i"_L1}},
-    }};
     SuffixReadings readings{{word, {}, {}}};
-    for (qsizetype layer = 0; layer < qsizetype(Layers.size()); ++layer) {
+    for (SuffixLayer layer : {SuffixLayer::Particle, SuffixLayer::Possessive, SuffixLayer::Derivational}) {
         const qsizetype known = readings.size();
         for (qsizetype r = 0; r < known; ++r) {
-            for (QLatin1StringView suffix : Layers[layer]) {
+            for (const Suffix &suffix : Suffixes()) {
                 const SuffixReading &from = readings[r];
-                if (suffix.isEmpty() || !from.rest.endsWith(suffix)
-                    || !plausibleRoot(from.rest.chopped(suffix.size())))
+                if (suffix.layer != layer || !from.rest.endsWith(suffix.spelling)
+                    || !IsPlausibleRoot(from.rest.chopped(suffix.spelling.size())))
                     continue;
                 SuffixReading next = from;
-                next.rest = from.rest.chopped(suffix.size());
-                next.suffixes.append(suffix);
-                if (layer == qsizetype(Layers.size()) - 1)
-                    next.derivational = suffix;
+                next.rest = from.rest.chopped(suffix.spelling.size());
+                next.suffixes.append(suffix.spelling);
+                if (layer == SuffixLayer::Derivational)
+                    next.derivational = suffix.spelling;
                 readings.append(next);
             }
         }
@@ -298,11 +114,9 @@ void addPrefixedCandidates(const SuffixReading &suffixes, const Candidate &outer
 {
     for (PrefixReading &reading : prefixReadings(outer.stem)) {
         const Prefix prefix = reading.taken.prefix;
-        // "ketahui" is the one word where ke- and -i meet.
-        const bool knowing = prefix == Prefix::Ke && suffixes.derivational == "i"_L1 && reading.rest == u"tahu";
-        const bool fits = outer.prefixes.isEmpty() ? confixAllowed(prefix, suffixes.derivational) || knowing
-                                                   : mayStandInside(outer.prefixes.back().prefix, prefix);
-        if (!fits || !plausibleRoot(reading.rest))
+        const bool fits = outer.prefixes.isEmpty() ? MayCloseWith(prefix, suffixes.derivational, reading.rest)
+                                                   : MayStandInside(outer.prefixes.back().prefix, prefix);
+        if (!fits || !IsPlausibleRoot(reading.rest))
             continue;
         Candidate inner = outer;
         inner.prefixes.append(reading.taken);
@@ -403,7 +217,7 @@ QString partsOf(const Candidate &candidate)
 {
     QStringList parts;
     for (const PrefixTaken &taken : candidate.prefixes)
-        parts.append(QString(taken.spelling).append(u'-'));
+        parts.append(taken.spelling.toString().append(u'-'));
     if (candidate.negated)
         parts.append(QStringLiteral("tidak"));
     parts.append(candidate.stem);
@@ -434,14 +248,14 @@ QList<BaseForm> compoundForms(const QList<Candidate> &candidates, const IsHeadWo
         if (++tried > ReadingsTried)
             break;
         const QString &stem = candidate.stem;
-        if (stem.startsWith(u"tidak") && plausibleRoot(QStringView(stem).sliced(5))) {
+        if (stem.startsWith(u"tidak") && IsPlausibleRoot(QStringView(stem).sliced(5))) {
             Candidate negated = candidate;
             negated.stem = stem.sliced(5);
             negated.negated = true;
             ask(negated.stem, partsOf(negated));
         }
         for (qsizetype split = ShortestRoot; split + ShortestRoot <= stem.size(); ++split) {
-            if (!plausibleRoot(QStringView(stem).first(split)) || !plausibleRoot(QStringView(stem).sliced(split)))
+            if (!IsPlausibleRoot(QStringView(stem).first(split)) || !IsPlausibleRoot(QStringView(stem).sliced(split)))
                 continue;
             Candidate spaced = candidate;
             spaced.stem = stem.first(split) + u' ' + stem.sliced(split);

@@ -1,8 +1,12 @@
 #include "inflectedforms.h"
 
+#include "indonesianaffixes.h"
 #include "irregularforms.h"
 
 #include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,66 +86,35 @@ QStringList englishForms(QStringView word)
 
 // Indonesian ------------------------------------------------------------
 
-// meN- or peN- as the root's first letters spell it ("membaca", "memukul",
-// "menulis", "menyapu", "mengambil", "mengebom", "melihat"); empty where the
-// root begins as no rule of the lookup reads back ("sponsor").
-QString nasalPrefixed(QStringView root, QStringView me)
-{
-    const QChar first = root.front();
-    const bool vowelNext = root.size() >= 2 && isVowel(root[1]);
-    if (vowelGroups(root) == 1)
-        return joined(me, u"nge").append(root);
-    if (QStringView(u"lrwymn").contains(first))
-        return vowelNext || root.startsWith(u"ny") || root.startsWith(u"ng") ? joined(me, root) : QString();
-    if (QStringView(u"bfv").contains(first))
-        return joined(me, u"m").append(root);
-    if (first == u'p')
-        return joined(me, u"m").append(vowelNext ? root.sliced(1) : root);
-    if (QStringView(u"cdjz").contains(first) || root.startsWith(u"sy"))
-        return joined(me, u"n").append(root);
-    if (first == u't')
-        return joined(me, u"n").append(vowelNext ? root.sliced(1) : root);
-    if (first == u's')
-        return vowelNext ? joined(me, u"ny").append(root.sliced(1)) : QString();
-    if (first == u'k')
-        return joined(me, u"ng").append(vowelNext ? root.sliced(1) : root);
-    if (first == u'g' || first == u'h' || isVowel(first))
-        return joined(me, u"ng").append(root);
-    return {};
-}
-
-// ber- and ter-, which lose their r before an r and before a first syllable
-// ending in r ("berambut", "bekerja", "terasa").
-QString rPrefixed(QStringView root, QStringView prefix)
-{
-    const bool shortR = root.size() >= 3
-        && ((root[0] == u'r' && isVowel(root[1])) || (!isVowel(root[0]) && root.sliced(1, 2) == u"er"));
-    return shortR ? joined(prefix.chopped(1), root) : joined(prefix, root);
-}
+// The prefixed forms listed for a root, in order, each prefix alone or with
+// a suffix after it: the common verbs and the common confixes.
+constexpr std::pair<Prefix, QLatin1StringView> PrefixedForms[] = {
+    {Prefix::MeN, {}}, {Prefix::MeN, "kan"_L1}, {Prefix::MeN, "i"_L1},
+    {Prefix::Di, {}},  {Prefix::Di, "kan"_L1},  {Prefix::Di, "i"_L1},
+    {Prefix::Ber, {}}, {Prefix::Ter, {}},
+    {Prefix::Se, {}},  {Prefix::Se, "nya"_L1},
+    {Prefix::Ke, "an"_L1},
+    {Prefix::PeN, {}}, {Prefix::PeN, "an"_L1},
+    {Prefix::Per, "an"_L1},
+};
 
 QStringList indonesianForms(QStringView root)
 {
-    // The lookup takes no shorter root off its affixes.
-    if (root.size() < 3 || vowelGroups(root) == 0)
+    if (!IsPlausibleRoot(root))
         return {};
+    // -i is not written after an i: "beri" takes no "berii".
+    const auto fits = [&](QLatin1StringView suffix) { return suffix != "i"_L1 || !root.endsWith(u'i'); };
     QStringList forms;
-    for (const QStringView suffix : {u"nya", u"ku", u"mu", u"lah", u"kah", u"an", u"kan"})
-        forms.append(joined(root, suffix));
-    if (!root.endsWith(u'i'))
-        forms.append(joined(root, u"i"));
-    const QString meN = nasalPrefixed(root, u"me");
-    if (!meN.isEmpty())
-        forms << meN << joined(meN, u"kan") << (root.endsWith(u'i') ? QString() : joined(meN, u"i"));
-    forms << joined(u"di", root) << joined(u"di", root).append(u"kan");
-    if (!root.endsWith(u'i'))
-        forms << joined(u"di", root).append(u"i");
-    forms << rPrefixed(root, u"ber") << rPrefixed(root, u"ter") << joined(u"se", root)
-          << joined(u"se", root).append(u"nya") << joined(u"ke", root).append(u"an");
-    const QString peN = nasalPrefixed(root, u"pe");
-    if (!peN.isEmpty())
-        forms << peN << joined(peN, u"an");
-    forms << rPrefixed(root, u"per").append(u"an") << joined(root, u"-").append(root);
-    forms.removeAll(QString());
+    for (const Suffix &suffix : Suffixes()) {
+        if (suffix.usage == Usage::Made && fits(suffix.spelling))
+            forms.append(root.toString().append(suffix.spelling));
+    }
+    for (const auto &[prefix, suffix] : PrefixedForms) {
+        QString prefixed = Prefixed(prefix, root);
+        if (!prefixed.isEmpty() && fits(suffix))
+            forms.append(prefixed.append(suffix));
+    }
+    forms << joined(root, u"-").append(root);
     forms.removeDuplicates();
     return forms;
 }
