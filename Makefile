@@ -22,10 +22,17 @@ endif
 deps:
 	@./scripts/install-deps
 
+# Only `make test` builds the tests and the benchmark program, in the same
+# folder: switching between it and the others leaves their common objects
+# built.
+TESTING = OFF
+test: TESTING = ON
+
 # Configured on every run, which takes a second: the folder is then built
 # with the options this command asked for, not those it was first made with.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DWERROR=$(werror) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DWERROR=$(werror) \
+		-DBUILD_TESTING=$(TESTING) -DBUILD_BENCH=$(TESTING) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -61,7 +68,7 @@ BENCH_BUILD ?= build-bench
 .PHONY: bench
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target brenvik-bench
 	$(BENCH_BUILD)/bench/brenvik-bench
 
