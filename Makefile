@@ -7,6 +7,10 @@ CMAKE_FLAGS ?=
 # make -j, without a bound.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+# WERROR=1 fails the build on any compiler warning, as CI's builds do.
+WERROR ?= 0
+werror := $(if $(filter 1,$(WERROR)),ON,OFF)
+
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
 CMAKE_FLAGS += -DSANITIZE=ON
@@ -18,10 +22,17 @@ endif
 deps:
 	@./scripts/install-deps
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+# Only `make test` builds the tests and the benchmark program, in the same
+# folder: switching between it and the others leaves their common objects
+# built.
+TESTING = OFF
+test: TESTING = ON
 
-configure: deps $(BUILD)/CMakeCache.txt
+# Configured on every run, which takes a second: the folder is then built
+# with the options this command asked for, not those it was first made with.
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DWERROR=$(werror) \
+		-DBUILD_TESTING=$(TESTING) -DBUILD_BENCH=$(TESTING) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -57,7 +68,7 @@ BENCH_BUILD ?= build-bench
 .PHONY: bench
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target brenvik-bench
 	$(BENCH_BUILD)/bench/brenvik-bench
 
@@ -80,7 +91,8 @@ FUZZ_TARGETS ?= fuzz_store fuzz_import fuzz_request fuzz_history fuzz_keptwords 
 .PHONY: fuzz
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 -DFUZZ=ON
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 -DFUZZ=ON \
+		-DWERROR=$(werror)
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target $(FUZZ_TARGETS)
 	for target in $(FUZZ_TARGETS); do \
 		name=$${target#fuzz_}; \

@@ -55,6 +55,7 @@ Result<qsizetype> DictionarySession::change(StoreChange storeChange, qsizetype s
     Result<qsizetype> written = storeChange();
     if (!written) {
         // The positions on screen name other lines now: read what is there.
+        // A read that fails is kept as readFailure(), which the window tells.
         if (written.error().changedElsewhere())
             (void)open(path());
         return written;

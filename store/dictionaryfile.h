@@ -42,41 +42,41 @@ public:
 
     /// Rewrites the file without the line at position; a position that
     /// matches no line leaves none out.
-    [[nodiscard]] Result<qsizetype> RemoveEntry(qsizetype position);
+    Result<qsizetype> RemoveEntry(qsizetype position);
 
     /// Rewrites the file with word TAB meaning after the leading run of lines
     /// whose head words sort before word.
-    [[nodiscard]] Result<qsizetype> InsertEntry(const QString &word, const QString &meaning);
+    Result<qsizetype> InsertEntry(const QString &word, const QString &meaning);
 
     /// Rewrites the file once, without the line at position and with word TAB
     /// meaning at its ordered place among the others.
-    [[nodiscard]] Result<qsizetype> ReplaceEntry(qsizetype position, const QString &word, const QString &meaning);
+    Result<qsizetype> ReplaceEntry(qsizetype position, const QString &word, const QString &meaning);
 
     /// Rewrites the file once, without the line at removeAt (none when -1)
     /// and with line, the bytes of a line as read, at insertAt of what is left
     /// (none when empty): puts back exactly a line a change took out.
-    [[nodiscard]] Result<qsizetype> SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line);
+    Result<qsizetype> SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line);
 
     /// The bytes of the file as they are now on disk.
-    [[nodiscard]] Result<QByteArray> ReadFileBytes() const;
+    Result<QByteArray> ReadFileBytes() const;
 
     /// Rewrites the file with exactly bytes and reads them into the lines, as
     /// a read does: puts back a file as it was before its first rewrite tidied it.
-    [[nodiscard]] Result<> RestoreFile(const QByteArray &bytes);
+    Result<> RestoreFile(const QByteArray &bytes);
 
     /// Rewrites the file once with every line added where InsertEntry would
     /// put it, taken one after another; gives the position each line of
     /// added holds in the new lines, in added's order.
-    [[nodiscard]] Result<QList<qsizetype>> InsertEntries(const LineBatch &added);
+    Result<QList<qsizetype>> InsertEntries(const LineBatch &added);
 
     /// Rewrites the file once without the lines at positions (distinct, in
     /// any order): takes back exactly what InsertEntries added.
-    [[nodiscard]] Result<> RemoveLines(const QList<qsizetype> &positions);
+    Result<> RemoveLines(const QList<qsizetype> &positions);
 
     /// Rewrites the file once with each line of lines, as it is, at the
     /// position positions gives it in the new lines: puts back exactly what
     /// RemoveLines took out.
-    [[nodiscard]] Result<> PutLines(const LineBatch &lines, const QList<qsizetype> &positions);
+    Result<> PutLines(const LineBatch &lines, const QList<qsizetype> &positions);
 
     /// For tests: every rewrite from now on counts its steps on fault, which
     /// must outlive its use; nullptr ends it.

@@ -36,9 +36,14 @@ struct Failure
     QString describe() const { return path.isEmpty() ? reason : path + QStringLiteral(": ") + reason; }
 };
 
-/// A value, or why there is none.
+/// A value, or why there is none. Dropping one unread is a compiler warning,
+/// which std::expected alone is not: a failure nobody looked at is lost.
 template<typename T = void>
-using Result = std::expected<T, Failure>;
+class [[nodiscard]] Result : public std::expected<T, Failure>
+{
+public:
+    using std::expected<T, Failure>::expected;
+};
 
 inline std::unexpected<Failure> Fail(const QString &path, const QString &reason)
 {
