@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "direction.h"
+#include "domain/direction.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exportcommand.h"
-#include "failure.h"
-#include "lookupcommand.h"
+#include "app/exportcommand.h"
+#include "store/failure.h"
+#include "app/lookupcommand.h"
 
 #include <QStringList>
 

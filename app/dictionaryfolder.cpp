@@ -1,6 +1,6 @@
-#include "dictionaryfolder.h"
+#include "app/dictionaryfolder.h"
 
-#include "direction.h"
+#include "domain/direction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "exitcode.h"
+#include "app/exitcode.h"
 
 int ExitCode(const Failure &failure)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure.h"
+#include "store/failure.h"
 
 /// The program's exit status for a failure: 2 for a bad command line, a bad
 /// source or a cancel (nothing was written), 1 for a dictionary file that

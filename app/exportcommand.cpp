@@ -1,9 +1,9 @@
-#include "exportcommand.h"
+#include "app/exportcommand.h"
 
-#include "direction.h"
-#include "irregularforms.h"
-#include "linetable.h"
-#include "progressbar.h"
+#include "domain/direction.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "app/progressbar.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exportdictionary.h"
-#include "failure.h"
+#include "export/exportdictionary.h"
+#include "store/failure.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "handedlookups.h"
+#include "app/handedlookups.h"
 
-#include "frmmain.h"
-#include "requestserver.h"
+#include "ui/frmmain.h"
+#include "instance/requestserver.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
-#include "importcommand.h"
+#include "app/importcommand.h"
 
-#include "dictionaryfile.h"
-#include "addnewentries.h"
-#include "prepareimport.h"
-#include "progressbar.h"
+#include "store/dictionaryfile.h"
+#include "import/addnewentries.h"
+#include "import/prepareimport.h"
+#include "app/progressbar.h"
 
 #include <cstdio>
 

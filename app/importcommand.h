@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commandline.h"
-#include "failure.h"
+#include "app/commandline.h"
+#include "store/failure.h"
 
 /// Reads the request's sources and adds their new head words to its FILE in
 /// one write, printing a summary on stdout and, on a terminal, a progress bar

@@ -1,8 +1,8 @@
-#include "languagedata.h"
+#include "app/languagedata.h"
 
-#include "irregularforms.h"
-#include "relatedwords.h"
-#include "wordcheck.h"
+#include "wordforms/irregularforms.h"
+#include "wordforms/relatedwords.h"
+#include "wordforms/wordcheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "lookupcommand.h"
+#include "app/lookupcommand.h"
 
-#include "dictionaryfile.h"
-#include "dictionaryfolder.h"
-#include "direction.h"
-#include "linetable.h"
-#include "lookupservice.h"
+#include "store/dictionaryfile.h"
+#include "app/dictionaryfolder.h"
+#include "domain/direction.h"
+#include "store/linetable.h"
+#include "domain/lookupservice.h"
 
 #include <QCoreApplication>
 #include <QDir>

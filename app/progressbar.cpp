@@ -1,4 +1,4 @@
-#include "progressbar.h"
+#include "app/progressbar.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "quitafterfirstpaint.h"
+#include "app/quitafterfirstpaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

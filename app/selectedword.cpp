@@ -1,6 +1,6 @@
-#include "selectedword.h"
+#include "app/selectedword.h"
 
-#include "lookupword.h"
+#include "wordforms/lookupword.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

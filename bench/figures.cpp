@@ -1,11 +1,11 @@
 #include "figures.h"
 
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 #include "floors.h"
-#include "frmmain.h"
+#include "ui/frmmain.h"
 #include "paintcounter.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "findfigures.h"
 
 #include "benchfailure.h"
-#include "frmcariarti.h"
+#include "ui/frmcariarti.h"
 #include "paintcounter.h"
 
 #include <QCoreApplication>

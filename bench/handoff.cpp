@@ -1,10 +1,10 @@
 #include "handoff.h"
 
 #include "benchfailure.h"
-#include "frmmain.h"
-#include "handedlookups.h"
-#include "instanceclaim.h"
-#include "wordlist.h"
+#include "ui/frmmain.h"
+#include "app/handedlookups.h"
+#include "instance/instanceclaim.h"
+#include "ui/wordlist.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "exportfigures.h"
 #include "figures.h"
-#include "frmmain.h"
+#include "ui/frmmain.h"
 #include "handoff.h"
 #include "importfigures.h"
 #include "report.h"

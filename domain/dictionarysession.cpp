@@ -1,6 +1,6 @@
-#include "dictionarysession.h"
+#include "domain/dictionarysession.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 namespace {
 

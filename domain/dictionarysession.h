@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dictionaryfile.h"
-#include "addnewentries.h"
+#include "store/dictionaryfile.h"
+#include "import/addnewentries.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "direction.h"
+#include "domain/direction.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "headwordposition.h"
+#include "domain/headwordposition.h"
 
-#include "linetable.h"
+#include "store/linetable.h"
 
 qsizetype HeadWordPosition(const LineTable &table, const QString &word)
 {

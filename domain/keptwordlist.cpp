@@ -1,9 +1,9 @@
-#include "keptwordlist.h"
+#include "domain/keptwordlist.h"
 
-#include "dictionaryfile.h"
-#include "direction.h"
-#include "headwordposition.h"
-#include "statefiles.h"
+#include "store/dictionaryfile.h"
+#include "domain/direction.h"
+#include "domain/headwordposition.h"
+#include "domain/statefiles.h"
 
 namespace {
 

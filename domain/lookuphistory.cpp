@@ -1,7 +1,7 @@
-#include "lookuphistory.h"
+#include "domain/lookuphistory.h"
 
-#include "direction.h"
-#include "statefiles.h"
+#include "domain/direction.h"
+#include "domain/statefiles.h"
 
 #include <algorithm>
 

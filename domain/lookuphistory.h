@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history.h"
-#include "trail.h"
+#include "state/history.h"
+#include "state/trail.h"
 
 #include <QHash>
 

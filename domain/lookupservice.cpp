@@ -1,6 +1,6 @@
-#include "lookupservice.h"
+#include "domain/lookupservice.h"
 
-#include "linetable.h"
+#include "store/linetable.h"
 
 void LookUpService::prepare()
 {

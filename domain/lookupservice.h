@@ -1,10 +1,10 @@
 #pragma once
 
-#include "direction.h"
-#include "irregularforms.h"
-#include "lookupword.h"
-#include "relatedwords.h"
-#include "wordcheck.h"
+#include "domain/direction.h"
+#include "wordforms/irregularforms.h"
+#include "wordforms/lookupword.h"
+#include "wordforms/relatedwords.h"
+#include "wordforms/wordcheck.h"
 
 #include <array>
 #include <future>

@@ -1,4 +1,4 @@
-#include "lookuptracker.h"
+#include "domain/lookuptracker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keptwordlist.h"
-#include "lookuphistory.h"
+#include "domain/keptwordlist.h"
+#include "domain/lookuphistory.h"
 
 #include <QObject>
 #include <QScopedValueRollback>

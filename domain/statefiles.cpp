@@ -1,6 +1,6 @@
-#include "statefiles.h"
+#include "domain/statefiles.h"
 
-#include "setaside.h"
+#include "state/setaside.h"
 
 #include <QCoreApplication>
 #include <QDir>

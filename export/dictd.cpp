@@ -1,5 +1,5 @@
-#include "dictzip.h"
-#include "formats.h"
+#include "export/dictzip.h"
+#include "export/formats.h"
 
 #include <algorithm>
 

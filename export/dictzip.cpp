@@ -1,4 +1,4 @@
-#include "dictzip.h"
+#include "export/dictzip.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
-#include "exportdictionary.h"
+#include "export/exportdictionary.h"
 
-#include "exportentries.h"
-#include "formats.h"
+#include "export/exportentries.h"
+#include "export/formats.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "failure.h"
-#include "irregularforms.h"
-#include "linetable.h"
-#include "wordfinder.h"
+#include "store/failure.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "wordforms/wordfinder.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "exportentries.h"
+#include "export/exportentries.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <algorithm>
 #include <optional>

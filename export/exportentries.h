@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "linetable.h"
+#include "store/failure.h"
+#include "store/linetable.h"
 
 #include <QByteArray>
 #include <QList>

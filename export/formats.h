@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exportdictionary.h"
-#include "exportentries.h"
+#include "export/exportdictionary.h"
+#include "export/exportentries.h"
 
 // Each format's files made in memory; output names the files in failures,
 // progress hears of the work done and may cancel it.

@@ -1,6 +1,6 @@
-#include "dictzip.h"
-#include "formats.h"
-#include "synonyms.h"
+#include "export/dictzip.h"
+#include "export/formats.h"
+#include "export/synonyms.h"
 
 #include <algorithm>
 #include <latch>

@@ -1,7 +1,7 @@
-#include "synonyms.h"
+#include "export/synonyms.h"
 
-#include "formats.h"
-#include "inflectedforms.h"
+#include "export/formats.h"
+#include "wordforms/inflectedforms.h"
 
 #include <algorithm>
 #include <vector>

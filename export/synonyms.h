@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exportdictionary.h"
-#include "exportentries.h"
+#include "export/exportdictionary.h"
+#include "export/exportentries.h"
 
 #include <stop_token>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "formats.h"
+#include "export/formats.h"
 
 QList<ExportFile> TsvFiles(const QList<ExportEntry> &entries)
 {

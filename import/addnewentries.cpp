@@ -1,6 +1,6 @@
-#include "addnewentries.h"
+#include "import/addnewentries.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QSet>
 

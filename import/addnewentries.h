@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dictionaryfile.h"
-#include "prepareimport.h"
+#include "store/dictionaryfile.h"
+#include "import/prepareimport.h"
 
 #include <QList>
 #include <QString>

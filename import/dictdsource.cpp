@@ -1,7 +1,7 @@
-#include "dictdsource.h"
+#include "import/dictdsource.h"
 
-#include "entrycollector.h"
-#include "sourcefiles.h"
+#include "import/entrycollector.h"
+#include "import/sourcefiles.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourcecontent.h"
+#include "import/sourcecontent.h"
 
 /// A dictd dictionary from its .index file, with the .dict.dz or .dict file
 /// beside it.

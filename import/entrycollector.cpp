@@ -1,4 +1,4 @@
-#include "entrycollector.h"
+#include "import/entrycollector.h"
 
 #include <QVarLengthArray>
 

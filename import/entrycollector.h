@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourcecontent.h"
+#include "import/sourcecontent.h"
 
 #include <QHash>
 #include <QList>

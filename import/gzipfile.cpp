@@ -1,4 +1,4 @@
-#include "gzipfile.h"
+#include "import/gzipfile.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
-#include "importtext.h"
+#include "import/importtext.h"
 
-#include "entrycollector.h"
-#include "windows1252.h"
+#include "import/entrycollector.h"
+#include "store/windows1252.h"
 
 ImportWord AppendImportWord(const QString &word, QByteArray &out)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows1252text.h"
+#include "import/windows1252text.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "markup.h"
+#include "import/markup.h"
 
 namespace {
 

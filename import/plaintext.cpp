@@ -1,6 +1,6 @@
-#include "plaintext.h"
+#include "import/plaintext.h"
 
-#include "entrycollector.h"
+#include "import/entrycollector.h"
 
 #include <QVarLengthArray>
 

@@ -1,14 +1,14 @@
-#include "prepareimport.h"
+#include "import/prepareimport.h"
 
-#include "dictdsource.h"
-#include "entrycollector.h"
-#include "importtext.h"
-#include "linetable.h"
-#include "sourcefiles.h"
-#include "stardictsource.h"
-#include "textsource.h"
-#include "windows1252.h"
-#include "windows1252text.h"
+#include "import/dictdsource.h"
+#include "import/entrycollector.h"
+#include "import/importtext.h"
+#include "store/linetable.h"
+#include "import/sourcefiles.h"
+#include "import/stardictsource.h"
+#include "import/textsource.h"
+#include "store/windows1252.h"
+#include "import/windows1252text.h"
 
 #include <QHash>
 #include <QRegularExpression>

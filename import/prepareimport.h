@@ -1,8 +1,8 @@
 #pragma once
 
-#include "linebatch.h"
-#include "failure.h"
-#include "sourceinfo.h"
+#include "store/linebatch.h"
+#include "store/failure.h"
+#include "import/sourceinfo.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "sourcefiles.h"
+#include "import/sourcefiles.h"
 
-#include "gzipfile.h"
+#include "import/gzipfile.h"
 
 #include <QFile>
 #include <QFileInfo>

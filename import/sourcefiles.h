@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prepareimport.h"
+#include "import/prepareimport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

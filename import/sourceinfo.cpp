@@ -1,4 +1,4 @@
-#include "sourceinfo.h"
+#include "import/sourceinfo.h"
 
 #include <QList>
 

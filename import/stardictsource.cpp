@@ -1,13 +1,13 @@
-#include "stardictsource.h"
+#include "import/stardictsource.h"
 
-#include "entrycollector.h"
-#include "importtext.h"
-#include "inflectedforms.h"
-#include "irregularforms.h"
-#include "linetable.h"
-#include "markup.h"
-#include "plaintext.h"
-#include "sourcefiles.h"
+#include "import/entrycollector.h"
+#include "import/importtext.h"
+#include "wordforms/inflectedforms.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "import/markup.h"
+#include "import/plaintext.h"
+#include "import/sourcefiles.h"
 
 #include <QFileInfo>
 #include <QHash>

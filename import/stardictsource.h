@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourcecontent.h"
+#include "import/sourcecontent.h"
 
 /// A StarDict dictionary from its .ifo file, with the .idx (or .idx.gz),
 /// .dict (or .dict.dz) and optional .syn files beside it.

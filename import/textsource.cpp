@@ -1,9 +1,9 @@
-#include "textsource.h"
+#include "import/textsource.h"
 
-#include "entrycollector.h"
-#include "sourcefiles.h"
-#include "windows1252.h"
-#include "windows1252text.h"
+#include "import/entrycollector.h"
+#include "import/sourcefiles.h"
+#include "store/windows1252.h"
+#include "import/windows1252text.h"
 
 Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations,
                                      const ImportProgress &progress)

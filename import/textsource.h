@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourcecontent.h"
+#include "import/sourcecontent.h"
 
 /// How the bytes of a text source are written.
 enum class TextEncoding

@@ -1,6 +1,6 @@
-#include "windows1252text.h"
+#include "import/windows1252text.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QChar>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "handover.h"
+#include "instance/handover.h"
 
-#include "request.h"
-#include "socketpath.h"
+#include "instance/request.h"
+#include "instance/socketpath.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure.h"
+#include "store/failure.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "instanceclaim.h"
+#include "instance/instanceclaim.h"
 
-#include "handover.h"
-#include "socketpath.h"
+#include "instance/handover.h"
+#include "instance/socketpath.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

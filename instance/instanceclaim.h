@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "requestserver.h"
+#include "store/failure.h"
+#include "instance/requestserver.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "request.h"
+#include "instance/request.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "requestserver.h"
+#include "instance/requestserver.h"
 
-#include "request.h"
+#include "instance/request.h"
 
 #include <QLocalSocket>
 #include <QTimer>

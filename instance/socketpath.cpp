@@ -1,4 +1,4 @@
-#include "socketpath.h"
+#include "instance/socketpath.h"
 
 #include <QDir>
 #include <QFileInfo>

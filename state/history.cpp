@@ -1,7 +1,7 @@
-#include "history.h"
+#include "state/history.h"
 
-#include "atomicwrite.h"
-#include "tsvfields.h"
+#include "store/atomicwrite.h"
+#include "state/tsvfields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "keptwords.h"
+#include "state/keptwords.h"
 
-#include "atomicwrite.h"
-#include "tsvfields.h"
+#include "store/atomicwrite.h"
+#include "state/tsvfields.h"
 
 QByteArray FormatKeptWords(const QList<KeptWord> &words)
 {

@@ -1,4 +1,4 @@
-#include "setaside.h"
+#include "state/setaside.h"
 
 #include <QFile>
 

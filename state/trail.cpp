@@ -1,4 +1,4 @@
-#include "trail.h"
+#include "state/trail.h"
 
 void Trail::visit(const Place &place)
 {

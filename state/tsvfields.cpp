@@ -1,4 +1,4 @@
-#include "tsvfields.h"
+#include "state/tsvfields.h"
 
 #include <QFile>
 #include <QStringDecoder>

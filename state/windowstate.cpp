@@ -1,4 +1,4 @@
-#include "windowstate.h"
+#include "state/windowstate.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "atomicwrite.h"
+#include "store/atomicwrite.h"
 
-#include "writefault.h"
+#include "store/writefault.h"
 
 #include <QSaveFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
-#include "failure.h"
-#include "writefault.h"
+#include "store/failure.h"
+#include "store/writefault.h"
 
 #include <QString>
 

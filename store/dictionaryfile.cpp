@@ -1,8 +1,8 @@
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 
-#include "atomicwrite.h"
-#include "savelock.h"
-#include "windows1252.h"
+#include "store/atomicwrite.h"
+#include "store/savelock.h"
+#include "store/windows1252.h"
 
 #include <QFile>
 #include <QLockFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "linebatch.h"
-#include "failure.h"
-#include "fingerprint.h"
-#include "linetable.h"
-#include "writefault.h"
+#include "store/linebatch.h"
+#include "store/failure.h"
+#include "store/fingerprint.h"
+#include "store/linetable.h"
+#include "store/writefault.h"
 
 #include <QByteArray>
 #include <QString>

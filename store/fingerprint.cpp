@@ -1,4 +1,4 @@
-#include "fingerprint.h"
+#include "store/fingerprint.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "linebatch.h"
+#include "store/linebatch.h"
 
-#include "linetable.h"
+#include "store/linetable.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "linetable.h"
+#include "store/linetable.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QFile>
 

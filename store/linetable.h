@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "wordindex.h"
+#include "store/failure.h"
+#include "store/wordindex.h"
 
 #include <QByteArray>
 #include <QList>

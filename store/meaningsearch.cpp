@@ -1,6 +1,6 @@
-#include "meaningsearch.h"
+#include "store/meaningsearch.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linetable.h"
+#include "store/linetable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "savelock.h"
+#include "store/savelock.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

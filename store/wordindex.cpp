@@ -1,6 +1,6 @@
-#include "wordindex.h"
+#include "store/wordindex.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <algorithm>
 

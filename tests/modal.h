@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages.h"
+#include "ui/messages.h"
 
 #include <QApplication>
 #include <QDialog>

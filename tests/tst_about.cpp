@@ -1,5 +1,5 @@
 #include "modal.h"
-#include "twips.h"
+#include "ui/twips.h"
 #include "window.h"
 
 #include <QFontInfo>

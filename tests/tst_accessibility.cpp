@@ -1,8 +1,8 @@
-#include "frmcariarti.h"
-#include "lineeditaccessible.h"
-#include "searchhint.h"
-#include "textunits.h"
-#include "translations.h"
+#include "ui/frmcariarti.h"
+#include "ui/lineeditaccessible.h"
+#include "ui/searchhint.h"
+#include "ui/textunits.h"
+#include "ui/translations.h"
 #include "window.h"
 
 #include <QAccessible>

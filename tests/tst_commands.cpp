@@ -1,6 +1,6 @@
 #include "contextmenu.h"
-#include "frmcariarti.h"
-#include "translations.h"
+#include "ui/frmcariarti.h"
+#include "ui/translations.h"
 #include "window.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "fixture.h"
-#include "frmedit.h"
-#include "frmmain.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/frmedit.h"
+#include "ui/frmmain.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "fixture.h"
-#include "frmcariarti.h"
-#include "frmedit.h"
-#include "frmmain.h"
-#include "handedlookups.h"
-#include "handover.h"
-#include "importdialogs.h"
-#include "instanceclaim.h"
-#include "meaningfield.h"
+#include "ui/frmcariarti.h"
+#include "ui/frmedit.h"
+#include "ui/frmmain.h"
+#include "app/handedlookups.h"
+#include "instance/handover.h"
+#include "ui/importdialogs.h"
+#include "instance/instanceclaim.h"
+#include "ui/meaningfield.h"
 #include "modal.h"
-#include "wordlist.h"
+#include "ui/wordlist.h"
 
 #include <QAction>
 #include <QLineEdit>

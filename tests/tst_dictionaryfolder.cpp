@@ -1,4 +1,4 @@
-#include "dictionaryfolder.h"
+#include "app/dictionaryfolder.h"
 #include "fixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "englishforms.h"
-#include "irregularforms.h"
-#include "linetable.h"
+#include "wordforms/englishforms.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
 
 #include <QDir>
 #include <QFile>

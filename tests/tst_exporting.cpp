@@ -1,10 +1,10 @@
-#include "addnewentries.h"
-#include "dictionaryfile.h"
-#include "dictzip.h"
-#include "exportdictionary.h"
-#include "exportentries.h"
+#include "import/addnewentries.h"
+#include "store/dictionaryfile.h"
+#include "export/dictzip.h"
+#include "export/exportdictionary.h"
+#include "export/exportentries.h"
 #include "exportfixture.h"
-#include "prepareimport.h"
+#include "import/prepareimport.h"
 
 #include <QDir>
 #include <QRandomGenerator>

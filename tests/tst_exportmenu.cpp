@@ -1,4 +1,4 @@
-#include "exportdialogs.h"
+#include "ui/exportdialogs.h"
 #include "modal.h"
 #include "window.h"
 

@@ -1,9 +1,9 @@
-#include "addnewentries.h"
-#include "dictionaryfile.h"
-#include "dictzip.h"
-#include "exportdictionary.h"
+#include "import/addnewentries.h"
+#include "store/dictionaryfile.h"
+#include "export/dictzip.h"
+#include "export/exportdictionary.h"
 #include "exportfixture.h"
-#include "prepareimport.h"
+#include "import/prepareimport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 #include "fixture.h"
-#include "writefault.h"
+#include "store/writefault.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "frmcariarti.h"
+#include "ui/frmcariarti.h"
 #include "modal.h"
 
 #include <QAbstractItemModelTester>

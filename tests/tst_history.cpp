@@ -1,10 +1,10 @@
 #include "fixture.h"
-#include "frmmain.h"
-#include "importdialogs.h"
-#include "messages.h"
+#include "ui/frmmain.h"
+#include "ui/importdialogs.h"
+#include "ui/messages.h"
 #include "modal.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QAction>
 #include <QDate>

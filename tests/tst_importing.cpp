@@ -1,7 +1,7 @@
 #include "importfixture.h"
 #include "modal.h"
 #include "window.h"
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QLabel>
 #include <QProgressDialog>

@@ -1,5 +1,5 @@
-#include "indonesianforms.h"
-#include "linetable.h"
+#include "wordforms/indonesianforms.h"
+#include "store/linetable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "indonesianforms.h"
-#include "inflectedforms.h"
-#include "irregularforms.h"
-#include "linetable.h"
-#include "wordfinder.h"
+#include "wordforms/indonesianforms.h"
+#include "wordforms/inflectedforms.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "wordforms/wordfinder.h"
 
 #include <QFile>
 #include <QTest>

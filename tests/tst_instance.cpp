@@ -1,9 +1,9 @@
 #include "fixture.h"
-#include "handover.h"
-#include "instanceclaim.h"
+#include "instance/handover.h"
+#include "instance/instanceclaim.h"
 #include "programrun.h"
-#include "request.h"
-#include "socketpath.h"
+#include "instance/request.h"
+#include "instance/socketpath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 #include "fixture.h"
 
 #include <QDir>

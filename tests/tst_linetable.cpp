@@ -1,5 +1,5 @@
-#include "linetable.h"
-#include "windows1252.h"
+#include "store/linetable.h"
+#include "store/windows1252.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "busystate.h"
-#include "dictionaryfile.h"
+#include "ui/busystate.h"
+#include "store/dictionaryfile.h"
 #include "fixture.h"
-#include "frmmain.h"
-#include "messages.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/frmmain.h"
+#include "ui/messages.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "meaningsearch.h"
-#include "windows1252.h"
+#include "store/meaningsearch.h"
+#include "store/windows1252.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "importfixture.h"
-#include "prepareimport.h"
-#include "windows1252.h"
+#include "import/prepareimport.h"
+#include "store/windows1252.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "linetable.h"
+#include "store/linetable.h"
 #include "programrun.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "relatedwords.h"
-#include "sortedlines.h"
-#include "thesaurus.h"
+#include "wordforms/relatedwords.h"
+#include "wordforms/sortedlines.h"
+#include "wordforms/thesaurus.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "frmmain.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/frmmain.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "linetable.h"
-#include "spelling.h"
-#include "windows1252.h"
+#include "store/linetable.h"
+#include "wordforms/spelling.h"
+#include "store/windows1252.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "linetable.h"
-#include "windows1252.h"
+#include "store/linetable.h"
+#include "store/windows1252.h"
 
 #include <QDir>
 #include <QSet>

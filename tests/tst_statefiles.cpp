@@ -1,6 +1,6 @@
-#include "history.h"
-#include "keptwords.h"
-#include "trail.h"
+#include "state/history.h"
+#include "state/keptwords.h"
+#include "state/trail.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "contextmenu.h"
-#include "exportdialogs.h"
-#include "frmcariarti.h"
+#include "ui/exportdialogs.h"
+#include "ui/frmcariarti.h"
 #include "modal.h"
-#include "searchhint.h"
-#include "translations.h"
+#include "ui/searchhint.h"
+#include "ui/translations.h"
 #include "window.h"
 
 #include <QLabel>

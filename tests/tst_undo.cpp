@@ -1,6 +1,6 @@
 #include "modal.h"
 #include "window.h"
-#include "savelock.h"
+#include "store/savelock.h"
 
 #include <QLineEdit>
 #include <QLockFile>

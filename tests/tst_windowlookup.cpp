@@ -1,10 +1,10 @@
 #include "fixture.h"
-#include "frmmain.h"
-#include "handedlookups.h"
-#include "handover.h"
-#include "instanceclaim.h"
-#include "searchhint.h"
-#include "wordlist.h"
+#include "ui/frmmain.h"
+#include "app/handedlookups.h"
+#include "instance/handover.h"
+#include "instance/instanceclaim.h"
+#include "ui/searchhint.h"
+#include "ui/wordlist.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 #include "fixture.h"
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "frmmain.h"
-#include "messages.h"
-#include "windowstate.h"
+#include "ui/frmmain.h"
+#include "ui/messages.h"
+#include "state/windowstate.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

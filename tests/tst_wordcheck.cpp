@@ -1,4 +1,4 @@
-#include "wordcheck.h"
+#include "wordforms/wordcheck.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "linetable.h"
-#include "wordlist.h"
+#include "store/linetable.h"
+#include "ui/wordlist.h"
 
 #include <QAccessible>
 #include <QApplication>

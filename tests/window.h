@@ -1,11 +1,11 @@
 #pragma once
 
 #include "fixture.h"
-#include "frmedit.h"
-#include "frmmain.h"
-#include "importdialogs.h"
+#include "ui/frmedit.h"
+#include "ui/frmmain.h"
+#include "ui/importdialogs.h"
 #include "modal.h"
-#include "wordlist.h"
+#include "ui/wordlist.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "busystate.h"
+#include "ui/busystate.h"
 
 #include <QApplication>
 #include <QWidget>

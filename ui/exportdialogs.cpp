@@ -1,7 +1,7 @@
-#include "exportdialogs.h"
+#include "ui/exportdialogs.h"
 
-#include "importdialogs.h"
-#include "messages.h"
+#include "ui/importdialogs.h"
+#include "ui/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

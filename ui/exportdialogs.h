@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exportdictionary.h"
+#include "export/exportdictionary.h"
 
 #include <optional>
 

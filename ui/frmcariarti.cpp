@@ -1,10 +1,10 @@
-#include "frmcariarti.h"
+#include "ui/frmcariarti.h"
 
-#include "announcement.h"
-#include "lineeditaccessible.h"
-#include "meaninghits.h"
-#include "palette.h"
-#include "twips.h"
+#include "ui/announcement.h"
+#include "ui/lineeditaccessible.h"
+#include "ui/meaninghits.h"
+#include "ui/palette.h"
+#include "ui/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meaningsearch.h"
+#include "store/meaningsearch.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,12 +1,12 @@
-#include "frmedit.h"
+#include "ui/frmedit.h"
 
-#include "dictionarysession.h"
-#include "lineeditaccessible.h"
-#include "messages.h"
-#include "palette.h"
-#include "programicon.h"
-#include "twips.h"
-#include "windows1252.h"
+#include "domain/dictionarysession.h"
+#include "ui/lineeditaccessible.h"
+#include "ui/messages.h"
+#include "ui/palette.h"
+#include "ui/programicon.h"
+#include "ui/twips.h"
+#include "store/windows1252.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dictionarysession.h"
-#include "meaningfield.h"
+#include "domain/dictionarysession.h"
+#include "ui/meaningfield.h"
 
 #include <QDialog>
 

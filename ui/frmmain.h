@@ -1,11 +1,11 @@
 #pragma once
 
-#include "dictionarysession.h"
-#include "direction.h"
-#include "lookupservice.h"
-#include "lookuptracker.h"
-#include "modalwait.h"
-#include "wordfinder.h"
+#include "domain/dictionarysession.h"
+#include "domain/direction.h"
+#include "domain/lookupservice.h"
+#include "domain/lookuptracker.h"
+#include "ui/modalwait.h"
+#include "wordforms/wordfinder.h"
 
 #include <QMainWindow>
 #include <QPixmap>

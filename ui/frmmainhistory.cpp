@@ -1,17 +1,17 @@
 // The main window's history and kept words: what counts as a look-up, going
 // back and forward, the history menu, and the words kept to learn.
 
-#include "frmmain.h"
+#include "ui/frmmain.h"
 
-#include "announcement.h"
-#include "headwordposition.h"
-#include "importdialogs.h"
-#include "keptwordsdialog.h"
-#include "messages.h"
-#include "searchhint.h"
-#include "statefiles.h"
-#include "twips.h"
-#include "wordlist.h"
+#include "ui/announcement.h"
+#include "domain/headwordposition.h"
+#include "ui/importdialogs.h"
+#include "ui/keptwordsdialog.h"
+#include "ui/messages.h"
+#include "ui/searchhint.h"
+#include "domain/statefiles.h"
+#include "ui/twips.h"
+#include "ui/wordlist.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "importdialogs.h"
+#include "ui/importdialogs.h"
 
-#include "messages.h"
+#include "ui/messages.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "addnewentries.h"
-#include "prepareimport.h"
+#include "import/addnewentries.h"
+#include "import/prepareimport.h"
 
 #include <optional>
 

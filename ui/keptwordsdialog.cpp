@@ -1,4 +1,4 @@
-#include "keptwordsdialog.h"
+#include "ui/keptwordsdialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

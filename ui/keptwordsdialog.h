@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keptwords.h"
+#include "state/keptwords.h"
 
 class QWidget;
 

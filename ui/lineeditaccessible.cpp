@@ -1,6 +1,6 @@
-#include "lineeditaccessible.h"
+#include "ui/lineeditaccessible.h"
 
-#include "textunits.h"
+#include "ui/textunits.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

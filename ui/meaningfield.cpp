@@ -1,4 +1,4 @@
-#include "meaningfield.h"
+#include "ui/meaningfield.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,7 +1,7 @@
-#include "meaninghits.h"
+#include "ui/meaninghits.h"
 
-#include "linetable.h"
-#include "windows1252.h"
+#include "store/linetable.h"
+#include "store/windows1252.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "messages.h"
+#include "ui/messages.h"
 
-#include "dictionarysession.h"
-#include "programicon.h"
+#include "domain/dictionarysession.h"
+#include "ui/programicon.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "modalwait.h"
+#include "ui/modalwait.h"
 
 #include <QEvent>
 #include <QTimer>

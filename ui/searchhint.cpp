@@ -1,7 +1,7 @@
-#include "searchhint.h"
+#include "ui/searchhint.h"
 
-#include "lookupservice.h"
-#include "lookupword.h"
+#include "domain/lookupservice.h"
+#include "wordforms/lookupword.h"
 
 #include <QPalette>
 #include <QTextDocumentFragment>

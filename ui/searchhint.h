@@ -1,8 +1,8 @@
 #pragma once
 
-#include "direction.h"
-#include "spellingsearch.h"
-#include "wordfinder.h"
+#include "domain/direction.h"
+#include "wordforms/spellingsearch.h"
+#include "wordforms/wordfinder.h"
 
 #include <QLabel>
 

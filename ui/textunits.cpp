@@ -1,4 +1,4 @@
-#include "textunits.h"
+#include "ui/textunits.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

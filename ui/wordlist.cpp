@@ -1,7 +1,7 @@
-#include "wordlist.h"
+#include "ui/wordlist.h"
 
-#include "linetable.h"
-#include "wordlistaccessible.h"
+#include "store/linetable.h"
+#include "ui/wordlistaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

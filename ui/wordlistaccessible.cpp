@@ -1,6 +1,6 @@
-#include "wordlistaccessible.h"
+#include "ui/wordlistaccessible.h"
 
-#include "wordlist.h"
+#include "ui/wordlist.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

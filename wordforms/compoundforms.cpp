@@ -1,4 +1,4 @@
-#include "compoundforms.h"
+#include "wordforms/compoundforms.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "baseform.h"
-#include "wordfinder.h"
+#include "wordforms/baseform.h"
+#include "wordforms/wordfinder.h"
 
 #include <functional>
 

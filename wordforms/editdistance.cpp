@@ -1,6 +1,6 @@
-#include "editdistance.h"
+#include "wordforms/editdistance.h"
 
-#include "windows1252.h"
+#include "store/windows1252.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "englishforms.h"
-#include "irregularforms.h"
+#include "wordforms/englishforms.h"
+#include "wordforms/irregularforms.h"
 
 #include <QVarLengthArray>
 

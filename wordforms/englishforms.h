@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseform.h"
+#include "wordforms/baseform.h"
 
 class IrregularForms;
 

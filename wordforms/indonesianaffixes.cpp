@@ -1,4 +1,4 @@
-#include "indonesianaffixes.h"
+#include "wordforms/indonesianaffixes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "indonesianforms.h"
+#include "wordforms/indonesianforms.h"
 
-#include "indonesianaffixes.h"
+#include "wordforms/indonesianaffixes.h"
 
 #include <QSet>
 #include <QVarLengthArray>

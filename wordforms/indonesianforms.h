@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseform.h"
+#include "wordforms/baseform.h"
 
 /// The head words an Indonesian word is built on, best first, each once and
 /// never the word itself: its affixes (particles, possessives, suffixes,

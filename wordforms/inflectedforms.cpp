@@ -1,7 +1,7 @@
-#include "inflectedforms.h"
+#include "wordforms/inflectedforms.h"
 
-#include "indonesianaffixes.h"
-#include "irregularforms.h"
+#include "wordforms/indonesianaffixes.h"
+#include "wordforms/irregularforms.h"
 
 #include <algorithm>
 #include <utility>

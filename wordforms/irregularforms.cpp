@@ -1,4 +1,4 @@
-#include "irregularforms.h"
+#include "wordforms/irregularforms.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "lookupword.h"
+#include "wordforms/lookupword.h"
 
-#include "englishforms.h"
-#include "indonesianforms.h"
-#include "irregularforms.h"
-#include "linetable.h"
-#include "relatedwords.h"
-#include "editdistance.h"
-#include "spelling.h"
-#include "wordcheck.h"
+#include "wordforms/englishforms.h"
+#include "wordforms/indonesianforms.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "wordforms/relatedwords.h"
+#include "wordforms/editdistance.h"
+#include "wordforms/spelling.h"
+#include "wordforms/wordcheck.h"
 
 #include <algorithm>
 #include <optional>

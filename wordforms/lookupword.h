@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordfinder.h"
+#include "wordforms/wordfinder.h"
 
 #include <QStringView>
 

@@ -1,8 +1,8 @@
-#include "relatedwords.h"
+#include "wordforms/relatedwords.h"
 
-#include "irregularforms.h"
-#include "thesaurus.h"
-#include "wordnet.h"
+#include "wordforms/irregularforms.h"
+#include "wordforms/thesaurus.h"
+#include "wordforms/wordnet.h"
 
 namespace {
 

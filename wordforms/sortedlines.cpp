@@ -1,4 +1,4 @@
-#include "sortedlines.h"
+#include "wordforms/sortedlines.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "spelling.h"
+#include "wordforms/spelling.h"
 
-#include "editdistance.h"
-#include "linetable.h"
-#include "windows1252.h"
+#include "wordforms/editdistance.h"
+#include "store/linetable.h"
+#include "store/windows1252.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "spellingsearch.h"
+#include "wordforms/spellingsearch.h"
 
-#include "lookupword.h"
-#include "spelling.h"
+#include "wordforms/lookupword.h"
+#include "wordforms/spelling.h"
 
 #include <chrono>
 

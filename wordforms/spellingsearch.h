@@ -1,9 +1,9 @@
 #pragma once
 
-#include "irregularforms.h"
-#include "linetable.h"
-#include "wordcheck.h"
-#include "wordfinder.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
+#include "wordforms/wordcheck.h"
+#include "wordforms/wordfinder.h"
 
 #include <QList>
 #include <QObject>

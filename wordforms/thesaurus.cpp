@@ -1,4 +1,4 @@
-#include "thesaurus.h"
+#include "wordforms/thesaurus.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatedwords.h"
-#include "sortedlines.h"
+#include "wordforms/relatedwords.h"
+#include "wordforms/sortedlines.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "wordfinder.h"
+#include "wordforms/wordfinder.h"
 
-#include "compoundforms.h"
-#include "englishforms.h"
-#include "indonesianforms.h"
-#include "irregularforms.h"
-#include "linetable.h"
+#include "wordforms/compoundforms.h"
+#include "wordforms/englishforms.h"
+#include "wordforms/indonesianforms.h"
+#include "wordforms/irregularforms.h"
+#include "store/linetable.h"
 
 namespace {
 

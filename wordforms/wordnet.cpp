@@ -1,6 +1,6 @@
-#include "wordnet.h"
+#include "wordforms/wordnet.h"
 
-#include "sortedlines.h"
+#include "wordforms/sortedlines.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatedwords.h"
+#include "wordforms/relatedwords.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "exportcheck.h"
 
-#include "exportdictionary.h"
+#include "export/exportdictionary.h"
 #include "inputfile.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "importcheck.h"
 
 #include "../importfixture.h"
-#include "prepareimport.h"
-#include "windows1252.h"
+#include "import/prepareimport.h"
+#include "store/windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "requestcheck.h"
 
-#include "request.h"
+#include "instance/request.h"
 
 namespace {
 

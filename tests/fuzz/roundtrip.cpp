@@ -1,6 +1,6 @@
 #include "roundtrip.h"
 
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 #include "inputfile.h"
 
 #include <QFile>

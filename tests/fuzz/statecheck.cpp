@@ -1,9 +1,9 @@
 #include "statecheck.h"
 
-#include "history.h"
+#include "state/history.h"
 #include "inputfile.h"
-#include "keptwords.h"
-#include "windowstate.h"
+#include "state/keptwords.h"
+#include "state/windowstate.h"
 
 #include <QDataStream>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 
 /// Adds word TAB meaning as a window does: the change, then a read of the
 /// file. A refused change (another program changed the file, or held its lock

@@ -4,7 +4,7 @@
 // is read. Meant to be killed; stops by itself after half a minute so that it
 // never outlives a test that died.
 
-#include "dictionaryfile.h"
+#include "store/dictionaryfile.h"
 
 #include <QDeadlineTimer>
 
