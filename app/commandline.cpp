@@ -28,7 +28,8 @@ struct Options
     QCommandLineOption into {QStringLiteral("into"),
                              QStringLiteral("The .kvx dictionary the new head words are added to (made if missing)."),
                              QStringLiteral("FILE")};
-    QCommandLineOption reverse {QStringLiteral("reverse"), QStringLiteral("Make each translation a head word instead.")};
+    QCommandLineOption reverse {QStringLiteral("reverse"),
+                                QStringLiteral("Make each translation a head word instead.")};
     QCommandLineOption lookup {QStringLiteral("lookup"),
                                QStringLiteral("Print the entry WORD reaches: the head word, else its base form, else,"
                                               " for a word of neither language, the closest spelling; then the"
@@ -157,8 +158,8 @@ Result<ExportFormat> formatNamed(const QString &name)
 
 Result<CommandLine> exportRequest(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption *other : {&options.import, &options.into, &options.reverse, &options.lookup,
-                                            &options.suggest, &options.dictionary}) {
+    for (const QCommandLineOption *other :
+         {&options.import, &options.into, &options.reverse, &options.lookup, &options.suggest, &options.dictionary}) {
         if (parser.isSet(*other))
             return refuse(QStringLiteral("--export goes without --%1.").arg(other->names().constLast()));
     }
@@ -190,14 +191,15 @@ Result<CommandLine> exportRequest(const QCommandLineParser &parser, const Option
 
 Result<CommandLine> selectionRequest(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption *other : {&options.import, &options.into, &options.reverse, &options.lookup,
-                                            &options.suggest, &options.direction, &options.dictionary,
-                                            &options.exporting, &options.to, &options.name}) {
+    for (const QCommandLineOption *other :
+         {&options.import, &options.into, &options.reverse, &options.lookup, &options.suggest, &options.direction,
+          &options.dictionary, &options.exporting, &options.to, &options.name}) {
         if (parser.isSet(*other))
             return refuse(QStringLiteral("--selection goes without --%1.").arg(other->names().constLast()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("--selection goes without a WORD ('%1').").arg(parser.positionalArguments().first()));
+        return refuse(
+            QStringLiteral("--selection goes without a WORD ('%1').").arg(parser.positionalArguments().first()));
     CommandLine command;
     command.selection = true;
     return command;

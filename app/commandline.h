@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/exportcommand.h"
-#include "store/failure.h"
 #include "app/lookupcommand.h"
+#include "store/failure.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "app/exportcommand.h"
 
-#include "domain/direction.h"
-#include "wordforms/irregularforms.h"
-#include "store/linetable.h"
 #include "app/progressbar.h"
+#include "domain/direction.h"
+#include "store/linetable.h"
+#include "wordforms/irregularforms.h"
 
 #include <QFileInfo>
 
@@ -68,7 +68,8 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (!summary && summary.error().cancelled())
-        return std::unexpected(Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
+        return std::unexpected(
+            Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
     if (!summary)
         return asBadInput(summary.error());
     std::printf("%s\n", qPrintable(ExportSummaryLine(*summary)));

@@ -1,7 +1,7 @@
 #include "app/handedlookups.h"
 
-#include "ui/frmmain.h"
 #include "instance/requestserver.h"
+#include "ui/frmmain.h"
 
 #include <QTimer>
 

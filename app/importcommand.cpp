@@ -1,9 +1,9 @@
 #include "app/importcommand.h"
 
-#include "store/dictionaryfile.h"
+#include "app/progressbar.h"
 #include "import/addnewentries.h"
 #include "import/prepareimport.h"
-#include "app/progressbar.h"
+#include "store/dictionaryfile.h"
 
 #include <cstdio>
 
@@ -17,7 +17,8 @@ Result<> RunImportCommand(const ImportRequest &request)
     bar.finish();
     if (!outcome) {
         if (outcome.error().cancelled())
-            return std::unexpected(Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the import was cancelled")});
+            return std::unexpected(
+                Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the import was cancelled")});
         return std::unexpected(outcome.error());
     }
 

@@ -31,10 +31,12 @@ QString LanguageDataReport()
         : QStringLiteral("English irregular forms: none (install wordnet-base); only regular forms are found\n");
     report += QFileInfo(InstalledRelatedWordsFile(Language::English)).isReadable()
         ? QStringLiteral("English related words: %1\n").arg(wordnet)
-        : QStringLiteral("English related words: none (install wordnet-base); no word of the same meaning or root is offered\n");
+        : QStringLiteral(
+            "English related words: none (install wordnet-base); no word of the same meaning or root is offered\n");
     const QString thesaurus = InstalledRelatedWordsFile(Language::Indonesian);
     report += QFileInfo(thesaurus).isReadable()
         ? QStringLiteral("Indonesian related words: %1\n").arg(thesaurus)
-        : QStringLiteral("Indonesian related words: none (install mythes-id); no word of the same meaning is offered\n");
+        : QStringLiteral(
+            "Indonesian related words: none (install mythes-id); no word of the same meaning is offered\n");
     return report;
 }

@@ -1,10 +1,10 @@
 #include "app/lookupcommand.h"
 
-#include "store/dictionaryfile.h"
 #include "app/dictionaryfolder.h"
 #include "domain/direction.h"
-#include "store/linetable.h"
 #include "domain/lookupservice.h"
+#include "store/dictionaryfile.h"
+#include "store/linetable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,15 +110,15 @@ Result<> RunLookupCommand(const LookupRequest &request)
         inOther.emplace(service.searched(other->table, other->direction));
     const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
     if (found.how == LookedUp::How::Nothing)
-        return Fail(QString(), QStringLiteral("'%1' is not in the dictionary").arg(request.word)
-                                   + besideMissing(inShown, shown->direction.code(), request.word)
-                                   + (inOther ? besideMissing(*inOther, other->direction.code(), request.word)
-                                              : QString()));
+        return Fail(QString(),
+                    QStringLiteral("'%1' is not in the dictionary").arg(request.word)
+                        + besideMissing(inShown, shown->direction.code(), request.word)
+                        + (inOther ? besideMissing(*inOther, other->direction.code(), request.word) : QString()));
     const OpenDictionary &answered = found.inOther ? *other : *shown;
-    print(stderr, QStringLiteral("%1 → %2 (%3%4) in %5")
-                      .arg(request.word, found.reached.headWord, howReached(found),
-                           found.inOther ? QStringLiteral(", the other direction") : QString(),
-                           answered.direction.code()));
+    print(stderr,
+          QStringLiteral("%1 → %2 (%3%4) in %5")
+              .arg(request.word, found.reached.headWord, howReached(found),
+                   found.inOther ? QStringLiteral(", the other direction") : QString(), answered.direction.code()));
     if (found.how == LookedUp::How::HeadWord) {
         QStringList bases;
         const IrregularForms &irregular = service.irregularFormsOf(answered.direction.headWords());
@@ -141,7 +141,8 @@ Result<> RunSuggestCommand(const LookupRequest &request)
         return std::unexpected(open.error());
     LookUpService service;
     const WordCheck &otherWords = service.wordChecks().of(open->direction.meanings());
-    for (const Offer &offer : SuggestionsFor(service.searched(open->table, open->direction), &otherWords, request.word, 10))
+    for (const Offer &offer :
+         SuggestionsFor(service.searched(open->table, open->direction), &otherWords, request.word, 10))
         print(stdout, offer.headWord);
     return {};
 }

@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void giveUp(const QString &why)
 {
-    throw BenchFailure{why};
+    throw BenchFailure {why};
 }
 
 const QStringList Suffixes = {QStringLiteral(".ifo"), QStringLiteral(".idx"), QStringLiteral(".dict.dz"),
@@ -35,9 +35,9 @@ double timedExport(const QString &source, const QString &output, const QString &
     QElapsedTimer timer;
     timer.start();
     // The head words taken as English, so their forms are found too.
-    child.start(QStringLiteral(BRENVIK_PROGRAM), {QStringLiteral("--export"), source, QStringLiteral("--to"),
-                                                 QStringLiteral("stardict"), output, QStringLiteral("--direction"),
-                                                 QStringLiteral("en-id")});
+    child.start(QStringLiteral(BRENVIK_PROGRAM),
+                {QStringLiteral("--export"), source, QStringLiteral("--to"), QStringLiteral("stardict"), output,
+                 QStringLiteral("--direction"), QStringLiteral("en-id")});
     const bool finished = child.waitForFinished(600'000);
     const double ms = elapsedMs(timer);
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -56,7 +56,7 @@ double timedExport(const QString &source, const QString &output, const QString &
 QByteArray unpacked(const QString &path)
 {
     const QByteArray packed = readWhole(path);
-    z_stream stream{};
+    z_stream stream {};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         giveUp(QStringLiteral("%1: the inflater would not start").arg(path));
     QByteArray out;
@@ -84,8 +84,9 @@ double floorDeflate(const QByteArray &bytes)
     uLongf size = uLongf(out.size());
     QElapsedTimer timer;
     timer.start();
-    const int status = compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                                 reinterpret_cast<const Bytef *>(bytes.constData()), uLong(bytes.size()), Z_BEST_COMPRESSION);
+    const int status =
+        compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.constData()),
+                  uLong(bytes.size()), Z_BEST_COMPRESSION);
     const double ms = elapsedMs(timer);
     if (status != Z_OK)
         giveUp(QStringLiteral("zlib could not compress %1 bytes").arg(bytes.size()));
@@ -104,9 +105,10 @@ ExportFigures MeasureExport(const SyntheticDictionary &dictionary, const QString
     ExportFigures figures;
     figures.entries = qsizetype(dictionary.headWords.size());
     const QString output = folder.filePath(QStringLiteral("exported"));
-    const QString expectedSummary = QStringLiteral("exported %1 entries to exported.ifo, exported.idx, exported.dict.dz, "
-                                                   "exported.syn")
-                                        .arg(figures.entries);
+    const QString expectedSummary =
+        QStringLiteral("exported %1 entries to exported.ifo, exported.idx, exported.dict.dz, "
+                       "exported.syn")
+            .arg(figures.entries);
     for (int run = 0; run < runs; ++run) {
         figures.exportStarDict.add(timedExport(source, output, expectedSummary));
         const QByteArray ifo = readWhole(output + QStringLiteral(".ifo"));

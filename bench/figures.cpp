@@ -1,9 +1,9 @@
 #include "figures.h"
 
-#include "store/dictionaryfile.h"
 #include "floors.h"
-#include "ui/frmmain.h"
 #include "paintcounter.h"
+#include "store/dictionaryfile.h"
+#include "ui/frmmain.h"
 #include "ui/searchhint.h"
 #include "ui/wordlist.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 [[noreturn]] void giveUp(const QString &why)
 {
-    throw BenchFailure{why};
+    throw BenchFailure {why};
 }
 
 template<typename Result>
@@ -60,14 +60,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
         giveUp(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
-void measureLoadAndFloors(frmMain &window, const QString &path, const SyntheticDictionary &dictionary,
-                          int runs, SizeFigures &figures)
+void measureLoadAndFloors(frmMain &window, const QString &path, const SyntheticDictionary &dictionary, int runs,
+                          SizeFigures &figures)
 {
     // The first load warms the page cache and the allocator.
     loadAndPaint(window, path);
     if (window.lstData->count() != qsizetype(dictionary.headWords.size()))
         giveUp(QStringLiteral("%1 loaded %2 words, not %3")
-                   .arg(path).arg(window.lstData->count()).arg(dictionary.headWords.size()));
+                   .arg(path)
+                   .arg(window.lstData->count())
+                   .arg(dictionary.headWords.size()));
     // Taken in rounds, so that the load and its floors see the same state of
     // the machine.
     constexpr int Rounds = 5;
@@ -210,9 +212,8 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
         const QString &added = words[2 * cycle];
         const QString &replacement = words[2 * cycle + 1];
 
-        figures.insert.add(timedChange(window, [&](DictionarySession &session) {
-            return session.add(session.target(), added, meaning);
-        }));
+        figures.insert.add(timedChange(
+            window, [&](DictionarySession &session) { return session.add(session.target(), added, meaning); }));
         if (window.lstData->selectedText() != added)
             giveUp(QStringLiteral("the added word \"%1\" is not selected").arg(added));
 
@@ -271,7 +272,8 @@ ChildMemory childPeakMemory(const QString &path)
         giveUp(QStringLiteral("the peak memory run on %1 failed").arg(path));
     const QList<QByteArray> kib = child.readAllStandardOutput().simplified().split(' ');
     ChildMemory megabytes;
-    for (auto [at, figure] : {std::pair {0, &ChildMemory::load}, {1, &ChildMemory::change}, {2, &ChildMemory::imports}}) {
+    for (auto [at, figure] :
+         {std::pair {0, &ChildMemory::load}, {1, &ChildMemory::change}, {2, &ChildMemory::imports}}) {
         bool ok = false;
         megabytes.*figure = kib.value(at).toDouble(&ok) * 1024 / 1e6;
         if (!ok || megabytes.*figure <= 0)

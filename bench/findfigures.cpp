@@ -1,8 +1,8 @@
 #include "findfigures.h"
 
 #include "benchfailure.h"
-#include "ui/frmcariarti.h"
 #include "paintcounter.h"
+#include "ui/frmcariarti.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,14 +19,16 @@ namespace {
 
 [[noreturn]] void giveUp(const QString &why)
 {
-    throw BenchFailure{why};
+    throw BenchFailure {why};
 }
 
 // splitmix64, as in synthetic.cpp: the same queries on every run.
 class Random
 {
 public:
-    explicit Random(quint64 seed) : state(seed) {}
+    explicit Random(quint64 seed)
+        : state(seed)
+    { }
 
     quint64 next()
     {
@@ -139,7 +141,8 @@ Samples measureKeys(const LineTable &table, const QStringList &queries, int atLe
         }
         const int found = dialog.lstHasil->model()->rowCount();
         if (dialog.txtCariArti->text() != query || found < atLeast || found > atMost)
-            giveUp(QStringLiteral("\"%1\" found %2 entries, not %3 to %4").arg(query).arg(found).arg(atLeast).arg(atMost));
+            giveUp(
+                QStringLiteral("\"%1\" found %2 entries, not %3 to %4").arg(query).arg(found).arg(atLeast).arg(atMost));
         // The total, then how many of them hold the query as whole words.
         const QRegularExpression count(
             QRegularExpression::anchoredPattern(QStringLiteral("%1 hasil(, \\d+ kata utuh)?").arg(found)));

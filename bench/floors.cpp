@@ -23,13 +23,16 @@ namespace {
 
 [[noreturn]] void systemFailure(const QString &path, const char *step)
 {
-    throw BenchFailure{QStringLiteral("%1: %2: %3").arg(path, QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)))};
+    throw BenchFailure {
+        QStringLiteral("%1: %2: %3").arg(path, QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)))};
 }
 
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : fd(fd) {}
+    explicit Descriptor(int fd)
+        : fd(fd)
+    { }
     ~Descriptor()
     {
         if (fd >= 0)
@@ -70,7 +73,8 @@ Buffer readWhole(const QString &path, Pages pages)
     Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         systemFailure(path, "open");
-    struct stat info {};
+    struct stat info
+    { };
     if (::fstat(file.get(), &info) != 0)
         systemFailure(path, "fstat");
     Buffer buffer;
@@ -79,7 +83,7 @@ Buffer readWhole(const QString &path, Pages pages)
         void *mapped = ::mmap(nullptr, buffer.size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED)
             systemFailure(path, "mmap");
-        buffer.data = std::unique_ptr<char, Release>(static_cast<char *>(mapped), Release{buffer.size + 1});
+        buffer.data = std::unique_ptr<char, Release>(static_cast<char *>(mapped), Release {buffer.size + 1});
     } else {
         buffer.data.reset(static_cast<char *>(std::malloc(buffer.size + 1)));
         if (!buffer.data)
@@ -115,8 +119,7 @@ double FloorSplit(const QString &path, Pages pages)
     const char *const data = buffer.data.get();
     std::uint32_t lineStart = 0;
     for (const char *from = data, *end = data + buffer.size;
-         const auto *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
-         from = lf + 1) {
+         const auto *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from))); from = lf + 1) {
         if (lf > data && lf[-1] == '\r') {
             starts.push_back(lineStart);
             lineStart = std::uint32_t(lf + 1 - data);
@@ -124,7 +127,7 @@ double FloorSplit(const QString &path, Pages pages)
     }
     const double ms = elapsedMs(timer);
     if (starts.empty() && buffer.size > 0)
-        throw BenchFailure{QStringLiteral("%1: no CR LF found").arg(path)};
+        throw BenchFailure {QStringLiteral("%1: no CR LF found").arg(path)};
     return ms;
 }
 

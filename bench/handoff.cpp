@@ -1,9 +1,9 @@
 #include "handoff.h"
 
-#include "benchfailure.h"
-#include "ui/frmmain.h"
 #include "app/handedlookups.h"
+#include "benchfailure.h"
 #include "instance/instanceclaim.h"
+#include "ui/frmmain.h"
 #include "ui/wordlist.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ void writeDictionary(const QString &path, int words)
         bytes += wordAt(index).toLatin1() + "\tserah terima\r\n";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw BenchFailure{QStringLiteral("%1: cannot be written").arg(path)};
+        throw BenchFailure {QStringLiteral("%1: cannot be written").arg(path)};
 }
 
 // The program reads its socket's place from the environment, as the window's
@@ -38,8 +38,9 @@ public:
         : saved(qgetenv("XDG_RUNTIME_DIR"))
         , wasSet(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
     {
-        if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            throw BenchFailure{QStringLiteral("%1: cannot be made").arg(path)};
+        if (!QDir().mkpath(path)
+            || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            throw BenchFailure {QStringLiteral("%1: cannot be made").arg(path)};
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
     }
     ~RuntimeFolder()
@@ -67,8 +68,8 @@ Samples MeasureHandoff(const QString &workFolder, int words)
 
     Result<std::unique_ptr<RequestServer>> server = ServeOrHandOver(QString());
     if (!server || !*server)
-        throw BenchFailure{server ? QStringLiteral("a program was running on the benchmark's own socket")
-                                  : server.error().describe()};
+        throw BenchFailure {server ? QStringLiteral("a program was running on the benchmark's own socket")
+                                   : server.error().describe()};
     frmMain window(folder);
     window.show();
     ServeLookUps(**server, window);
@@ -103,10 +104,10 @@ Samples MeasureHandoff(const QString &workFolder, int words)
             || starter.exitStatus() != QProcess::NormalExit || starter.exitCode() != 0) {
             starter.kill();
             starter.waitForFinished();
-            throw BenchFailure{QStringLiteral("the hand-over of %1 selected '%2' (handed '%3', exit code %4): %5")
-                                   .arg(word, window.lstData->selectedText(), lookedUp)
-                                   .arg(ended ? starter.exitCode() : -1)
-                                   .arg(QString::fromLocal8Bit(starter.readAll()))};
+            throw BenchFailure {QStringLiteral("the hand-over of %1 selected '%2' (handed '%3', exit code %4): %5")
+                                    .arg(word, window.lstData->selectedText(), lookedUp)
+                                    .arg(ended ? starter.exitCode() : -1)
+                                    .arg(QString::fromLocal8Bit(starter.readAll()))};
         }
         if (index >= 0)
             figures.add(ms);

@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void giveUp(const QString &why)
 {
-    throw BenchFailure{why};
+    throw BenchFailure {why};
 }
 
 double timedImport(const QString &source, const QString &into, const QString &expectedSummary)
@@ -53,7 +53,9 @@ QByteArray checkedResult(const QString &path, const SyntheticDictionary &diction
         const qsizetype tab = bytes.indexOf('\t', at);
         if (end < 0 || tab < 0 || tab > end || QByteArrayView(bytes).sliced(at, tab - at) != QByteArrayView(word))
             giveUp(QStringLiteral("%1: line %2 is not \"%3\" TAB its meaning")
-                       .arg(path).arg(line + 1).arg(QString::fromLatin1(word.data(), qsizetype(word.size()))));
+                       .arg(path)
+                       .arg(line + 1)
+                       .arg(QString::fromLatin1(word.data(), qsizetype(word.size()))));
         at = end + 2;
     }
     if (line != dictionary.headWords.size())
@@ -71,9 +73,10 @@ ImportFigures MeasureImport(const SyntheticDictionary &dictionary, const QString
 
     ImportFigures figures;
     figures.entries = qsizetype(dictionary.headWords.size());
-    const QString expectedSummary = QStringLiteral("added %1, skipped 0 existing, 0 entries not representable in Windows-1252, "
-                                                   "0 meanings changed to close forms")
-                                        .arg(figures.entries);
+    const QString expectedSummary =
+        QStringLiteral("added %1, skipped 0 existing, 0 entries not representable in Windows-1252, "
+                       "0 meanings changed to close forms")
+            .arg(figures.entries);
     for (int run = 0; run < runs; ++run) {
         // A folder each, so no lock or temporary file of one run meets the next.
         const QString runFolder = folder.filePath(QStringLiteral("import-%1").arg(run));

@@ -1,11 +1,11 @@
 #include "exportfigures.h"
 #include "figures.h"
-#include "ui/frmmain.h"
 #include "handoff.h"
 #include "importfigures.h"
 #include "report.h"
 #include "startup.h"
 #include "synthetic.h"
+#include "ui/frmmain.h"
 #include "xserver.h"
 
 #include <QApplication>
@@ -60,8 +60,10 @@ int run(int argc, char *argv[])
 
     // Fewer repeats at the large size keep the whole run within minutes.
     const std::vector<std::pair<qsizetype, Repeats>> plan = {
-        {32767, {.loads = 200, .keyWords = 1000, .suggestWords = 200, .changeCycles = 34, .peakMemoryRuns = PeakMemoryRuns}},
-        {1000000, {.loads = 30, .keyWords = 1000, .suggestWords = 200, .changeCycles = 15, .peakMemoryRuns = PeakMemoryRuns}},
+        {32767,
+         {.loads = 200, .keyWords = 1000, .suggestWords = 200, .changeCycles = 34, .peakMemoryRuns = PeakMemoryRuns}},
+        {1000000,
+         {.loads = 30, .keyWords = 1000, .suggestWords = 200, .changeCycles = 15, .peakMemoryRuns = PeakMemoryRuns}},
     };
     BenchFigures figures;
     for (const auto &[entries, repeats] : plan) {

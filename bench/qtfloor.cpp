@@ -16,8 +16,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString folder = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR", QDir::tempPath()))
-                               .filePath(QStringLiteral("brenvik-qt-floor"));
+    const QString folder =
+        QDir(qEnvironmentVariable("XDG_RUNTIME_DIR", QDir::tempPath())).filePath(QStringLiteral("brenvik-qt-floor"));
     QDir().mkpath(folder);
     const QString socket = QDir(folder).filePath(QStringLiteral("instance"));
     QLocalServer::removeServer(socket);

@@ -56,8 +56,8 @@ double fileMB(const SizeFigures &figures)
 
 void printRow(const char *name, const Samples &samples, const char *unit)
 {
-    std::printf("  %-15s %10.3f %10.3f %10.3f  %-4s %6zu\n", name, samples.median(), samples.p99(), samples.max(),
-                unit, samples.values.size());
+    std::printf("  %-15s %10.3f %10.3f %10.3f  %-4s %6zu\n", name, samples.median(), samples.p99(), samples.max(), unit,
+                samples.values.size());
 }
 
 void printLines(const QString &name, const Samples &samples, const char *unit)
@@ -74,8 +74,8 @@ public:
     {
         const bool met = figure <= limit;
         allMet = allMet && met;
-        std::printf("%-4s  %-62s %10.3f %s <= %.3f %s\n", met ? "PASS" : "MISS", qPrintable(what), figure, unit,
-                    limit, unit);
+        std::printf("%-4s  %-62s %10.3f %s <= %.3f %s\n", met ? "PASS" : "MISS", qPrintable(what), figure, unit, limit,
+                    unit);
     }
     bool allMet = true;
 };
@@ -130,14 +130,16 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("startup_empty"), all.startup.empty, "ms");
     printLines(QStringLiteral("startup_qt_floor"), all.startup.qtFloor, "ms");
     std::printf("rss_empty %.1f MB\n", all.peakMemoryEmpty.median());
-    std::printf("import_file_%lld %.3f MB\n", static_cast<long long>(imported.entries), double(imported.resultBytes) / 1e6);
+    std::printf("import_file_%lld %.3f MB\n", static_cast<long long>(imported.entries),
+                double(imported.resultBytes) / 1e6);
     // The floors of the imported file, named apart from those of the window's.
     const QString entries = QString::number(imported.entries);
     printLines(QStringLiteral("import_%1").arg(entries), imported.import, "ms");
     printLines(QStringLiteral("import_floor_split_%1").arg(entries), imported.floorSplit, "ms");
     printLines(QStringLiteral("import_floor_write_%1").arg(entries), imported.floorWrite, "ms");
     const QString exportedEntries = QString::number(exported.entries);
-    std::printf("export_files_%lld %.3f MB\n", static_cast<long long>(exported.entries), double(exported.outputBytes) / 1e6);
+    std::printf("export_files_%lld %.3f MB\n", static_cast<long long>(exported.entries),
+                double(exported.outputBytes) / 1e6);
     printLines(QStringLiteral("export_stardict_%1").arg(exportedEntries), exported.exportStarDict, "ms");
     printLines(QStringLiteral("export_floor_deflate_%1").arg(exportedEntries), exported.floorDeflate, "ms");
     printLines(QStringLiteral("export_floor_write_%1").arg(exportedEntries), exported.floorWrite, "ms");
@@ -156,20 +158,22 @@ bool PrintTargets(const BenchFigures &all)
         const double changeFactor = figures.entries < 1000000 ? 3 : 2;
 
         targets.check(QStringLiteral("load at %1 <= 3 x floor_split").arg(at), figures.load.median(), 3 * split, "ms");
-        for (const auto &[name, samples] : {std::pair{"insert", &figures.insert},
-                                            std::pair{"remove", &figures.remove},
-                                            std::pair{"replace", &figures.replace}}) {
-            targets.check(QStringLiteral("change_%1 at %2 <= %3 x floor_write").arg(QLatin1String(name), at).arg(changeFactor),
-                          samples->median(), changeFactor * write, "ms");
+        for (const auto &[name, samples] :
+             {std::pair {"insert", &figures.insert}, std::pair {"remove", &figures.remove},
+              std::pair {"replace", &figures.replace}}) {
+            targets.check(
+                QStringLiteral("change_%1 at %2 <= %3 x floor_write").arg(QLatin1String(name), at).arg(changeFactor),
+                samples->median(), changeFactor * write, "ms");
         }
         targets.check(QStringLiteral("key p99 at %1, with its paint, <= 4 ms").arg(at), figures.key.p99(), 4, "ms");
         targets.check(QStringLiteral("suggest p99 at %1, keystroke to suggestions shown, <= 50 ms").arg(at),
                       figures.suggest.p99(), 50, "ms");
         const double findLimit = figures.entries < 1000000 ? 4 : 50;
-        for (const auto &[name, samples] : {std::pair{"find_few", &figures.find.fewKeys},
-                                            std::pair{"find_many", &figures.find.manyKeys}}) {
+        for (const auto &[name, samples] :
+             {std::pair {"find_few", &figures.find.fewKeys}, std::pair {"find_many", &figures.find.manyKeys}}) {
             targets.check(QStringLiteral("%1 p99 at %2, keystroke to first results, <= %3 ms")
-                              .arg(QLatin1String(name), at).arg(findLimit),
+                              .arg(QLatin1String(name), at)
+                              .arg(findLimit),
                           samples->p99(), findLimit, "ms");
         }
     }

@@ -64,7 +64,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw BenchFailure{QStringLiteral("%1: %2").arg(path, file.errorString())};
+        throw BenchFailure {QStringLiteral("%1: %2").arg(path, file.errorString())};
 }
 
 std::vector<Entry> entriesOf(const SyntheticDictionary &dictionary)
@@ -106,10 +106,17 @@ void WriteStarDict(const SyntheticDictionary &dictionary, const QString &ifoPath
     const QString base = ifo.dir().filePath(ifo.completeBaseName());
     writeFile(base + QStringLiteral(".idx"), idx);
     writeFile(base + QStringLiteral(".dict"), dict);
-    writeFile(ifoPath, "StarDict's dict ifo file\n"
-                       "version=3.0.0\n"
-                       "wordcount=" + QByteArray::number(qsizetype(entries.size())) + "\n"
-                       "idxfilesize=" + QByteArray::number(idx.size()) + "\n"
-                       "bookname=Synthetic " + QByteArray::number(qsizetype(entries.size())) + "\n"
-                       "sametypesequence=m\n");
+    writeFile(ifoPath,
+              "StarDict's dict ifo file\n"
+              "version=3.0.0\n"
+              "wordcount="
+                  + QByteArray::number(qsizetype(entries.size()))
+                  + "\n"
+                    "idxfilesize="
+                  + QByteArray::number(idx.size())
+                  + "\n"
+                    "bookname=Synthetic "
+                  + QByteArray::number(qsizetype(entries.size()))
+                  + "\n"
+                    "sametypesequence=m\n");
 }

@@ -17,7 +17,7 @@ QString programCopy(const QString &workFolder, const QString &name, const QStrin
     const QString folder = QDir(workFolder).filePath(name);
     const QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
     if (!QDir().mkpath(folder) || !QFile::copy(program, copy))
-        throw BenchFailure{QStringLiteral("%1: the program folder cannot be made").arg(folder)};
+        throw BenchFailure {QStringLiteral("%1: the program folder cannot be made").arg(folder)};
     return copy;
 }
 
@@ -28,7 +28,7 @@ QString programFolder(const QString &workFolder, const QString &name, const QByt
     const QString program = programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM));
     QFile file(QFileInfo(program).dir().filePath(QStringLiteral("en-id.kvx")));
     if (!file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size() || !file.flush())
-        throw BenchFailure{QStringLiteral("%1: cannot be written").arg(file.fileName())};
+        throw BenchFailure {QStringLiteral("%1: cannot be written").arg(file.fileName())};
     return program;
 }
 
@@ -46,16 +46,15 @@ double timedStart(const QString &program, const QProcessEnvironment &environment
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         child.kill();
         child.waitForFinished();
-        throw BenchFailure{QStringLiteral("%1 did not start and quit after its first paint: %2")
-                               .arg(program, QString::fromLocal8Bit(child.readAll()))};
+        throw BenchFailure {QStringLiteral("%1 did not start and quit after its first paint: %2")
+                                .arg(program, QString::fromLocal8Bit(child.readAll()))};
     }
     return ms;
 }
 
 } // namespace
 
-StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary,
-                              int runs)
+StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary, int runs)
 {
     const QString full = programFolder(workFolder, QStringLiteral("startup-full"), dictionary);
     const QString empty = programFolder(workFolder, QStringLiteral("startup-empty"), {});
@@ -63,7 +62,7 @@ StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, 
     const QString runtime = QDir(workFolder).filePath(QStringLiteral("runtime"));
     if (!QDir().mkpath(runtime)
         || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw BenchFailure{QStringLiteral("%1: cannot be made").arg(runtime)};
+        throw BenchFailure {QStringLiteral("%1: cannot be made").arg(runtime)};
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.display());

@@ -21,5 +21,4 @@ struct StartupFigures
 /// Times runs starts with dictionary, as many with an empty one and as many
 /// of the floor program, taken in turns, inside workFolder. Throws
 /// BenchFailure.
-StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary,
-                              int runs);
+StartupFigures MeasureStartup(const XServer &server, const QString &workFolder, const QByteArray &dictionary, int runs);

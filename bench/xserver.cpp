@@ -19,7 +19,7 @@ constexpr int StartMilliseconds = 15'000;
 QString readDisplayNumber(int fd)
 {
     std::string number;
-    pollfd ready{fd, POLLIN, 0};
+    pollfd ready {fd, POLLIN, 0};
     char c = 0;
     while (::poll(&ready, 1, StartMilliseconds) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
         number += c;
@@ -32,7 +32,7 @@ XServer::XServer()
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        throw BenchFailure{QStringLiteral("no pipe for Xvfb")};
+        throw BenchFailure {QStringLiteral("no pipe for Xvfb")};
     process = ::fork();
     if (process == 0) {
         ::close(pipeEnds[0]);
@@ -48,7 +48,7 @@ XServer::XServer()
     ::close(pipeEnds[1]);
     if (process < 0) {
         ::close(pipeEnds[0]);
-        throw BenchFailure{QStringLiteral("Xvfb could not be started")};
+        throw BenchFailure {QStringLiteral("Xvfb could not be started")};
     }
     const QString number = readDisplayNumber(pipeEnds[0]);
     ::close(pipeEnds[0]);
@@ -56,7 +56,7 @@ XServer::XServer()
     number.toInt(&isNumber);
     if (!isNumber) {
         stop();
-        throw BenchFailure{QStringLiteral("Xvfb did not start (scripts/install-deps installs it)")};
+        throw BenchFailure {QStringLiteral("Xvfb did not start (scripts/install-deps installs it)")};
     }
     name = QLatin1Char(':') + number;
 }
@@ -71,7 +71,6 @@ void XServer::stop()
     if (process <= 0)
         return;
     ::kill(process, SIGTERM);
-    while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) { }
     process = -1;
 }

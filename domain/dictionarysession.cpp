@@ -114,9 +114,8 @@ Result<> DictionarySession::changeRecorded(const EntryTarget &target, bool adds,
         return std::unexpected(untidyBefore.error());
 
     // Nothing selected: a delete writes every entry back and shows the first.
-    const Result<qsizetype> written = adds
-        ? change([&] { return file.ReplaceEntry(removeAt, word, meaning); }, -1)
-        : change([&] { return file.RemoveEntry(removeAt); }, removeAt - 1);
+    const Result<qsizetype> written = adds ? change([&] { return file.ReplaceEntry(removeAt, word, meaning); }, -1)
+                                           : change([&] { return file.RemoveEntry(removeAt); }, removeAt - 1);
     if (!written)
         return std::unexpected(written.error());
     if (!removes && !adds)
@@ -136,8 +135,7 @@ Result<> DictionarySession::changeRecorded(const EntryTarget &target, bool adds,
     return {};
 }
 
-Result<> DictionarySession::importEntries(const EntryTarget &dictionary, const NewEntries &added,
-                                          const QString &source)
+Result<> DictionarySession::importEntries(const EntryTarget &dictionary, const NewEntries &added, const QString &source)
 {
     if (Result<> held = refusedUnlessHeld(dictionary); !held)
         return held;
@@ -179,20 +177,21 @@ Result<> DictionarySession::apply(const Splice &splice)
             return -1;
         },
         [this](const ImportedLines &imported) -> Result<qsizetype> {
-            const Result<> written = imported.put ? file.PutLines(imported.lines, imported.positions)
-                                                  : file.RemoveLines(imported.positions);
+            const Result<> written =
+                imported.put ? file.PutLines(imported.lines, imported.positions) : file.RemoveLines(imported.positions);
             if (!written)
                 return std::unexpected(written.error());
             return -1;
         },
     };
     // After an import's lines, the first entry is shown.
-    const qsizetype showAfter = std::visit(Overloaded {
-                                               [](const LineSplice &line) { return shownAfter(line.removeAt, line.insertAt); },
-                                               [](const WholeFile &whole) { return whole.shown; },
-                                               [](const ImportedLines &) { return qsizetype(0); },
-                                           },
-                                           splice);
+    const qsizetype showAfter =
+        std::visit(Overloaded {
+                       [](const LineSplice &line) { return shownAfter(line.removeAt, line.insertAt); },
+                       [](const WholeFile &whole) { return whole.shown; },
+                       [](const ImportedLines &) { return qsizetype(0); },
+                   },
+                   splice);
     const Result<qsizetype> written = change([&] { return std::visit(store, splice); }, showAfter);
     if (!written)
         return std::unexpected(written.error());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/dictionaryfile.h"
 #include "import/addnewentries.h"
+#include "store/dictionaryfile.h"
 
 #include <QObject>
 
@@ -50,10 +50,7 @@ public:
     EntryTarget target(qsizetype position = -1) const { return {path(), generation, position}; }
     /// Whether target still names what it named when taken: neither a read
     /// nor a change has replaced the table since.
-    bool holds(const EntryTarget &target) const
-    {
-        return target.generation == generation && target.path == path();
-    }
+    bool holds(const EntryTarget &target) const { return target.generation == generation && target.path == path(); }
     /// Nothing when the session holds target; else the Outdated failure a
     /// change to it is refused with.
     Result<> refusedUnlessHeld(const EntryTarget &target) const;

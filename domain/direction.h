@@ -44,8 +44,7 @@ public:
 private:
     explicit constexpr Direction(Language headWords)
         : headWordLanguage(headWords)
-    {
-    }
+    { }
 
     Language headWordLanguage;
 };

@@ -1,9 +1,9 @@
 #include "domain/keptwordlist.h"
 
-#include "store/dictionaryfile.h"
 #include "domain/direction.h"
 #include "domain/headwordposition.h"
 #include "domain/statefiles.h"
+#include "store/dictionaryfile.h"
 
 namespace {
 

@@ -39,8 +39,7 @@ SearchedDictionary LookUpService::searched(const LineTable &table, Direction dir
     return {table, language, irregularFormsOf(language), wordChecks().of(language), &relatedWordsOf(language)};
 }
 
-LookedUp LookUpService::lookUp(const LineTable &shown, Direction direction, const QString &otherFile,
-                               QStringView text)
+LookedUp LookUpService::lookUp(const LineTable &shown, Direction direction, const QString &otherFile, QStringView text)
 {
     const Result<LineTable> otherTable = ReadLineTable(otherFile);
     std::optional<SearchedDictionary> other;

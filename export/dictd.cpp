@@ -40,9 +40,7 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
     // The server shows an entry's text whole, its head word first as dictfmt
     // writes it; the headers are entries too, the server taking a database's
     // name from the first line of 00-database-short.
-    const auto header = [&](const QByteArray &name, const QString &value) {
-        add(name, value.toUtf8() + "\n");
-    };
+    const auto header = [&](const QByteArray &name, const QString &value) { add(name, value.toUtf8() + "\n"); };
     header("00-database-short", options.title.simplified());
     header("00-database-info", options.description.isEmpty() ? options.title : options.description);
     header("00-database-url", options.url.isEmpty() ? QStringLiteral("unknown") : options.url);
@@ -64,8 +62,9 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
     for (const Headword &entry : std::as_const(index)) {
         // A word with a TAB or line break would break its index line.
         if (entry.word.contains('\t') || entry.word.contains('\n') || entry.word.contains('\r'))
-            return FailBadInput(indexPath, QStringLiteral("the head word \"%1\" holds a TAB or line break")
-                                               .arg(QString::fromUtf8(entry.word)));
+            return FailBadInput(
+                indexPath,
+                QStringLiteral("the head word \"%1\" holds a TAB or line break").arg(QString::fromUtf8(entry.word)));
         indexText += entry.word + '\t' + dictdNumber(entry.offset) + '\t' + dictdNumber(entry.length) + '\n';
     }
     Result<QByteArray> zipped = Dictzip(dict, output + QStringLiteral(".dict.dz"), progress);

@@ -50,7 +50,9 @@ Result<> writeAll(const QString &output, const QList<ExportFile> &files)
             return fail(path, save.errorString());
         // A write the disk takes only in part sets no error of its own.
         if (save.write(file.bytes) != file.bytes.size() || !save.flush())
-            return fail(path, save.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full") : save.errorString());
+            return fail(path,
+                        save.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full")
+                                                             : save.errorString());
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
         QSaveFile &save = *saves[size_t(i)];
@@ -115,7 +117,8 @@ QString ExportSummaryLine(const ExportSummary &summary)
     QStringList names;
     for (const QString &file : summary.files)
         names.append(QFileInfo(file).fileName());
-    QString line = QStringLiteral("exported %1 entries to %2").arg(summary.entries).arg(names.join(QStringLiteral(", ")));
+    QString line =
+        QStringLiteral("exported %1 entries to %2").arg(summary.entries).arg(names.join(QStringLiteral(", ")));
     if (summary.leftOut > 0)
         line += QStringLiteral(", %1 lines without a head word left out").arg(summary.leftOut);
     return line;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/failure.h"
-#include "wordforms/irregularforms.h"
 #include "store/linetable.h"
+#include "wordforms/irregularforms.h"
 #include "wordforms/wordfinder.h"
 
 #include <QByteArray>
@@ -12,8 +12,7 @@
 
 #include <functional>
 
-enum class ExportFormat
-{
+enum class ExportFormat {
     StarDict, // OUTPUT.ifo, OUTPUT.idx, OUTPUT.dict.dz, OUTPUT.syn
     Dictd, // OUTPUT.index, OUTPUT.dict.dz
     Tsv, // OUTPUT.tsv

@@ -29,8 +29,8 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
     std::jthread finder([&](std::stop_token stop) {
         Result<FoundForms> found = FindForms(entries, options, output + QStringLiteral(".syn"), stop);
         ordered.wait();
-        synonyms = found ? Result<SynonymFile>(StarDictSynonyms(std::move(*found), position))
-                         : std::unexpected(found.error());
+        synonyms =
+            found ? Result<SynonymFile>(StarDictSynonyms(std::move(*found), position)) : std::unexpected(found.error());
     });
 
     // A million words are sorted on their keys, their bytes read only on a tie.
@@ -69,8 +69,9 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         const ExportEntry &entry = entries[i];
         // Readers keep a word in a buffer of 256 bytes with its NUL.
         if (entry.word.size() > 255)
-            return FailBadInput(idxPath, QStringLiteral("the head word \"%1...\" is longer than 255 bytes")
-                                             .arg(QString::fromUtf8(entry.word.first(40))));
+            return FailBadInput(idxPath,
+                                QStringLiteral("the head word \"%1...\" is longer than 255 bytes")
+                                    .arg(QString::fromUtf8(entry.word.first(40))));
         idx.append(entry.word);
         idx.append('\0');
         const QByteArray &text = entry.meaning;
@@ -101,6 +102,8 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         ifo += "description=" + ifoValue(options.description) + '\n';
     if (!options.url.isEmpty())
         ifo += "website=" + ifoValue(options.url) + '\n';
-    return QList<ExportFile> {{QStringLiteral(".ifo"), ifo}, {QStringLiteral(".idx"), idx},
-                              {QStringLiteral(".dict.dz"), *zipped}, {QStringLiteral(".syn"), syn.bytes}};
+    return QList<ExportFile> {{QStringLiteral(".ifo"), ifo},
+                              {QStringLiteral(".idx"), idx},
+                              {QStringLiteral(".dict.dz"), *zipped},
+                              {QStringLiteral(".syn"), syn.bytes}};
 }

@@ -127,7 +127,8 @@ Result<FoundForms> FindForms(const QList<ExportEntry> &entries, const ExportOpti
             const qsizetype start = text.size();
             if (std::all_of(form.begin(), form.end(), [](QChar c) { return c.unicode() < 0x80; })) {
                 text.resize(start + form.size());
-                std::transform(form.begin(), form.end(), text.begin() + start, [](QChar c) { return char(c.unicode()); });
+                std::transform(form.begin(), form.end(), text.begin() + start,
+                               [](QChar c) { return char(c.unicode()); });
             } else {
                 text += form.toUtf8();
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/dictionaryfile.h"
 #include "import/prepareimport.h"
+#include "store/dictionaryfile.h"
 
 #include <QList>
 #include <QString>

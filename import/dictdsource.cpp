@@ -123,7 +123,8 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
         return std::unexpected(indexRead.error());
     QString base = indexPath;
     base.chop(QStringLiteral(".index").size());
-    const Result<SourceFile> dataRead = ReadSourcePart({base + QStringLiteral(".dict.dz"), base + QStringLiteral(".dict")});
+    const Result<SourceFile> dataRead =
+        ReadSourcePart({base + QStringLiteral(".dict.dz"), base + QStringLiteral(".dict")});
     if (!dataRead)
         return std::unexpected(dataRead.error());
     const QByteArray &index = indexRead->bytes;
@@ -173,10 +174,11 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
             continue;
         }
         if (!decoded)
-            return FailBadInput(data.path, QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
-                                               .arg(offset)
-                                               .arg(n + 1)
-                                               .arg(FileName(indexPath)));
+            return FailBadInput(data.path,
+                                QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
+                                    .arg(offset)
+                                    .arg(n + 1)
+                                    .arg(FileName(indexPath)));
         const Record record = parseRecord(word, body);
         collector.add(record.word, record.translations, record.senses);
     }

@@ -41,8 +41,7 @@ bool joinsAsIs(QStringView line)
 
 EntryCollector::EntryCollector(bool withTranslations)
     : withTranslations(withTranslations)
-{
-}
+{ }
 
 void EntryCollector::reserve(qsizetype records)
 {

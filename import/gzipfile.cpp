@@ -40,7 +40,8 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
         if (memberEnded) {
             // Another member may follow; anything else is not gzip data.
             if (data.size() - consumed < 2 || uchar(data[consumed]) != 0x1f || uchar(data[consumed + 1]) != 0x8b)
-                return FailBadInput(path, QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed)));
+                return FailBadInput(
+                    path, QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed)));
             inflateReset(&stream);
             memberEnded = false;
         }
@@ -56,9 +57,10 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
             result = inflate(&stream, Z_NO_FLUSH);
             out.resize(out.size() - qsizetype(stream.avail_out));
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-                return FailBadInput(path, QStringLiteral("corrupt compressed data near %1 (%2)")
-                                              .arg(at(consumed + inputSize - stream.avail_in),
-                                                   QString::fromLatin1(stream.msg ? stream.msg : "no detail")));
+                return FailBadInput(path,
+                                    QStringLiteral("corrupt compressed data near %1 (%2)")
+                                        .arg(at(consumed + inputSize - stream.avail_in),
+                                             QString::fromLatin1(stream.msg ? stream.msg : "no detail")));
         } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
         consumed += inputSize - stream.avail_in;
         if (result == Z_STREAM_END)
@@ -67,7 +69,9 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
             break;
     }
     if (!memberEnded)
-        return FailBadInput(path, data.isEmpty() ? QStringLiteral("it is empty, not compressed data")
-                                                 : QStringLiteral("the compressed data is cut short at %1").arg(at(data.size())));
+        return FailBadInput(path,
+                            data.isEmpty()
+                                ? QStringLiteral("it is empty, not compressed data")
+                                : QStringLiteral("the compressed data is cut short at %1").arg(at(data.size())));
     return out;
 }

@@ -6,8 +6,7 @@
 #include <QString>
 
 /// What the import makes of an entry's head word.
-enum class ImportWord
-{
+enum class ImportWord {
     Kept,
     Empty, // nothing left once simplified: the entry is left out
     Unrepresentable, // Windows-1252 cannot hold it: left out and counted

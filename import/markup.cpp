@@ -4,9 +4,9 @@ namespace {
 
 bool isBreak(QStringView name)
 {
-    static const QStringView breaks[] = {u"br", u"p", u"div", u"li", u"ul", u"ol", u"dd", u"dt", u"dl",
-                                         u"blockquote", u"table", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6",
-                                         u"def", u"ar", u"k", u"hr"};
+    static const QStringView breaks[] = {u"br", u"p",  u"div",        u"li",    u"ul", u"ol", u"dd",
+                                         u"dt", u"dl", u"blockquote", u"table", u"h1", u"h2", u"h3",
+                                         u"h4", u"h5", u"h6",         u"def",   u"ar", u"k",  u"hr"};
     for (const QStringView b : breaks) {
         if (name.compare(b, Qt::CaseInsensitive) == 0)
             return true;
@@ -34,10 +34,11 @@ QString entity(QStringView name)
         const char32_t c = code;
         return QString::fromUcs4(&c, 1);
     }
-    static const struct {
+    static const struct
+    {
         QStringView name;
         char16_t c;
-    } named[] = {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''},
+    } named[] = {{u"amp", u'&'},  {u"lt", u'<'},      {u"gt", u'>'},      {u"quot", u'"'},    {u"apos", u'\''},
                  {u"nbsp", u' '}, {u"ndash", 0x2013}, {u"mdash", 0x2014}, {u"hellip", 0x2026}};
     for (const auto &n : named) {
         if (n.name == name)

@@ -4,8 +4,7 @@
 #include <QStringView>
 
 /// How a piece of marked-up text is written.
-enum class Markup
-{
+enum class Markup {
     Html, // HTML; also Pango markup, which has no blocks
     Xdxf, // XDXF, whose <tr> is a transcription, not a table row
 };

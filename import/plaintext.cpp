@@ -44,7 +44,8 @@ bool joinsAsIs(QByteArrayView text, const QVarLengthArray<qsizetype, 16> &commas
     for (qsizetype i = 0; i <= commas.size(); ++i) {
         const qsizetype end = i < commas.size() ? commas[i] : text.size();
         // An empty part, or a space before its comma or none after it.
-        if (end == start || text[end - 1] == ' ' || (end < text.size() && (end + 2 >= text.size() || text[end + 1] != ' ')))
+        if (end == start || text[end - 1] == ' '
+            || (end < text.size() && (end + 2 >= text.size() || text[end + 1] != ' ')))
             return false;
         const QByteArrayView part = text.sliced(start, end - start);
         if (std::find(parts.cbegin(), parts.cend(), part) != parts.cend())
@@ -104,7 +105,8 @@ __m128i loadTail(const uchar *from, qsizetype left)
     else if (left >= 4)
         low = load4(from) | load4(from + left - 4) << ((left - 4) * 8);
     else if (left > 0)
-        low = quint64(from[0]) | quint64(from[left / 2]) << (left / 2 * 8) | quint64(from[left - 1]) << ((left - 1) * 8);
+        low =
+            quint64(from[0]) | quint64(from[left / 2]) << (left / 2 * 8) | quint64(from[left - 1]) << ((left - 1) * 8);
     return _mm_set_epi64x(qint64(high), qint64(low));
 }
 
@@ -121,11 +123,13 @@ bool takeAscii(const uchar *&from, const uchar *end, char *&to, const char *begi
     while (from < end) {
         const qsizetype left = end - from;
         // The NULs after the last bytes stop the take.
-        const __m128i chunk = left >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(from)) : loadTail(from, left);
+        const __m128i chunk =
+            left >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(from)) : loadTail(from, left);
         // Signed, bytes from 0x80 up are below the space too.
         __m128i other = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')), equal(chunk, 0x7F));
         if (!Lower)
-            other = _mm_or_si128(other, _mm_or_si128(equal(chunk, '('), _mm_or_si128(equal(chunk, '['), equal(chunk, ';'))));
+            other = _mm_or_si128(other,
+                                 _mm_or_si128(equal(chunk, '('), _mm_or_si128(equal(chunk, '['), equal(chunk, ';'))));
         const unsigned others = unsigned(_mm_movemask_epi8(other));
         const int count = others != 0 ? std::countr_zero(others) : 16;
         const unsigned taken = (1u << count) - 1;
@@ -226,7 +230,8 @@ bool appendPlain(QByteArrayView utf8, QByteArray &out)
     if (seen != Printable)
         return refuse();
     out.truncate(to - out.constData());
-    if (!Lower && !commas.isEmpty() && !joinsAsIs(QByteArrayView(begin, to - begin), commas) && !rejoin(out, start, commas))
+    if (!Lower && !commas.isEmpty() && !joinsAsIs(QByteArrayView(begin, to - begin), commas)
+        && !rejoin(out, start, commas))
         return refuse();
     return true;
 }

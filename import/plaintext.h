@@ -4,8 +4,7 @@
 #include <QByteArrayView>
 
 /// What a piece of plain text is in an entry.
-enum class PlainText
-{
+enum class PlainText {
     HeadWord, // lower-cased
     Meaning, // its commas must join translations as they are
 };

@@ -3,12 +3,12 @@
 #include "import/dictdsource.h"
 #include "import/entrycollector.h"
 #include "import/importtext.h"
-#include "store/linetable.h"
 #include "import/sourcefiles.h"
 #include "import/stardictsource.h"
 #include "import/textsource.h"
-#include "store/windows1252.h"
 #include "import/windows1252text.h"
+#include "store/linetable.h"
+#include "store/windows1252.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/linebatch.h"
-#include "store/failure.h"
 #include "import/sourceinfo.h"
+#include "store/failure.h"
+#include "store/linebatch.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/linebatch.h"
 #include "import/prepareimport.h"
 #include "import/sourceinfo.h"
+#include "store/linebatch.h"
 
 #include <QList>
 #include <QString>

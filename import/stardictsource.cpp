@@ -2,12 +2,12 @@
 
 #include "import/entrycollector.h"
 #include "import/importtext.h"
-#include "wordforms/inflectedforms.h"
-#include "wordforms/irregularforms.h"
-#include "store/linetable.h"
 #include "import/markup.h"
 #include "import/plaintext.h"
 #include "import/sourcefiles.h"
+#include "store/linetable.h"
+#include "wordforms/inflectedforms.h"
+#include "wordforms/irregularforms.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -73,8 +73,9 @@ Result<Info> readInfo(const QString &path)
     info.sameTypeSequence = keys.value(QStringLiteral("sametypesequence")).toLatin1();
     for (const char type : std::as_const(info.sameTypeSequence)) {
         if (type == 0 || !QByteArrayView("mtgxhly").contains(type))
-            return FailBadInput(path, QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
-                                          .arg(QLatin1Char(type)));
+            return FailBadInput(path,
+                                QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
+                                    .arg(QLatin1Char(type)));
     }
     return info;
 }
@@ -131,8 +132,8 @@ Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &seque
         else
             type = sequence[field];
         if (!isKnownType(type))
-            return FailBadInput(QString(),
-                                QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type)));
+            return FailBadInput(
+                QString(), QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type)));
         const bool last = !sequence.isEmpty() && field == sequence.size() - 1;
         QByteArrayView content;
         if (last) {
@@ -150,8 +151,9 @@ Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &seque
             const quint64 size = bigEndian(article.data() + pos, 4);
             pos += 4;
             if (size > quint64(article.size() - pos))
-                return FailBadInput(QString(),
-                                    QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size));
+                return FailBadInput(
+                    QString(),
+                    QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size));
             content = article.sliced(pos, qsizetype(size));
             pos += qsizetype(size);
         }
@@ -235,7 +237,8 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
         if (n % 512 == 0 && progress && !progress(qMax(n, from), info.wordCount))
             return FailCancelled();
         const auto entryError = [&](const QString &what) {
-            return FailBadInput(idx.path, QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what));
+            return FailBadInput(idx.path,
+                                QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what));
         };
         const qsizetype end = idx.bytes.indexOf('\0', pos);
         if (end < 0 || idx.bytes.size() - (end + 1) < info.offsetBytes + 4)
@@ -250,11 +253,12 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
         const quint64 offset = bigEndian(bytes + end + 1, info.offsetBytes);
         const quint64 size = bigEndian(bytes + end + 1 + info.offsetBytes, 4);
         if (offset > quint64(dict.bytes.size()) || size > quint64(dict.bytes.size()) - offset)
-            return entryError(QStringLiteral("(\"%1\") points past the end of %2 (offset %3, size %4, but it holds %5 bytes)")
-                                  .arg(QString::fromUtf8(wordBytes), FileName(dict.path))
-                                  .arg(offset)
-                                  .arg(size)
-                                  .arg(dict.bytes.size()));
+            return entryError(
+                QStringLiteral("(\"%1\") points past the end of %2 (offset %3, size %4, but it holds %5 bytes)")
+                    .arg(QString::fromUtf8(wordBytes), FileName(dict.path))
+                    .arg(offset)
+                    .arg(size)
+                    .arg(dict.bytes.size()));
         const QByteArrayView article = QByteArrayView(dict.bytes).sliced(qsizetype(offset), qsizetype(size));
         pos = end + 1 + info.offsetBytes + 4;
 
@@ -279,15 +283,16 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
             word = QString::fromUtf8(wordBytes);
         Result<QStringList> definition = parseArticle(article, info.sameTypeSequence);
         if (!definition)
-            return FailBadInput(dict.path, QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
-                                               .arg(n + 1)
-                                               .arg(word)
-                                               .arg(offset)
-                                               .arg(definition.error().reason));
+            return FailBadInput(dict.path,
+                                QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
+                                    .arg(n + 1)
+                                    .arg(word)
+                                    .arg(offset)
+                                    .arg(definition.error().reason));
         if (byRecord) {
             QString key = ImportHeadWord(word);
-            const bool ascends = n == 0
-                || (previousPlain >= 0 ? CompareOrdinal(previousWord(), key) < 0 : previous < key);
+            const bool ascends =
+                n == 0 || (previousPlain >= 0 ? CompareOrdinal(previousWord(), key) < 0 : previous < key);
             if (!ascends)
                 return NotInOrder {n};
             previous = std::move(key);
@@ -323,9 +328,11 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
             articles->append({std::move(word), std::move(*definition)});
     }
     if (pos != idx.bytes.size())
-        return FailBadInput(idx.path, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
-                                          .arg(info.wordCount)
-                                          .arg(pos));
+        return FailBadInput(
+            idx.path,
+            QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
+                .arg(info.wordCount)
+                .arg(pos));
     return read;
 }
 
@@ -347,9 +354,10 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
     const SourceFile &idx = *idxRead;
     const SourceFile &dict = *dictRead;
     if (idx.bytes.size() != info.idxFileSize)
-        return FailBadInput(idx.path, QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
-                                          .arg(idx.bytes.size())
-                                          .arg(info.idxFileSize));
+        return FailBadInput(idx.path,
+                            QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
+                                .arg(idx.bytes.size())
+                                .arg(info.idxFileSize));
 
     // Synonyms point at entries by number: only then are the articles kept,
     // and records read together, as synonyms join them.
@@ -377,27 +385,32 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
             return std::unexpected(synRead.error());
         const QByteArray &syn = synRead->bytes;
         if (info.synWordCount < 0)
-            return FailBadInput(ifoPath, QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath)));
+            return FailBadInput(ifoPath,
+                                QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath)));
         const IrregularForms irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
         qsizetype at = 0;
         for (qint64 n = 0; n < info.synWordCount; ++n) {
             const qsizetype end = syn.indexOf('\0', at);
             if (end < 0 || syn.size() - (end + 1) < 4)
-                return FailBadInput(synPath, QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
-                                                 .arg(n + 1)
-                                                 .arg(at)
-                                                 .arg(info.synWordCount));
+                return FailBadInput(
+                    synPath,
+                    QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
+                        .arg(n + 1)
+                        .arg(at)
+                        .arg(info.synWordCount));
             QString synonym;
             if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
-                return FailBadInput(synPath, QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at));
+                return FailBadInput(synPath,
+                                    QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at));
             const quint64 target = bigEndian(syn.constData() + end + 1, 4);
             if (target >= quint64(articles.size()))
-                return FailBadInput(synPath, QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
-                                                 .arg(n + 1)
-                                                 .arg(synonym)
-                                                 .arg(target + 1)
-                                                 .arg(articles.size())
-                                                 .arg(FileName(idx.path)));
+                return FailBadInput(synPath,
+                                    QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
+                                        .arg(n + 1)
+                                        .arg(synonym)
+                                        .arg(target + 1)
+                                        .arg(articles.size())
+                                        .arg(FileName(idx.path)));
             at = end + 5;
             // "went" for "go", "membaca" for "baca": the window finds such
             // forms by itself, and an entry of their own would only repeat.
@@ -406,9 +419,11 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
                 collector.addLines(synonym, article.definition);
         }
         if (at != syn.size())
-            return FailBadInput(synPath, QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
-                                             .arg(info.synWordCount)
-                                             .arg(at));
+            return FailBadInput(
+                synPath,
+                QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
+                    .arg(info.synWordCount)
+                    .arg(at));
     }
     read.entries = collector.take();
     read.info = {info.bookName, FindLanguages(info.bookName)};

@@ -2,8 +2,8 @@
 
 #include "import/entrycollector.h"
 #include "import/sourcefiles.h"
-#include "store/windows1252.h"
 #include "import/windows1252text.h"
+#include "store/windows1252.h"
 
 Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations,
                                      const ImportProgress &progress)

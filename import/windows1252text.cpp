@@ -33,11 +33,32 @@ struct Replacement
 // Close forms that decomposition does not give: letters with a stroke or
 // bar, and the dashes, primes and quotes of typeset text.
 constexpr std::array<Replacement, 26> Replacements = {{
-    {0x0110, "D"}, {0x0111, "d"}, {0x0126, "H"}, {0x0127, "h"}, {0x0131, "i"}, {0x0141, "L"},
-    {0x0142, "l"}, {0x0166, "T"}, {0x0167, "t"}, {0x0180, "b"}, {0x0197, "I"}, {0x0268, "i"},
-    {0x02B9, "'"}, {0x02BB, "'"}, {0x02BC, "'"}, {0x2010, "-"}, {0x2011, "-"}, {0x2012, "-"},
-    {0x2015, "\xE2\x80\x94"}, {0x201B, "'"}, {0x201F, "\""}, {0x2032, "'"}, {0x2033, "\""},
-    {0x2043, "-"}, {0x2212, "-"}, {0x2044, "/"},
+    {0x0110, "D"},
+    {0x0111, "d"},
+    {0x0126, "H"},
+    {0x0127, "h"},
+    {0x0131, "i"},
+    {0x0141, "L"},
+    {0x0142, "l"},
+    {0x0166, "T"},
+    {0x0167, "t"},
+    {0x0180, "b"},
+    {0x0197, "I"},
+    {0x0268, "i"},
+    {0x02B9, "'"},
+    {0x02BB, "'"},
+    {0x02BC, "'"},
+    {0x2010, "-"},
+    {0x2011, "-"},
+    {0x2012, "-"},
+    {0x2015, "\xE2\x80\x94"},
+    {0x201B, "'"},
+    {0x201F, "\""},
+    {0x2032, "'"},
+    {0x2033, "\""},
+    {0x2043, "-"},
+    {0x2212, "-"},
+    {0x2044, "/"},
 }};
 
 // A close form Windows-1252 holds, or an empty string.

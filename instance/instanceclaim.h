@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/failure.h"
 #include "instance/requestserver.h"
+#include "store/failure.h"
 
 #include <memory>
 

@@ -32,7 +32,8 @@ std::optional<QString> RequestedWord(const QByteArray &line)
         return std::nullopt;
     // A byte order mark here is the word's own first character, not the
     // start of a text, which the decoder would drop.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString word = utf8(body.mid(Verb.size() + 1));
     if (utf8.hasError() || hasControl(word))
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "state/history.h"
 
-#include "store/atomicwrite.h"
 #include "state/tsvfields.h"
+#include "store/atomicwrite.h"
 
 namespace {
 

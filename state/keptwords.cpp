@@ -1,7 +1,7 @@
 #include "state/keptwords.h"
 
-#include "store/atomicwrite.h"
 #include "state/tsvfields.h"
+#include "store/atomicwrite.h"
 
 QByteArray FormatKeptWords(const QList<KeptWord> &words)
 {

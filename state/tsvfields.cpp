@@ -47,10 +47,11 @@ Result<QList<QStringList>> TsvRecords(QByteArrayView bytes, qsizetype fieldCount
             continue;
         const QList<QStringView> fields = line.split(u'\t');
         if (fields.size() != fieldCount)
-            return FailBadInput(path, QStringLiteral("line %1 has %2 fields instead of %3")
-                                          .arg(lineNumber)
-                                          .arg(fields.size())
-                                          .arg(fieldCount));
+            return FailBadInput(path,
+                                QStringLiteral("line %1 has %2 fields instead of %3")
+                                    .arg(lineNumber)
+                                    .arg(fields.size())
+                                    .arg(fieldCount));
         QStringList record;
         for (const QStringView field : fields)
             record.append(unquoted(field.toString()));

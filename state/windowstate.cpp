@@ -49,8 +49,8 @@ QString userStateFolder()
 
 QString windowStateFile(const QString &dictionaryFolder, const QString &programFolder)
 {
-    const bool portable = QDir::cleanPath(QDir(dictionaryFolder).absolutePath())
-                          == QDir::cleanPath(QDir(programFolder).absolutePath());
+    const bool portable =
+        QDir::cleanPath(QDir(dictionaryFolder).absolutePath()) == QDir::cleanPath(QDir(programFolder).absolutePath());
     return QDir(portable ? dictionaryFolder : userStateFolder()).filePath(QStringLiteral("window.ini"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArrayView>
 #include "store/failure.h"
 #include "store/writefault.h"
+#include <QByteArrayView>
 
 #include <QString>
 

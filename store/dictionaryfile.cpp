@@ -8,8 +8,8 @@
 #include <QLockFile>
 
 #include <algorithm>
-#include <numeric>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -25,8 +25,9 @@ Result<QByteArray> encodeLine(const QString &path, const QString &word, const QS
     QByteArray line;
     if (!AppendWindows1252(text, line)) {
         const QStringView unencodable = QStringView(text).mid(FindUnencodable(text));
-        return Fail(path, QStringLiteral("the character %1 cannot be written in Windows-1252")
-                              .arg(CodePointName(unencodable.toUcs4().value(0))));
+        return Fail(path,
+                    QStringLiteral("the character %1 cannot be written in Windows-1252")
+                        .arg(CodePointName(unencodable.toUcs4().value(0))));
     }
     return line;
 }
@@ -156,7 +157,7 @@ Result<> DictionaryFile::readLines()
         return Fail(DictPath, file.errorString());
     if (bytes.size() > LargestFile)
         return Fail(DictPath, TooLarge);
-    known = FileFingerprint{bytes.size(), 0};
+    known = FileFingerprint {bytes.size(), 0};
     digestPending = true;
     DictLines = LineTable::fromFileBytes(std::move(bytes), [this](QByteArrayView fileBytes) {
         known = FingerprintOf(fileBytes);
@@ -246,12 +247,18 @@ Result<qsizetype> DictionaryFile::ReplaceEntry(qsizetype position, const QString
     const Result<QByteArray> line = encodeLine(DictPath, word, meaning);
     if (!line)
         return std::unexpected(line.error());
-    return underLock([&] { return splice(position, [&] { return DictLines.insertionPoint(word); }, *line); });
+    return underLock([&] {
+        return splice(
+            position, [&] { return DictLines.insertionPoint(word); }, *line);
+    });
 }
 
 Result<qsizetype> DictionaryFile::SpliceLine(qsizetype removeAt, qsizetype insertAt, const QByteArray &line)
 {
-    return underLock([&] { return splice(removeAt, [insertAt] { return insertAt; }, line); });
+    return underLock([&] {
+        return splice(
+            removeAt, [insertAt] { return insertAt; }, line);
+    });
 }
 
 Result<QByteArray> DictionaryFile::ReadFileBytes() const
@@ -324,7 +331,8 @@ Result<> DictionaryFile::PutLines(const LineBatch &lines, const QList<qsizetype>
         qsizetype copied = 0;
         for (size_t k = 0; k < order.size(); ++k) {
             const qsizetype before = positions[order[k]] - qsizetype(k);
-            const qsizetype upTo = before < DictLines.size() ? DictLines.lineStarts()[before] : DictLines.bytes().size();
+            const qsizetype upTo =
+                before < DictLines.size() ? DictLines.lineStarts()[before] : DictLines.bytes().size();
             bytes.append(DictLines.bytes().sliced(copied, upTo - copied));
             copied = upTo;
             bytes.append(lines.line(order[k]));

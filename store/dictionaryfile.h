@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/linebatch.h"
 #include "store/failure.h"
 #include "store/fingerprint.h"
+#include "store/linebatch.h"
 #include "store/linetable.h"
 #include "store/writefault.h"
 

@@ -47,20 +47,20 @@ public:
 
 inline std::unexpected<Failure> Fail(const QString &path, const QString &reason)
 {
-    return std::unexpected(Failure{Failure::Outcome::Failed, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::Failed, path, reason});
 }
 
 inline std::unexpected<Failure> FailBadInput(const QString &path, const QString &reason)
 {
-    return std::unexpected(Failure{Failure::Outcome::BadInput, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::BadInput, path, reason});
 }
 
 inline std::unexpected<Failure> FailChangedElsewhere(const QString &path, const QString &reason)
 {
-    return std::unexpected(Failure{Failure::Outcome::ChangedElsewhere, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::ChangedElsewhere, path, reason});
 }
 
 inline std::unexpected<Failure> FailCancelled(const QString &path = {})
 {
-    return std::unexpected(Failure{Failure::Outcome::Cancelled, path, QStringLiteral("cancelled")});
+    return std::unexpected(Failure {Failure::Outcome::Cancelled, path, QStringLiteral("cancelled")});
 }

@@ -66,17 +66,21 @@ std::optional<FileFingerprint> ReadFingerprinted(QFile &file, const std::functio
 Result<> MatchFile(const QString &path, const FileFingerprint &fingerprint)
 {
     const auto changed = [&path]() -> Result<> {
-        return FailChangedElsewhere(path, QStringLiteral("the dictionary was changed by another program since it "
-                                                          "was read, so nothing was written"));
+        return FailChangedElsewhere(path,
+                                    QStringLiteral("the dictionary was changed by another program since it "
+                                                   "was read, so nothing was written"));
     };
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != fingerprint.size)
         return changed();
     QFile file(path);
-    const std::optional<FileFingerprint> found = file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
+    const std::optional<FileFingerprint> found =
+        file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
     if (!found) {
-        return Fail(path, QStringLiteral("it cannot be read to check that no other program changed "
-                                          "it (%1), so nothing was written").arg(file.errorString()));
+        return Fail(path,
+                    QStringLiteral("it cannot be read to check that no other program changed "
+                                   "it (%1), so nothing was written")
+                        .arg(file.errorString()));
     }
     if (found->size != fingerprint.size || found->digest != fingerprint.digest)
         return changed();

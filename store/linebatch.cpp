@@ -50,7 +50,8 @@ void LineBatch::endLine(qsizetype wordEnd)
 {
     // While the lines ascend, the new one is looked at while its bytes are at hand.
     if (ascending && !isEmpty())
-        ascending = CompareOrdinal(word(size() - 1), QByteArrayView(text).sliced(start(size()), wordEnd - start(size()))) < 0;
+        ascending =
+            CompareOrdinal(word(size() - 1), QByteArrayView(text).sliced(start(size()), wordEnd - start(size()))) < 0;
     wordEnds.append(wordEnd);
     ends.append(text.size());
     text.append("\r\n");

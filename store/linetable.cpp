@@ -109,9 +109,10 @@ HeadWordSeen seeHeadWord(QByteArrayView line, QByteArrayView previous)
 // bytes from line on, those bytes settle everything. Branches here would be
 // coin tosses, so there are as few as can be. Inlined, as a call per line
 // costs as much as the rest.
-Q_ALWAYS_INLINE std::optional<HeadWordSeen>
-seeShortHeadWord(const char *line, qsizetype lineLength, const char *previous, qsizetype previousLength,
-                 const std::array<char16_t, 256> &codes, const std::array<bool, 256> &ownFold)
+Q_ALWAYS_INLINE std::optional<HeadWordSeen> seeShortHeadWord(const char *line, qsizetype lineLength,
+                                                             const char *previous, qsizetype previousLength,
+                                                             const std::array<char16_t, 256> &codes,
+                                                             const std::array<bool, 256> &ownFold)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
     const unsigned inLine = lineLength >= 16 ? 0xFFFFu : (1u << lineLength) - 1;
@@ -123,8 +124,8 @@ seeShortHeadWord(const char *line, qsizetype lineLength, const char *previous, q
 
     // Upper-case ASCII letters are not their own fold; bytes above 0x7F,
     // negative here, are looked up.
-    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
-                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+    const __m128i upper =
+        _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
     bool folded = !(unsigned(_mm_movemask_epi8(upper)) & inWord);
     for (unsigned high = unsigned(_mm_movemask_epi8(bytes)) & inWord; high; high &= high - 1)
         folded &= ownFold[static_cast<unsigned char>(line[std::countr_zero(high)])];
@@ -139,14 +140,15 @@ seeShortHeadWord(const char *line, qsizetype lineLength, const char *previous, q
     const bool byCharacter = at < std::min(length, previousLength);
     const unsigned notAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(before, bytes), bytes)));
     const __m128i beyondLatin1 = _mm_set1_epi8(char(0xA0));
-    const unsigned remapped = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(before, beyondLatin1),
-                                                                      _mm_cmplt_epi8(bytes, beyondLatin1))));
+    const unsigned remapped = unsigned(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(before, beyondLatin1), _mm_cmplt_epi8(bytes, beyondLatin1))));
     bool characterInOrder = (notAfter >> at) & 1u;
     if ((remapped >> at) & 1u) [[unlikely]]
-        characterInOrder = codes[static_cast<unsigned char>(previous[at])] < codes[static_cast<unsigned char>(line[at])];
+        characterInOrder =
+            codes[static_cast<unsigned char>(previous[at])] < codes[static_cast<unsigned char>(line[at])];
     const bool lengthInOrder = previousLength <= length;
     const bool inOrder = (byCharacter & characterInOrder) | (!byCharacter & lengthInOrder);
-    return HeadWordSeen{length, folded, inOrder};
+    return HeadWordSeen {length, folded, inOrder};
 }
 
 // A bit for each LF among the 64 bytes from data.

@@ -94,7 +94,7 @@ private:
         bool indexed = false;
         WordIndex index;
     };
-    QExplicitlySharedDataPointer<HeadWordFacts> facts{new HeadWordFacts};
+    QExplicitlySharedDataPointer<HeadWordFacts> facts {new HeadWordFacts};
 };
 
 /// Ordinal order of a head word held as bytes against a typed one: by

@@ -106,8 +106,8 @@ const char *findWord(const char *begin, const char *end, QByteArrayView word)
         const auto fits = [&](const char *block) {
             const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
             const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + length - 1));
-            return unsigned(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, lastByte))));
+            return unsigned(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, lastByte))));
         };
         for (unsigned candidates = fits(at) | fits(at + 16) << 16; candidates != 0; candidates &= candidates - 1) {
             const char *candidate = at + std::countr_zero(candidates);

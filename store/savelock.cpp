@@ -45,7 +45,8 @@ QString refusal(const QLockFile &lock)
     const QString name = QDir::toNativeSeparators(lock.fileName());
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return QStringLiteral("another program is saving the dictionary (its lock file %1 is held), so nothing was written")
+        return QStringLiteral(
+                   "another program is saving the dictionary (its lock file %1 is held), so nothing was written")
             .arg(name);
     case QLockFile::PermissionError:
         return QStringLiteral("there is no permission to create its lock file %1, so nothing was written").arg(name);

@@ -84,7 +84,8 @@ inline SourceFiles starDictSource(const QString &name, const QList<Record> &arti
     QByteArray idx;
     QByteArray dict;
     for (const Record &article : articles) {
-        idx += article.first + '\0' + bigEndian(dict.size(), shape.offsetBits / 8) + bigEndian(article.second.size(), 4);
+        idx +=
+            article.first + '\0' + bigEndian(dict.size(), shape.offsetBits / 8) + bigEndian(article.second.size(), 4);
         dict += article.second;
     }
     QByteArray ifo = "StarDict's dict ifo file\nversion=" + shape.version + "\nbookname=test\nwordcount="

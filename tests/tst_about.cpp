@@ -186,7 +186,8 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
         QCOMPARE(dialog->btnOK->text(), "OK");
         QCOMPARE(dialog->Label1->text(), "Kata");
         QCOMPARE(dialog->Label2->text(), "Arti");
-        const QList<QWidget *> expected {dialog->txtKata, dialog->txtArti, dialog->btnOK, dialog->Label1, dialog->Label2};
+        const QList<QWidget *> expected {dialog->txtKata, dialog->txtArti, dialog->btnOK, dialog->Label1,
+                                         dialog->Label2};
         const QList<QWidget *> visible = visibleControls(*dialog);
         QCOMPARE(QSet(visible.begin(), visible.end()), QSet(expected.begin(), expected.end()));
 
@@ -201,8 +202,8 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
         QVERIFY(dialog->height() - contents.bottom() <= pixels(240) + 1);
 
         // Each label stands left of its field, level with it.
-        for (auto [label, field] : {std::pair<QWidget *, QWidget *>{dialog->Label1, dialog->txtKata},
-                                    std::pair<QWidget *, QWidget *>{dialog->Label2, dialog->txtArti}}) {
+        for (auto [label, field] : {std::pair<QWidget *, QWidget *> {dialog->Label1, dialog->txtKata},
+                                    std::pair<QWidget *, QWidget *> {dialog->Label2, dialog->txtArti}}) {
             QVERIFY(label->geometry().right() < field->geometry().left());
             QVERIFY(label->geometry().center().y() >= field->geometry().top());
             QVERIFY(label->geometry().center().y() <= field->geometry().bottom());

@@ -37,7 +37,8 @@ void hear(QAccessibleEvent *event)
 {
     QString announced;
     if (event->type() == QAccessible::ObjectShow) {
-        if (QAccessibleInterface *shown = event->accessibleInterface(); shown && shown->role() == QAccessible::Notification)
+        if (QAccessibleInterface *shown = event->accessibleInterface();
+            shown && shown->role() == QAccessible::Notification)
             announced = shown->text(QAccessible::Name);
     }
     heard.append({event->type(), event->object(), event->child(), announced});
@@ -94,9 +95,9 @@ bool isItemEdge(const QString &text, QAccessible::TextBoundaryType boundary, int
     default:
         break;
     }
-    const auto type = boundary == QAccessible::WordBoundary       ? QTextBoundaryFinder::Word
-                      : boundary == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
-                                                                  : QTextBoundaryFinder::Grapheme;
+    const auto type = boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+        : boundary == QAccessible::SentenceBoundary         ? QTextBoundaryFinder::Sentence
+                                                            : QTextBoundaryFinder::Grapheme;
     QTextBoundaryFinder finder(type, text);
     finder.setPosition(position);
     return finder.isAtBoundary()
@@ -116,11 +117,11 @@ char *toString(const Unit &unit)
     return QTest::toString(QStringLiteral("\"%1\" %2..%3").arg(unit.text).arg(unit.start).arg(unit.end));
 }
 
-const Unit None{QString(), -1, -1};
+const Unit None {QString(), -1, -1};
 
 Unit ask(QAccessibleTextInterface *text, UnitPlace place, int offset, QAccessible::TextBoundaryType boundary)
 {
-    Unit unit{QString(), -1, -1};
+    Unit unit {QString(), -1, -1};
     switch (place) {
     case UnitPlace::Before:
         unit.text = text->textBeforeOffset(offset, boundary, &unit.start, &unit.end);
@@ -249,8 +250,8 @@ void TestAccessibility::everyUnitAtEveryOffsetTilesTheText_data()
         {"line feeds", QStringLiteral("one\ntwo\n\nthree")},
     };
     const QList<std::pair<const char *, QAccessible::TextBoundaryType>> boundaries = {
-        {"character", QAccessible::CharBoundary},   {"word", QAccessible::WordBoundary},
-        {"sentence", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
+        {"character", QAccessible::CharBoundary},      {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary},   {"line", QAccessible::LineBoundary},
         {"paragraph", QAccessible::ParagraphBoundary}, {"no boundary", QAccessible::NoBoundary},
     };
     for (const auto &[textName, text] : texts) {
@@ -332,14 +333,15 @@ void TestAccessibility::unitsAnswerAsWritten_data()
                                        << QStringLiteral("d\u00E9j\u00E0") << 0;
     QTest::newRow("no character at the end") << "cat" << character << UnitPlace::At << 3 << "" << -1;
     QTest::newRow("last character before the end") << "cat" << character << UnitPlace::Before << 3 << "t" << 2;
-    QTest::newRow("accent joined to its letter") << QStringLiteral("cre\u0300me") << character << UnitPlace::At << 3
-                                                 << QStringLiteral("e\u0300") << 2;
-    QTest::newRow("both halves of a pair") << QStringLiteral("a\U0001F600b") << character << UnitPlace::After << 0
-                                           << QStringLiteral("\U0001F600") << 1;
+    QTest::newRow("accent joined to its letter")
+        << QStringLiteral("cre\u0300me") << character << UnitPlace::At << 3 << QStringLiteral("e\u0300") << 2;
+    QTest::newRow("both halves of a pair")
+        << QStringLiteral("a\U0001F600b") << character << UnitPlace::After << 0 << QStringLiteral("\U0001F600") << 1;
     QTest::newRow("last sentence at the end") << "Hi. Bye!" << sentence << UnitPlace::At << 8 << "Bye!" << 4;
     QTest::newRow("sentence with its blank") << "Hi. Bye!" << sentence << UnitPlace::Before << 8 << "Hi. " << 0;
     QTest::newRow("whole text") << "two words" << QAccessible::NoBoundary << UnitPlace::At << 9 << "two words" << 0;
-    QTest::newRow("line with its feed") << "one\ntwo" << QAccessible::LineBoundary << UnitPlace::At << 2 << "one\n" << 0;
+    QTest::newRow("line with its feed") << "one\ntwo" << QAccessible::LineBoundary << UnitPlace::At << 2 << "one\n"
+                                        << 0;
     QTest::newRow("empty text") << "" << word << UnitPlace::At << 0 << "" << -1;
 }
 
@@ -351,7 +353,7 @@ void TestAccessibility::unitsAnswerAsWritten()
     QFETCH(int, offset);
     QFETCH(QString, unit);
     QFETCH(int, start);
-    const Unit expected{unit, start, start < 0 ? -1 : start + int(unit.size())};
+    const Unit expected {unit, start, start < 0 ? -1 : start + int(unit.size())};
 
     QCOMPARE(ask(textOf(lineEditWith(text)), place, offset, boundary), expected);
 }
@@ -365,8 +367,8 @@ void TestAccessibility::searchBoxAnswersTheWordAtItsEnd()
     QAccessibleTextInterface *search = textOf(window->txtCari);
 
     QCOMPARE(search->cursorPosition(), 5);
-    QCOMPARE(ask(search, UnitPlace::At, 5, QAccessible::WordBoundary), (Unit{"catch", 0, 5}));
-    QCOMPARE(ask(search, UnitPlace::At, -2, QAccessible::SentenceBoundary), (Unit{"catch", 0, 5}));
+    QCOMPARE(ask(search, UnitPlace::At, 5, QAccessible::WordBoundary), (Unit {"catch", 0, 5}));
+    QCOMPARE(ask(search, UnitPlace::At, -2, QAccessible::SentenceBoundary), (Unit {"catch", 0, 5}));
 }
 
 void TestAccessibility::lineEditKeepsWhatQtTells()
@@ -455,13 +457,27 @@ void TestAccessibility::controlsHaveNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("search box") << "main" << "txtCari" << "Cari Kata";
-    QTest::newRow("word list") << "main" << "lstData" << "Daftar Kata";
-    QTest::newRow("meaning box") << "main" << "txtData" << "Arti";
-    QTest::newRow("word field") << "entry" << "txtKata" << "Kata";
-    QTest::newRow("meaning field") << "entry" << "txtArti" << "Arti";
-    QTest::newRow("find field") << "find" << "txtCariArti" << "Kata dalam arti";
-    QTest::newRow("find results") << "find" << "lstHasil" << "Hasil";
+    QTest::newRow("search box") << "main"
+                                << "txtCari"
+                                << "Cari Kata";
+    QTest::newRow("word list") << "main"
+                               << "lstData"
+                               << "Daftar Kata";
+    QTest::newRow("meaning box") << "main"
+                                 << "txtData"
+                                 << "Arti";
+    QTest::newRow("word field") << "entry"
+                                << "txtKata"
+                                << "Kata";
+    QTest::newRow("meaning field") << "entry"
+                                   << "txtArti"
+                                   << "Arti";
+    QTest::newRow("find field") << "find"
+                                << "txtCariArti"
+                                << "Kata dalam arti";
+    QTest::newRow("find results") << "find"
+                                  << "lstHasil"
+                                  << "Hasil";
 }
 
 void TestAccessibility::controlsHaveNames()
@@ -472,9 +488,9 @@ void TestAccessibility::controlsHaveNames()
     window = openWindow(folder->path(), Entries);
     frmEdit entry(window->session());
     frmCariArti find(window->session().lines());
-    QWidget *holder = form == "main"    ? static_cast<QWidget *>(window.get())
-                      : form == "entry" ? static_cast<QWidget *>(&entry)
-                                        : static_cast<QWidget *>(&find);
+    QWidget *holder = form == "main" ? static_cast<QWidget *>(window.get())
+        : form == "entry"            ? static_cast<QWidget *>(&entry)
+                                     : static_cast<QWidget *>(&find);
 
     QWidget *named = holder->findChild<QWidget *>(control);
     QVERIFY(named);
@@ -500,9 +516,15 @@ void TestAccessibility::labelsNameTheirFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("main window's search") << "Label1" << "txtCari" << "Search";
-    QTest::newRow("entry dialog's word") << "Label1" << "txtKata" << "Kata";
-    QTest::newRow("entry dialog's meaning") << "Label2" << "txtArti" << "Arti";
+    QTest::newRow("main window's search") << "Label1"
+                                          << "txtCari"
+                                          << "Search";
+    QTest::newRow("entry dialog's word") << "Label1"
+                                         << "txtKata"
+                                         << "Kata";
+    QTest::newRow("entry dialog's meaning") << "Label2"
+                                            << "txtArti"
+                                            << "Arti";
 }
 
 void TestAccessibility::labelsNameTheirFields()
@@ -529,11 +551,11 @@ void TestAccessibility::typingTellsTheEntryFound_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("told");
 
-    QTest::newRow("a word") << "cat" << QList<int>{} << "cat: kucing";
-    QTest::newRow("the start of a word") << "d" << QList<int>{} << "dog: anjing";
-    QTest::newRow("down from a word") << "cat" << QList<int>{Qt::Key_Down} << "catch: menangkap";
-    QTest::newRow("up from a word") << "cat" << QList<int>{Qt::Key_Up} << "apple: apel";
-    QTest::newRow("a miss keeps the entry") << "cax" << QList<int>{} << "cat: kucing";
+    QTest::newRow("a word") << "cat" << QList<int> {} << "cat: kucing";
+    QTest::newRow("the start of a word") << "d" << QList<int> {} << "dog: anjing";
+    QTest::newRow("down from a word") << "cat" << QList<int> {Qt::Key_Down} << "catch: menangkap";
+    QTest::newRow("up from a word") << "cat" << QList<int> {Qt::Key_Up} << "apple: apel";
+    QTest::newRow("a miss keeps the entry") << "cax" << QList<int> {} << "cat: kucing";
 }
 
 // The entry found is told as the search box's description, with an event,
@@ -563,9 +585,12 @@ void TestAccessibility::hintIsTold_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("told");
 
-    QTest::newRow("a base form") << "cats" << "cats → cat";
-    QTest::newRow("spelling suggestions") << "dgo" << "Mungkin maksud Anda: dog";
-    QTest::newRow("nothing near") << "xyzzy" << "Tidak ada: xyzzy";
+    QTest::newRow("a base form") << "cats"
+                                 << "cats → cat";
+    QTest::newRow("spelling suggestions") << "dgo"
+                                          << "Mungkin maksud Anda: dog";
+    QTest::newRow("nothing near") << "xyzzy"
+                                  << "Tidak ada: xyzzy";
 }
 
 // The hint is said when it shows, and its text is its line's name, while the
@@ -612,7 +637,7 @@ void TestAccessibility::directionKeysAreTold()
     QVERIFY(std::ranges::any_of(names, [this](const Heard &event) { return event.object == window.get(); }));
     QCOMPARE(descriptionOf(window->txtCari), told);
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
-    QCOMPARE(announcements(), QStringList{told});
+    QCOMPARE(announcements(), QStringList {told});
 }
 
 // The caret shows only with the focus, which stays in the search box: the
@@ -701,8 +726,10 @@ void TestAccessibility::findDialogTellsTheCount_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("count");
-    QTest::newRow("only inside longer words") << "an" << "2 hasil, 0 kata utuh";
-    QTest::newRow("a whole word") << "kucing" << "1 hasil, 1 kata utuh";
+    QTest::newRow("only inside longer words") << "an"
+                                              << "2 hasil, 0 kata utuh";
+    QTest::newRow("a whole word") << "kucing"
+                                  << "1 hasil, 1 kata utuh";
 }
 
 void TestAccessibility::findDialogTellsTheCount()

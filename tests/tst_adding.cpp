@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 
 // Adding an entry through the "Tambah Kata" dialog.
 class TestAdding : public CommandFixture
@@ -37,22 +37,25 @@ void TestAdding::newWordIsWrittenInItsPlace_data()
 
     const QByteArray ac = "apple\tapel\r\ncherry\tceri\r\n";
     QTest::newRow("a new word goes lower-cased between its neighbours")
-        << ac << "BaNaNa" << "pisang" << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 1
-        << "banana =\npisang";
+        << ac << "BaNaNa"
+        << "pisang" << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 1 << "banana =\npisang";
     QTest::newRow("blanks around the word and the meaning are stripped and blanks inside kept")
-        << ac << "  Big  Apple \t" << "\t apel  besar " << QByteArray("apple\tapel\r\nbig  apple\tapel  besar\r\ncherry\tceri\r\n")
-        << 1 << "big  apple =\napel  besar";
+        << ac << "  Big  Apple \t"
+        << "\t apel  besar " << QByteArray("apple\tapel\r\nbig  apple\tapel  besar\r\ncherry\tceri\r\n") << 1
+        << "big  apple =\napel  besar";
     QTest::newRow("a TAB or a line break around the word is stripped like a blank")
-        << ac << "\tdurian\r\n" << "buah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndurian\tbuah\r\n") << 2
-        << "durian =\nbuah";
+        << ac << "\tdurian\r\n"
+        << "buah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndurian\tbuah\r\n") << 2 << "durian =\nbuah";
     QTest::newRow("a TAB in the meaning is kept")
-        << ac << "date" << "kurma\tbuah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndate\tkurma\tbuah\r\n") << 2
+        << ac << "date"
+        << "kurma\tbuah" << QByteArray("apple\tapel\r\ncherry\tceri\r\ndate\tkurma\tbuah\r\n") << 2
         << "date =\nkurma =\nbuah";
     QTest::newRow("letters of the file's code page beyond ASCII are written")
-        << ac << "CAFÉ" << "kafe €" << QByteArray("apple\tapel\r\ncaf\xE9\tkafe \x80\r\ncherry\tceri\r\n")
-        << 1 << "café =\nkafe €";
+        << ac << "CAFÉ"
+        << "kafe €" << QByteArray("apple\tapel\r\ncaf\xE9\tkafe \x80\r\ncherry\tceri\r\n") << 1 << "café =\nkafe €";
     QTest::newRow("adding to an empty dictionary writes the only entry")
-        << QByteArray() << "Apple" << "apel" << QByteArray("apple\tapel\r\n") << 0 << "apple =\napel";
+        << QByteArray() << "Apple"
+        << "apel" << QByteArray("apple\tapel\r\n") << 0 << "apple =\napel";
 }
 
 void TestAdding::newWordIsWrittenInItsPlace()
@@ -87,11 +90,16 @@ void TestAdding::emptyWordOrMeaningIsRefused_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("an empty word") << "" << "pisang";
-    QTest::newRow("an empty meaning, with the word not yet lower-cased") << "BaNaNa" << "";
-    QTest::newRow("both empty") << "" << "";
-    QTest::newRow("a word of blanks only") << "  " << "pisang";
-    QTest::newRow("a meaning of blanks and TABs only") << "banana" << " \t ";
+    QTest::newRow("an empty word") << ""
+                                   << "pisang";
+    QTest::newRow("an empty meaning, with the word not yet lower-cased") << "BaNaNa"
+                                                                         << "";
+    QTest::newRow("both empty") << ""
+                                << "";
+    QTest::newRow("a word of blanks only") << "  "
+                                           << "pisang";
+    QTest::newRow("a meaning of blanks and TABs only") << "banana"
+                                                       << " \t ";
 }
 
 void TestAdding::emptyWordOrMeaningIsRefused()

@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -108,7 +108,8 @@ void TestChangedElsewhere::foreignEditRefusesEveryChange()
     const QByteArray foreign = QFileInfo(path).isFile() ? readBytes(path) : "<not a file>";
     const QStringList files = filesBeside();
 
-    for (const Result<qsizetype> &status : {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
+    for (const Result<qsizetype> &status :
+         {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
         QVERIFY(!status.has_value());
         QVERIFY(status.error().changedElsewhere());
         QCOMPARE(status.error().path, path);
@@ -157,7 +158,7 @@ void TestChangedElsewhere::sameBytesAreNoChange()
     edit(path);
     QVERIFY(dictionary.RemoveEntry(1).has_value());
     QCOMPARE(readBytes(path), Original);
-    QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
+    QCOMPARE(filesBeside(), QStringList {"en-id.kvx"});
 }
 
 // What a window does with a refusal: read the file again and repeat.
@@ -191,7 +192,7 @@ void TestChangedElsewhere::ownChangesInARowAreNotForeign()
     QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
     QVERIFY(dictionary.RemoveEntry(0).has_value());
     QCOMPARE(readBytes(path), QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n"));
-    QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
+    QCOMPARE(filesBeside(), QStringList {"en-id.kvx"});
 }
 
 QTEST_GUILESS_MAIN(TestChangedElsewhere)

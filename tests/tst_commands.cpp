@@ -95,11 +95,12 @@ void TestCommands::contextMenusOfferTheCommandsWithTheirKeys()
     QStringList shown;
     for (const QAction *command : commands) {
         if (!command->isSeparator())
-            shown.append(QStringLiteral("%1 %2").arg(QString(command->text()).remove('&'),
-                                                     command->shortcut().toString()));
+            shown.append(
+                QStringLiteral("%1 %2").arg(QString(command->text()).remove('&'), command->shortcut().toString()));
     }
-    QCOMPARE(shown, QStringList({"Tambah Kata Ctrl+T", "Perbaiki Kata Ctrl+P", "Hapus Kata Ctrl+H", "Urungkan Ctrl+Z",
-                                 "Ulangi Ctrl+Y"}));
+    QCOMPARE(shown,
+             QStringList({"Tambah Kata Ctrl+T", "Perbaiki Kata Ctrl+P", "Hapus Kata Ctrl+H", "Urungkan Ctrl+Z",
+                          "Ulangi Ctrl+Y"}));
     // The commands close the menu, in the order shown.
     QCOMPARE(menu->actions().mid(menu->actions().size() - commands.size()), commands);
     // The Edit menu stays hidden.
@@ -121,8 +122,8 @@ void TestCommands::contextCommandsDoWhatTheirKeysDo_data()
     QTest::newRow("Hapus Kata deletes the selected entry")
         << "mnuPopHapus" << Before::Nothing << QByteArray("apple\tapel\r\n");
     QTest::newRow("Urungkan takes back a delete") << "mnuPopUrungkan" << Before::CatDeleted << fixture;
-    QTest::newRow("Ulangi deletes again") << "mnuPopUlangi" << Before::CatDeletedAndUndone
-                                          << QByteArray("apple\tapel\r\n");
+    QTest::newRow("Ulangi deletes again")
+        << "mnuPopUlangi" << Before::CatDeletedAndUndone << QByteArray("apple\tapel\r\n");
 }
 
 void TestCommands::contextCommandsDoWhatTheirKeysDo()
@@ -166,14 +167,15 @@ void TestCommands::contextCommandsAreEnabledOnlyWithSomethingToDo_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QList<bool>>("enabled"); // add, edit, delete, undo, redo
 
-    QTest::newRow("fresh, an entry selected") << QStringList() << true << QList<bool>{true, true, true, false, false};
-    QTest::newRow("nothing selected") << QStringList() << false << QList<bool>{true, false, false, false, false};
-    QTest::newRow("after a change") << QStringList{"add"} << true << QList<bool>{true, true, true, true, false};
-    QTest::newRow("after its undo") << QStringList{"add", "undo"} << true << QList<bool>{true, true, true, false, true};
-    QTest::newRow("one of two undone") << QStringList{"add", "add", "undo"} << true
-                                       << QList<bool>{true, true, true, true, true};
+    QTest::newRow("fresh, an entry selected") << QStringList() << true << QList<bool> {true, true, true, false, false};
+    QTest::newRow("nothing selected") << QStringList() << false << QList<bool> {true, false, false, false, false};
+    QTest::newRow("after a change") << QStringList {"add"} << true << QList<bool> {true, true, true, true, false};
+    QTest::newRow("after its undo") << QStringList {"add", "undo"} << true
+                                    << QList<bool> {true, true, true, false, true};
+    QTest::newRow("one of two undone") << QStringList {"add", "add", "undo"} << true
+                                       << QList<bool> {true, true, true, true, true};
     QTest::newRow("a new change drops what was undone")
-        << QStringList{"add", "undo", "add"} << true << QList<bool>{true, true, true, true, false};
+        << QStringList {"add", "undo", "add"} << true << QList<bool> {true, true, true, true, false};
 }
 
 void TestCommands::contextCommandsAreEnabledOnlyWithSomethingToDo()
@@ -185,8 +187,7 @@ void TestCommands::contextCommandsAreEnabledOnlyWithSomethingToDo()
     int added = 0;
     for (const QString &change : changes) {
         if (change == "add")
-            QVERIFY(window->session().add(window->session().target(), QStringLiteral("word%1").arg(++added),
-                                          "kata"));
+            QVERIFY(window->session().add(window->session().target(), QStringLiteral("word%1").arg(++added), "kata"));
         else
             QVERIFY(window->session().undo());
     }

@@ -84,13 +84,13 @@ QList<Painted> paintedText(const QWidget *window)
             if (auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty()) {
                 painted.append({name, palette.color(group, QPalette::WindowText), backgroundBehind(label, group)});
             } else if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)
-                       || qobject_cast<const QListView *>(control)
-                       || qobject_cast<const WordList *>(control)) {
+                       || qobject_cast<const QListView *>(control) || qobject_cast<const WordList *>(control)) {
                 painted.append({name, palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)});
                 painted.append({name + " selection", palette.color(group, QPalette::HighlightedText),
                                 palette.color(group, QPalette::Highlight)});
             } else if (qobject_cast<const QAbstractButton *>(control)) {
-                painted.append({name, palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)});
+                painted.append(
+                    {name, palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)});
             }
         }
     }
@@ -151,8 +151,8 @@ void TestDarkPalette::everyTextStaysReadable_data()
     QTest::newRow("the entry dialog editing an entry, the theme turning dark while it is open")
         << EditCaption << true << editing;
     QTest::newRow("the About view") << QStringLiteral("About") << false << about;
-    QTest::newRow("the About view when the theme turns dark while it is open") << QStringLiteral("About") << true
-                                                                               << about;
+    QTest::newRow("the About view when the theme turns dark while it is open")
+        << QStringLiteral("About") << true << about;
 }
 
 void TestDarkPalette::everyTextStaysReadable()
@@ -244,8 +244,9 @@ void TestDarkPalette::hintStaysReadableOverThePicture()
             for (int x = under.left(); x <= under.right(); ++x)
                 least = std::min(least, contrast(text, picture.pixelColor(x, y)));
         }
-        QVERIFY2(least >= Readable,
-                 qPrintable(QStringLiteral("role %1: text %2, least contrast %3").arg(role).arg(text.name()).arg(least)));
+        QVERIFY2(
+            least >= Readable,
+            qPrintable(QStringLiteral("role %1: text %2, least contrast %3").arg(role).arg(text.name()).arg(least)));
     }
 }
 

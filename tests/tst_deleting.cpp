@@ -80,8 +80,7 @@ void TestDeleting::noChangesNothing_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("asked");
 
-    QTest::newRow("the question names the selected head word")
-        << QByteArray("a\t1\r\nb\t2\r\n") << 1 << "b";
+    QTest::newRow("the question names the selected head word") << QByteArray("a\t1\r\nb\t2\r\n") << 1 << "b";
     QTest::newRow("an apostrophe in the head word is shown unchanged")
         << QByteArray("don't\tjangan\r\ndo\tlakukan\r\n") << 0 << "don't";
     QTest::newRow("with nothing selected the apostrophes enclose nothing")

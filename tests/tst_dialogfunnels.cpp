@@ -1,8 +1,8 @@
-#include "ui/exportdialogs.h"
 #include "fixture.h"
+#include "modal.h"
+#include "ui/exportdialogs.h"
 #include "ui/importdialogs.h"
 #include "ui/messages.h"
-#include "modal.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -66,8 +66,8 @@ void TestDialogFunnels::messageBoxShowsWhatIsAnsweredAhead_data()
     QTest::newRow("a report closed with OK") << Box::Report << QMessageBox::Ok << false << true;
     QTest::newRow("the delete question answered Yes") << Box::DeleteQuestion << QMessageBox::Yes << false << true;
     QTest::newRow("the delete question answered No") << Box::DeleteQuestion << QMessageBox::No << false << false;
-    QTest::newRow("the delete question closed with Esc, as No") << Box::DeleteQuestion << QMessageBox::No << true
-                                                               << false;
+    QTest::newRow("the delete question closed with Esc, as No")
+        << Box::DeleteQuestion << QMessageBox::No << true << false;
 }
 
 void TestDialogFunnels::messageBoxShowsWhatIsAnsweredAhead()
@@ -135,9 +135,12 @@ void TestDialogFunnels::exportDialogGivesWhatIsAnsweredAhead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("output");
     QTest::addColumn<ExportFormat>("format");
-    QTest::newRow("StarDict") << "StarDict (*.ifo)" << "kamus.ifo" << "kamus" << ExportFormat::StarDict;
-    QTest::newRow("TSV, typed without its extension")
-        << "Teks UTF-8, kata TAB arti (*.tsv)" << "kamus" << "kamus" << ExportFormat::Tsv;
+    QTest::newRow("StarDict") << "StarDict (*.ifo)"
+                              << "kamus.ifo"
+                              << "kamus" << ExportFormat::StarDict;
+    QTest::newRow("TSV, typed without its extension") << "Teks UTF-8, kata TAB arti (*.tsv)"
+                                                      << "kamus"
+                                                      << "kamus" << ExportFormat::Tsv;
 }
 
 // The save dialog starts in the user's documents folder under the

@@ -1,13 +1,13 @@
+#include "app/handedlookups.h"
 #include "fixture.h"
+#include "instance/handover.h"
+#include "instance/instanceclaim.h"
+#include "modal.h"
 #include "ui/frmcariarti.h"
 #include "ui/frmedit.h"
 #include "ui/frmmain.h"
-#include "app/handedlookups.h"
-#include "instance/handover.h"
 #include "ui/importdialogs.h"
-#include "instance/instanceclaim.h"
 #include "ui/meaningfield.h"
-#include "modal.h"
 #include "ui/wordlist.h"
 
 #include <QAction>
@@ -255,21 +255,28 @@ void TestDialogTargets::aDialogActsOnWhatItWasOpenedOn_data()
     const Outcome refusedElsewhere {EnIdElsewhere, apple};
     const Outcome refusedUnheld {EnId, kurma};
     const std::array<Case, 7> cases {{
-        {"delete confirmation", Dialog::DeleteConfirmation,
+        {"delete confirmation",
+         Dialog::DeleteConfirmation,
          {{{WithoutBanana, rumah}, {WithoutBanana, cherry}, {WithoutBanana, apple}, refusedElsewhere, refusedUnheld}}},
-        {"entry dialog, add", Dialog::AddEntry,
+        {"entry dialog, add",
+         Dialog::AddEntry,
          {{{WithFig, rumah}, {WithFig, cherry}, {WithFig, {false, "fig"}}, refusedElsewhere, refusedUnheld}}},
-        {"entry dialog, edit", Dialog::EditEntry,
+        {"entry dialog, edit",
+         Dialog::EditEntry,
          {{{BananaEdited, rumah}, {BananaEdited, cherry}, {BananaEdited, banana}, refusedElsewhere, refusedUnheld}}},
-        {"import confirmation", Dialog::ImportConfirmation,
+        {"import confirmation",
+         Dialog::ImportConfirmation,
          {{{WithFig, rumah}, {WithFig, cherry}, {WithFig, apple}, refusedElsewhere, refusedUnheld}}},
-        {"import progress", Dialog::ImportProgress,
+        {"import progress",
+         Dialog::ImportProgress,
          {{{WithFig, rumah}, {WithFig, cherry}, {WithFig, apple}, refusedElsewhere, refusedUnheld}}},
         // Neither writes the dictionary, so another program's change stays
         // unread until the next write.
-        {"export progress", Dialog::ExportProgress,
+        {"export progress",
+         Dialog::ExportProgress,
          {{{EnId, rumah}, {EnId, cherry}, {EnId, banana}, {EnIdElsewhere, banana}, refusedUnheld}}},
-        {"find", Dialog::Find,
+        {"find",
+         Dialog::Find,
          {{{EnId, rumah}, {EnId, cherry}, {EnId, banana}, {EnIdElsewhere, banana}, refusedUnheld}}},
     }};
     const std::array<const char *, 5> events {"a word of the other direction handed over",

@@ -74,25 +74,23 @@ void TestDictionaryFolder::folderIsChosenAndSeeded_data()
 
     const Files both = {{"en-id.kvx", StarterEnId}, {"id-en.kvx", StarterIdEn}};
     QTest::newRow("a program folder holding en-id.kvx is used and the user's folder left alone")
-        << Files{{"en-id.kvx", UsersEnId}} << Files() << both << true
-        << QStringList{"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
+        << Files {{"en-id.kvx", UsersEnId}} << Files() << both << true
+        << QStringList {"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
     QTest::newRow("a program folder holding only id-en.kvx is used as well")
-        << Files{{"id-en.kvx", StarterIdEn}} << Files() << both << true
-        << QStringList{"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
+        << Files {{"id-en.kvx", StarterIdEn}} << Files() << both << true
+        << QStringList {"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
     QTest::newRow("on first use both starters are copied to the user's folder")
-        << Files() << Files() << both << false
-        << QStringList{"en-id.kvx=" + StarterEnId, "id-en.kvx=" + StarterIdEn};
+        << Files() << Files() << both << false << QStringList {"en-id.kvx=" + StarterEnId, "id-en.kvx=" + StarterIdEn};
     QTest::newRow("a user's dictionary is never replaced; only the missing one is copied")
-        << Files() << Files{{"en-id.kvx", UsersEnId}} << both << false
-        << QStringList{"en-id.kvx=" + UsersEnId, "id-en.kvx=" + StarterIdEn};
-    QTest::newRow("a user's empty dictionary stays empty")
-        << Files() << Files{{"en-id.kvx", ""}, {"id-en.kvx", ""}} << both << false
-        << QStringList{"en-id.kvx=", "id-en.kvx="};
+        << Files() << Files {{"en-id.kvx", UsersEnId}} << both << false
+        << QStringList {"en-id.kvx=" + UsersEnId, "id-en.kvx=" + StarterIdEn};
+    QTest::newRow("a user's empty dictionary stays empty") << Files() << Files {{"en-id.kvx", ""}, {"id-en.kvx", ""}}
+                                                           << both << false << QStringList {"en-id.kvx=", "id-en.kvx="};
     QTest::newRow("with no starter installed the folder is made and the files left to be created empty")
-        << Files() << Files() << Files() << false << QStringList{"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
+        << Files() << Files() << Files() << false << QStringList {"en-id.kvx=<missing>", "id-en.kvx=<missing>"};
     QTest::newRow("with one starter installed only that one is copied")
-        << Files() << Files() << Files{{"id-en.kvx", StarterIdEn}} << false
-        << QStringList{"en-id.kvx=<missing>", "id-en.kvx=" + StarterIdEn};
+        << Files() << Files() << Files {{"id-en.kvx", StarterIdEn}} << false
+        << QStringList {"en-id.kvx=<missing>", "id-en.kvx=" + StarterIdEn};
 }
 
 void TestDictionaryFolder::folderIsChosenAndSeeded()
@@ -132,7 +130,8 @@ void TestDictionaryFolder::userCopyOfAReadOnlyStarterIsWritable()
     QCOMPARE(readBytes(copy), StarterEnId);
     QVERIFY(QFile::permissions(copy) & QFile::WriteOwner);
     // The "current user" bits say what root may do, whatever the mode.
-    const QFileDevice::Permissions mode = QFile::permissions(starter) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    const QFileDevice::Permissions mode =
+        QFile::permissions(starter) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     QCOMPARE(mode, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
@@ -143,13 +142,15 @@ void TestDictionaryFolder::folderThatCannotBePreparedIsReported_data()
     // Empty where the system's own words give the reason.
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("a file where the user's folder should be")
-        << "home/.local/share/brenvik-dictionary" << "home/.local/share/brenvik-dictionary"
-        << "a file stands where the folder should be";
-    QTest::newRow("a file where a folder above the user's should be")
-        << "home/.local" << "home/.local/share/brenvik-dictionary" << "the folder cannot be created";
-    QTest::newRow("a starter that is a folder, not a file")
-        << "" << "share/brenvik-dictionary/en-id.kvx" << "";
+    QTest::newRow("a file where the user's folder should be") << "home/.local/share/brenvik-dictionary"
+                                                              << "home/.local/share/brenvik-dictionary"
+                                                              << "a file stands where the folder should be";
+    QTest::newRow("a file where a folder above the user's should be") << "home/.local"
+                                                                      << "home/.local/share/brenvik-dictionary"
+                                                                      << "the folder cannot be created";
+    QTest::newRow("a starter that is a folder, not a file") << ""
+                                                            << "share/brenvik-dictionary/en-id.kvx"
+                                                            << "";
 }
 
 void TestDictionaryFolder::folderThatCannotBePreparedIsReported()

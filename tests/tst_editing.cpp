@@ -33,35 +33,40 @@ void TestEditing::okWritesTheEntryAndSelectsIt_data()
     QTest::addColumn<QString>("meaningAfter");
 
     QTest::newRow("OK without a change lower-cases the head word")
-        << QByteArray("Apple\tapel\r\nbanana\tpisang\r\n") << 0 << "Apple" << "apel" << QString() << QString()
-        << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";
+        << QByteArray("Apple\tapel\r\nbanana\tpisang\r\n") << 0 << "Apple"
+        << "apel" << QString() << QString() << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";
     QTest::newRow("a meaning with several TABs is given and written back whole")
-        << QByteArray("apple\tsatu\tdua\ttiga\r\n") << 0 << "apple" << "satu\tdua\ttiga" << QString() << QString()
-        << QByteArray("apple\tsatu\tdua\ttiga\r\n") << 0 << "apple =\nsatu =\ndua =\ntiga";
+        << QByteArray("apple\tsatu\tdua\ttiga\r\n") << 0 << "apple"
+        << "satu\tdua\ttiga" << QString() << QString() << QByteArray("apple\tsatu\tdua\ttiga\r\n") << 0
+        << "apple =\nsatu =\ndua =\ntiga";
     const QByteArray longLine = "apple\t" + QByteArray(40000, 'x') + "\r\n";
     QTest::newRow("a meaning longer than a line edit's default limit is kept whole")
-        << longLine << 0 << "apple" << QString(40000, 'x') << QString() << QString()
-        << longLine << 0 << "apple =\n" + QString(40000, 'x');
+        << longLine << 0 << "apple" << QString(40000, 'x') << QString() << QString() << longLine << 0
+        << "apple =\n" + QString(40000, 'x');
     // The meaning box's plain text reads a no-break space as a space.
     QTest::newRow("a no-break space in the meaning is written back as it was")
         << QByteArray("apple\tapel\xA0merah\r\n") << 0 << "apple" << QStringLiteral("apel\u00A0merah") << QString()
         << QString() << QByteArray("apple\tapel\xA0merah\r\n") << 0 << "apple =\napel merah";
     QTest::newRow("a line without a TAB is given with an empty meaning")
-        << QByteArray("apple\r\nbanana\tpisang\r\n") << 0 << "apple" << "" << QString() << "apel"
-        << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";
+        << QByteArray("apple\r\nbanana\tpisang\r\n") << 0 << "apple"
+        << "" << QString() << "apel" << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 0 << "apple =\napel";
     QTest::newRow("OK without a change strips the blanks around the word and the meaning")
-        << QByteArray(" apple \t apel  merah \r\nbanana\tpisang\r\n") << 0 << " apple " << " apel  merah "
-        << QString() << QString() << QByteArray("apple\tapel  merah\r\nbanana\tpisang\r\n") << 0
+        << QByteArray(" apple \t apel  merah \r\nbanana\tpisang\r\n") << 0 << " apple "
+        << " apel  merah " << QString() << QString() << QByteArray("apple\tapel  merah\r\nbanana\tpisang\r\n") << 0
         << "apple =\napel  merah";
     QTest::newRow("a new meaning replaces the old")
-        << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 1 << "banana" << "pisang" << QString() << "pisang raja"
-        << QByteArray("apple\tapel\r\nbanana\tpisang raja\r\n") << 1 << "banana =\npisang raja";
+        << QByteArray("apple\tapel\r\nbanana\tpisang\r\n") << 1 << "banana"
+        << "pisang" << QString() << "pisang raja" << QByteArray("apple\tapel\r\nbanana\tpisang raja\r\n") << 1
+        << "banana =\npisang raja";
     QTest::newRow("a renamed entry moves to its ordered place")
-        << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 0 << "apple" << "apel" << "Coconut"
-        << QString() << QByteArray("banana\tpisang\r\ncherry\tceri\r\ncoconut\tapel\r\n") << 2 << "coconut =\napel";
+        << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n") << 0 << "apple"
+        << "apel"
+        << "Coconut" << QString() << QByteArray("banana\tpisang\r\ncherry\tceri\r\ncoconut\tapel\r\n") << 2
+        << "coconut =\napel";
     QTest::newRow("renaming onto a listed word writes a second entry and selects the one written")
-        << QByteArray("Apple\tapel\r\nbanana\tpisang\r\n") << 1 << "banana" << "pisang" << "apple" << QString()
-        << QByteArray("Apple\tapel\r\napple\tpisang\r\n") << 1 << "apple =\npisang";
+        << QByteArray("Apple\tapel\r\nbanana\tpisang\r\n") << 1 << "banana"
+        << "pisang"
+        << "apple" << QString() << QByteArray("Apple\tapel\r\napple\tpisang\r\n") << 1 << "apple =\npisang";
 }
 
 void TestEditing::okWritesTheEntryAndSelectsIt()

@@ -139,9 +139,10 @@ void TestExportCommand::languageOfTheHeadWords_data()
 
     QTest::newRow("en-id by its name") << "en-id.kvx" << QStringList() << QByteArray("walks") << QByteArray("rumahnya");
     QTest::newRow("id-en by its name") << "id-en.kvx" << QStringList() << QByteArray("rumahnya") << QByteArray("walks");
-    QTest::newRow("another name is English") << "kamus.kvx" << QStringList() << QByteArray("walks") << QByteArray("rumahnya");
-    QTest::newRow("--direction over the name") << "id-en.kvx" << QStringList {"--direction", "en-id"} << QByteArray("walks")
-                                               << QByteArray("rumahnya");
+    QTest::newRow("another name is English")
+        << "kamus.kvx" << QStringList() << QByteArray("walks") << QByteArray("rumahnya");
+    QTest::newRow("--direction over the name")
+        << "id-en.kvx" << QStringList {"--direction", "en-id"} << QByteArray("walks") << QByteArray("rumahnya");
     QTest::newRow("--direction id-en") << "kamus.kvx" << QStringList {"--direction", "id-en"} << QByteArray("rumahnya")
                                        << QByteArray("walks");
 }
@@ -173,16 +174,25 @@ void TestExportCommand::failureLeavesNothing_data()
     QTest::addColumn<QString>("outputIn");
     QTest::addColumn<QByteArray>("named");
 
-    QTest::newRow("FILE missing") << "none.kvx" << "stardict" << "." << QByteArray("none.kvx: ");
-    QTest::newRow("FILE a folder") << "." << "tsv" << "." << QByteArray("/.: ");
-    QTest::newRow("an unknown --to") << "en-id.kvx" << "pdf" << "." << QByteArray("'pdf'");
-    QTest::newRow("OUTPUT in a folder that does not exist") << "en-id.kvx" << "dictd" << "absent"
-                                                             << QByteArray("absent: ");
-    QTest::newRow("OUTPUT in a read-only folder") << "en-id.kvx" << "stardict" << "locked"
-                                                  << QByteArray("locked/out.");
+    QTest::newRow("FILE missing") << "none.kvx"
+                                  << "stardict"
+                                  << "." << QByteArray("none.kvx: ");
+    QTest::newRow("FILE a folder") << "."
+                                   << "tsv"
+                                   << "." << QByteArray("/.: ");
+    QTest::newRow("an unknown --to") << "en-id.kvx"
+                                     << "pdf"
+                                     << "." << QByteArray("'pdf'");
+    QTest::newRow("OUTPUT in a folder that does not exist") << "en-id.kvx"
+                                                            << "dictd"
+                                                            << "absent" << QByteArray("absent: ");
+    QTest::newRow("OUTPUT in a read-only folder") << "en-id.kvx"
+                                                  << "stardict"
+                                                  << "locked" << QByteArray("locked/out.");
     // Unwritable for root too: the .idx's name is a folder's.
-    QTest::newRow("an OUTPUT file's name taken") << "en-id.kvx" << "stardict" << "taken"
-                                                 << QByteArray("taken/out.idx: ");
+    QTest::newRow("an OUTPUT file's name taken") << "en-id.kvx"
+                                                 << "stardict"
+                                                 << "taken" << QByteArray("taken/out.idx: ");
 }
 
 void TestExportCommand::failureLeavesNothing()
@@ -248,9 +258,12 @@ void TestExportCommand::importGivesTheDictionaryBack_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("stardict") << "stardict" << "out.ifo";
-    QTest::newRow("dictd") << "dictd" << "out.index";
-    QTest::newRow("tsv") << "tsv" << "out.tsv";
+    QTest::newRow("stardict") << "stardict"
+                              << "out.ifo";
+    QTest::newRow("dictd") << "dictd"
+                           << "out.index";
+    QTest::newRow("tsv") << "tsv"
+                         << "out.tsv";
 }
 
 void TestExportCommand::importGivesTheDictionaryBack()

@@ -1,10 +1,10 @@
-#include "import/addnewentries.h"
-#include "store/dictionaryfile.h"
 #include "export/dictzip.h"
 #include "export/exportdictionary.h"
 #include "export/exportentries.h"
 #include "exportfixture.h"
+#include "import/addnewentries.h"
 #include "import/prepareimport.h"
+#include "store/dictionaryfile.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -157,7 +157,9 @@ void TestExporting::dictzipChunksInflateAlone()
 void TestExporting::starDictFiles()
 {
     // Ties in ASCII case go by bytes; bytes above ASCII are not folded.
-    const QByteArray file = "Zebra\tz; kuda (belang; liar); hewan\r\n\xC9" "clair\tE\r\napple\ta1\tsecond line\r\nApple\tA\r\n\xE9" "clair\te\r\n"
+    const QByteArray file = "Zebra\tz; kuda (belang; liar); hewan\r\n\xC9"
+                            "clair\tE\r\napple\ta1\tsecond line\r\nApple\tA\r\n\xE9"
+                            "clair\te\r\n"
                             "eclair\tx\r\nant\r\n\tno word\r\n";
     ExportOptions options;
     options.title = QStringLiteral("Kamus\nsaya");
@@ -186,9 +188,9 @@ void TestExporting::starDictFiles()
 
     const QByteArray ifo = readAll(output + ".ifo");
     QVERIFY(ifo.startsWith("StarDict's dict ifo file\nversion=3.0.0\n"));
-    for (const QByteArray &line : {QByteArray("bookname=Kamus saya"), QByteArray("wordcount=7"),
-                                   "idxfilesize=" + QByteArray::number(idx.size()), QByteArray("sametypesequence=m"),
-                                   QByteArray("description=Dari saya")})
+    for (const QByteArray &line :
+         {QByteArray("bookname=Kamus saya"), QByteArray("wordcount=7"), "idxfilesize=" + QByteArray::number(idx.size()),
+          QByteArray("sametypesequence=m"), QByteArray("description=Dari saya")})
         QVERIFY2(ifo.split('\n').contains(line), line.constData());
 }
 
@@ -200,16 +202,17 @@ void TestExporting::starDictSynonyms_data()
     QTest::addColumn<QStringList>("unlisted"); // forms
 
     QTest::newRow("English") << Language::English
-                             << QByteArray("walked\tberjalan (lampau)\r\nbox\tkotak\r\ngo\tpergi\r\nGoing\tkepergian\r\n"
-                                           "walk\tberjalan\r\n")
-                             << QStringList{"boxes>box", "went>go", "gone>go", "goes>go", "walks>walk", "walking>walk"}
+                             << QByteArray(
+                                    "walked\tberjalan (lampau)\r\nbox\tkotak\r\ngo\tpergi\r\nGoing\tkepergian\r\n"
+                                    "walk\tberjalan\r\n")
+                             << QStringList {"boxes>box", "went>go", "gone>go", "goes>go", "walks>walk", "walking>walk"}
                              // Head words themselves, whatever their case.
-                             << QStringList{"going", "walked"};
+                             << QStringList {"going", "walked"};
     QTest::newRow("Indonesian") << Language::Indonesian
                                 << QByteArray("rumah\thouse\r\nmembaca\tto read\r\nbaca\tread\r\nbom\tbomb\r\n")
-                                << QStringList{"dibaca>baca", "pembaca>baca", "bacaan>baca", "rumahnya>rumah",
-                                               "rumah-rumah>rumah", "mengebom>bom"}
-                                << QStringList{"membaca", "went", "walks"};
+                                << QStringList {"dibaca>baca",    "pembaca>baca",      "bacaan>baca",
+                                                "rumahnya>rumah", "rumah-rumah>rumah", "mengebom>bom"}
+                                << QStringList {"membaca", "went", "walks"};
 }
 
 // The .syn lists the forms the lookup leads to a head word, each pointing at
@@ -251,7 +254,9 @@ void TestExporting::starDictSynonyms()
 
 void TestExporting::dictdIndex()
 {
-    const QByteArray file = "zebra\tkuda belang; hewan\r\n\xC9" "clair\tE\r\n\xE9" "clair\te\r\nEclair\tx\r\napple\tapel\tbuah\r\n";
+    const QByteArray file = "zebra\tkuda belang; hewan\r\n\xC9"
+                            "clair\tE\r\n\xE9"
+                            "clair\te\r\nEclair\tx\r\napple\tapel\tbuah\r\n";
     ExportOptions options;
     options.title = QStringLiteral("Kamus");
     options.url = QStringLiteral("https://example.org/");
@@ -260,8 +265,9 @@ void TestExporting::dictdIndex()
     QCOMPARE(namesInFolder(), QStringList({"out.dict.dz", "out.index"}));
     const QByteArray index = readAll(output + ".index");
     // Case folded over every character, then bytes.
-    QCOMPARE(words(index), QStringList({"00-database-allchars", "00-database-info", "00-database-short", "00-database-url",
-                                        "00-database-utf8", "apple", "Eclair", "zebra", "Éclair", "éclair"}));
+    QCOMPARE(words(index),
+             QStringList({"00-database-allchars", "00-database-info", "00-database-short", "00-database-url",
+                          "00-database-utf8", "apple", "Eclair", "zebra", "Éclair", "éclair"}));
     bool ok = false;
     const QByteArray dict = gunzipped(readAll(output + ".dict.dz"), &ok);
     QVERIFY(ok);
@@ -282,7 +288,10 @@ void TestExporting::dictdIndex()
     };
     QCOMPARE(text("apple"), QByteArray("apple\n   apel\n   buah\n"));
     QCOMPARE(text("zebra"), QByteArray("zebra\n   kuda belang\n   hewan\n"));
-    QCOMPARE(text("\xC3\x89" "clair"), QByteArray("\xC3\x89" "clair\n   E\n"));
+    QCOMPARE(text("\xC3\x89"
+                  "clair"),
+             QByteArray("\xC3\x89"
+                        "clair\n   E\n"));
     QCOMPARE(text("00-database-short"), QByteArray("Kamus\n"));
     QCOMPARE(text("00-database-url"), QByteArray("https://example.org/\n"));
 }
@@ -308,23 +317,28 @@ void TestExporting::failureLeavesNothing_data()
     const QByteArray small = "apple\tapel\r\n";
     QByteArray large;
     for (int i = 0; i < 20000; ++i)
-        large.append("word").append(QByteArray::number(i)).append("\tmeaning ").append(QByteArray::number(i * 7)).append("\r\n");
-    QTest::newRow("no folder") << ExportFormat::StarDict << small << "missing/out" << "" << -1.0 << "missing"
-                               << Failure::Outcome::Failed;
-    QTest::newRow("folder is a file") << ExportFormat::Tsv << small << "afile/out" << "afile" << -1.0 << "afile"
-                                      << Failure::Outcome::Failed;
+        large.append("word")
+            .append(QByteArray::number(i))
+            .append("\tmeaning ")
+            .append(QByteArray::number(i * 7))
+            .append("\r\n");
+    QTest::newRow("no folder") << ExportFormat::StarDict << small << "missing/out"
+                               << "" << -1.0 << "missing" << Failure::Outcome::Failed;
+    QTest::newRow("folder is a file") << ExportFormat::Tsv << small << "afile/out"
+                                      << "afile" << -1.0 << "afile" << Failure::Outcome::Failed;
     // The .ifo is renamed before the .idx fails, and must go again.
-    QTest::newRow("last name taken") << ExportFormat::StarDict << small << "out" << "out.dict.dz" << -1.0
-                                     << "out.dict.dz" << Failure::Outcome::Failed;
-    QTest::newRow("dictd name taken") << ExportFormat::Dictd << small << "out" << "out.dict.dz" << -1.0
-                                      << "out.dict.dz" << Failure::Outcome::Failed;
-    QTest::newRow("head word too long") << ExportFormat::StarDict << QByteArray(300, 'w') + "\tx\r\n" << "out" << ""
-                                        << -1.0 << "out.idx" << Failure::Outcome::BadInput;
-    QTest::newRow("cancelled at once") << ExportFormat::Dictd << small << "out" << "" << 0.0 << ""
-                                       << Failure::Outcome::Cancelled;
+    QTest::newRow("last name taken") << ExportFormat::StarDict << small << "out"
+                                     << "out.dict.dz" << -1.0 << "out.dict.dz" << Failure::Outcome::Failed;
+    QTest::newRow("dictd name taken") << ExportFormat::Dictd << small << "out"
+                                      << "out.dict.dz" << -1.0 << "out.dict.dz" << Failure::Outcome::Failed;
+    QTest::newRow("head word too long") << ExportFormat::StarDict << QByteArray(300, 'w') + "\tx\r\n"
+                                        << "out"
+                                        << "" << -1.0 << "out.idx" << Failure::Outcome::BadInput;
+    QTest::newRow("cancelled at once") << ExportFormat::Dictd << small << "out"
+                                       << "" << 0.0 << "" << Failure::Outcome::Cancelled;
     // Past reading the entries, while compressing and finding the forms.
-    QTest::newRow("cancelled while compressing") << ExportFormat::StarDict << large << "out" << "" << 0.5 << ""
-                                                 << Failure::Outcome::Cancelled;
+    QTest::newRow("cancelled while compressing") << ExportFormat::StarDict << large << "out"
+                                                 << "" << 0.5 << "" << Failure::Outcome::Cancelled;
 }
 
 void TestExporting::failureLeavesNothing()

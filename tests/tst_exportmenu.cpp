@@ -1,5 +1,5 @@
-#include "ui/exportdialogs.h"
 #include "modal.h"
+#include "ui/exportdialogs.h"
 #include "window.h"
 
 #include <QAction>
@@ -190,11 +190,12 @@ void TestExportMenu::failedWriteNamesTheFileAndLeavesNothing_data()
 
     // Root writes into a read-only folder all the same: a name taken by a
     // folder stops it too.
-    QTest::newRow("a read-only folder") << tsv << "" << "kamus.tsv" << QStringList();
-    QTest::newRow("a StarDict file's name taken by a folder")
-        << starDict << "kamus.dict.dz" << "kamus.dict.dz" << QStringList({"kamus.dict.dz"});
-    QTest::newRow("a dictd file's name taken by a folder")
-        << dictd << "kamus.index" << "kamus.index" << QStringList({"kamus.index"});
+    QTest::newRow("a read-only folder") << tsv << ""
+                                        << "kamus.tsv" << QStringList();
+    QTest::newRow("a StarDict file's name taken by a folder") << starDict << "kamus.dict.dz"
+                                                              << "kamus.dict.dz" << QStringList({"kamus.dict.dz"});
+    QTest::newRow("a dictd file's name taken by a folder") << dictd << "kamus.index"
+                                                           << "kamus.index" << QStringList({"kamus.index"});
 }
 
 void TestExportMenu::failedWriteNamesTheFileAndLeavesNothing()

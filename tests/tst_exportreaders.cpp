@@ -1,9 +1,9 @@
-#include "import/addnewentries.h"
-#include "store/dictionaryfile.h"
 #include "export/dictzip.h"
 #include "export/exportdictionary.h"
 #include "exportfixture.h"
+#include "import/addnewentries.h"
 #include "import/prepareimport.h"
+#include "store/dictionaryfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -116,7 +116,8 @@ void TestExportReaders::exportStarter(Starter &starter, Language language)
     const Result<ExportSummary> exportedStarDict =
         ExportDictionary(starter.table, ExportFormat::StarDict, starDict, starter.options);
     QVERIFY2(exportedStarDict, why(exportedStarDict).constData());
-    const Result<ExportSummary> exportedDictd = ExportDictionary(starter.table, ExportFormat::Dictd, dictd, starter.options);
+    const Result<ExportSummary> exportedDictd =
+        ExportDictionary(starter.table, ExportFormat::Dictd, dictd, starter.options);
     QVERIFY2(exportedDictd, why(exportedDictd).constData());
 
     // The StarDict records straddling a chunk boundary, found by their place
@@ -157,8 +158,8 @@ void TestExportReaders::initTestCase()
     QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sdcv/dic")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dictd")));
-    for (const auto &[name, language] : {std::pair{QStringLiteral("en-id"), Language::English},
-                                         std::pair{QStringLiteral("id-en"), Language::Indonesian}}) {
+    for (const auto &[name, language] : {std::pair {QStringLiteral("en-id"), Language::English},
+                                         std::pair {QStringLiteral("id-en"), Language::Indonesian}}) {
         Starter &starter = starters[name];
         starter.name = name;
         exportStarter(starter, language);
@@ -194,7 +195,8 @@ void TestExportReaders::dictzipAccepts()
     int exitCode = -1;
     run(QStringLiteral("dictzip"), {QStringLiteral("-t"), path}, &exitCode);
     QCOMPARE(exitCode, 0);
-    const QByteArray unpacked = run(QStringLiteral("dictzip"), {QStringLiteral("-d"), QStringLiteral("-c"), path}, &exitCode);
+    const QByteArray unpacked =
+        run(QStringLiteral("dictzip"), {QStringLiteral("-d"), QStringLiteral("-c"), path}, &exitCode);
     QCOMPARE(exitCode, 0);
     bool ok = false;
     QCOMPARE(unpacked, gunzipped(readAll(path), &ok));
@@ -206,9 +208,9 @@ void TestExportReaders::dictzipAccepts()
 QList<QJsonArray> TestExportReaders::sdcv(const QStringList &words)
 {
     int exitCode = -1;
-    const QByteArray out = run(QStringLiteral("sdcv"),
-                               QStringList {"-n", "-j", "-e", "-x", "-0", "-1", "--data-dir", dir.filePath("sdcv"), "--"} + words,
-                               &exitCode);
+    const QByteArray out = run(
+        QStringLiteral("sdcv"),
+        QStringList {"-n", "-j", "-e", "-x", "-0", "-1", "--data-dir", dir.filePath("sdcv"), "--"} + words, &exitCode);
     if (exitCode != 0)
         return {};
     QList<QJsonArray> found;
@@ -266,7 +268,8 @@ void TestExportReaders::sdcvFindsForms_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("pairs"); // "form>head word"
-    QTest::newRow("en-id") << "en-id" << QStringList {"went>go", "geese>goose", "mice>mouse", "houses>house", "stopped>stop", "ran>run"};
+    QTest::newRow("en-id") << "en-id" << QStringList {"went>go",      "geese>goose",  "mice>mouse",
+                                                      "houses>house", "stopped>stop", "ran>run"};
     QTest::newRow("id-en") << "id-en" << QStringList {"rumahnya>rumah", "dimakan>makan", "ditulis>tulis"};
 }
 
@@ -324,12 +327,14 @@ void TestExportReaders::startServer()
     QVERIFY(file.open(QIODevice::WriteOnly));
     for (const QString name : {"en-id", "id-en"}) {
         const QByteArray base = dir.filePath("dictd/" + name).toUtf8();
-        file.write("database " + name.toUtf8() + " {\n  data \"" + base + ".dict.dz\"\n  index \"" + base + ".index\"\n}\n");
+        file.write("database " + name.toUtf8() + " {\n  data \"" + base + ".dict.dz\"\n  index \"" + base
+                   + ".index\"\n}\n");
     }
     file.close();
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("dictd"), {"--config", config, "--listen", "127.0.0.1", "--port", serverPort, "-d", "nodetach",
-                                           "--pid-file", dir.filePath("dictd.pid"), "--locale", "C.UTF-8"});
+    server.start(QStringLiteral("dictd"),
+                 {"--config", config, "--listen", "127.0.0.1", "--port", serverPort, "-d", "nodetach", "--pid-file",
+                  dir.filePath("dictd.pid"), "--locale", "C.UTF-8"});
     QVERIFY(server.waitForStarted());
     QDeadlineTimer deadline(10000);
     bool listening = false;
@@ -397,9 +402,11 @@ void TestExportReaders::importGivesBackStarter()
     const Starter &starter = starters[name];
     QByteArray bytes;
     for (qsizetype i = 0; i < starter.table.size(); ++i) {
-        const QStringList translations = meaning(starter.table, i).section(QStringLiteral("; "), 0, 0).split(QStringLiteral(", "));
+        const QStringList translations =
+            meaning(starter.table, i).section(QStringLiteral("; "), 0, 0).split(QStringLiteral(", "));
         if (QSet<QString>(translations.cbegin(), translations.cend()).size() == translations.size())
-            bytes += starter.table.headWordBytes(i).toByteArray() + "\t" + starter.table.meaningBytes(i).toByteArray() + "\r\n";
+            bytes += starter.table.headWordBytes(i).toByteArray() + "\t" + starter.table.meaningBytes(i).toByteArray()
+                + "\r\n";
     }
     const LineTable table = tableOf(bytes);
     QVERIFY(table.size() > starter.table.size() - 10);

@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 #include "store/writefault.h"
 
 #include <QDir>
@@ -68,11 +68,11 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile_data()
 {
     QTest::addColumn<Change>("change");
 
-    QTest::newRow("insert") << Change([](DictionaryFile &dictionary) { return dictionary.InsertEntry("word100500x", "new"); });
+    QTest::newRow("insert") << Change(
+        [](DictionaryFile &dictionary) { return dictionary.InsertEntry("word100500x", "new"); });
     QTest::newRow("remove") << Change([](DictionaryFile &dictionary) { return dictionary.RemoveEntry(2999); });
-    QTest::newRow("replace") << Change([](DictionaryFile &dictionary) {
-        return dictionary.ReplaceEntry(10, "word105999x", "moved");
-    });
+    QTest::newRow("replace") << Change(
+        [](DictionaryFile &dictionary) { return dictionary.ReplaceEntry(10, "word105999x", "moved"); });
 }
 
 void TestFaultSweep::everyFailingStepKeepsTheOldFile()
@@ -84,7 +84,7 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
     for (; failing < 100; ++failing) {
         writeBytes(path, original);
         QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
-        WriteFault fault{failing};
+        WriteFault fault {failing};
         dictionary.injectWriteFault(&fault);
         const Result<qsizetype> status = change(dictionary);
         dictionary.injectWriteFault(nullptr);
@@ -92,7 +92,7 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
         const QByteArray after = readBytes(path);
         QVERIFY2(after == original || after == changed, qPrintable(QString("step %1").arg(failing)));
         QCOMPARE(!status.has_value(), after == original);
-        QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
+        QCOMPARE(filesBeside(), QStringList {"en-id.kvx"});
         if (status.has_value())
             break;
         QCOMPARE(status.error().path, path);

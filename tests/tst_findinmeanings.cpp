@@ -1,5 +1,5 @@
-#include "ui/frmcariarti.h"
 #include "modal.h"
+#include "ui/frmcariarti.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -43,13 +43,14 @@ private:
 };
 
 // The same head word three times, told apart only by position.
-static const QByteArray Runs = "run\tlari\r\n"
-                               "run\tberlari cepat\r\n"
-                               "walk\tjalan kaki\r\n"
-                               "run\tmenjalankan mesin\r\n"
-                               "caf\xE9\tkedai kopi\r\n"
-                               "long\tpanjang sekali "
-                               "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n";
+static const QByteArray Runs =
+    "run\tlari\r\n"
+    "run\tberlari cepat\r\n"
+    "walk\tjalan kaki\r\n"
+    "run\tmenjalankan mesin\r\n"
+    "caf\xE9\tkedai kopi\r\n"
+    "long\tpanjang sekali "
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n";
 
 void TestFindInMeanings::init()
 {
@@ -97,13 +98,15 @@ void TestFindInMeanings::typingShowsTheMatchesAndTheirCount_data()
     QTest::addColumn<QString>("count");
 
     QTest::newRow("each match shows its head word and meaning")
-        << "lari" << QStringList{QString::fromUtf8("run \xE2\x80\x94 lari"), QString::fromUtf8("run \xE2\x80\x94 berlari cepat")}
+        << "lari"
+        << QStringList {QString::fromUtf8("run \xE2\x80\x94 lari"), QString::fromUtf8("run \xE2\x80\x94 berlari cepat")}
         << "2 hasil, 1 kata utuh";
     QTest::newRow("the head word is decoded from Windows-1252")
-        << "KOPI" << QStringList{QString::fromUtf8("caf\xC3\xA9 \xE2\x80\x94 kedai kopi")} << "1 hasil, 1 kata utuh";
+        << "KOPI" << QStringList {QString::fromUtf8("caf\xC3\xA9 \xE2\x80\x94 kedai kopi")} << "1 hasil, 1 kata utuh";
     QTest::newRow("a long meaning shows its start")
-        << "sekali" << QStringList{QString::fromUtf8("long \xE2\x80\x94 panjang sekali ") + QString(65, QLatin1Char('a'))
-                                   + QString::fromUtf8("\xE2\x80\xA6")}
+        << "sekali"
+        << QStringList {QString::fromUtf8("long \xE2\x80\x94 panjang sekali ") + QString(65, QLatin1Char('a'))
+                        + QString::fromUtf8("\xE2\x80\xA6")}
         << "1 hasil, 1 kata utuh";
     QTest::newRow("no match shows a count of nothing") << "terbang" << QStringList() << "0 hasil";
     QTest::newRow("a blank query shows no count") << "  " << QStringList() << "";
@@ -140,15 +143,19 @@ void TestFindInMeanings::wholeWordMatchesComeFirst_data()
     QTest::addColumn<QString>("count");
 
     const QString dash = QString::fromUtf8(" \xE2\x80\x94 ");
-    const QStringList eat {"makan" + dash + "to eat", "santap" + dash + "eat a meal", "bersama" + dash + "eat together",
-                           "besar" + dash + "great, big", "ancaman" + dash + "threat", "kematian" + dash + "death"};
-    QTest::newRow("whole words first, then parts of words, each in file order") << "eat" << eat << "6 hasil, 3 kata utuh";
-    QTest::newRow("letter case and accents do not matter") << QString::fromUtf8("\xC3\x89" "AT") << eat
-                                                           << "6 hasil, 3 kata utuh";
+    const QStringList eat {"makan" + dash + "to eat",         "santap" + dash + "eat a meal",
+                           "bersama" + dash + "eat together", "besar" + dash + "great, big",
+                           "ancaman" + dash + "threat",       "kematian" + dash + "death"};
+    QTest::newRow("whole words first, then parts of words, each in file order")
+        << "eat" << eat << "6 hasil, 3 kata utuh";
+    QTest::newRow("letter case and accents do not matter") << QString::fromUtf8("\xC3\x89"
+                                                                                "AT")
+                                                           << eat << "6 hasil, 3 kata utuh";
     QTest::newRow("a second word inside a longer word makes the match partial")
-        << "to eat" << QStringList{"makan" + dash + "to eat", "bersama" + dash + "eat together"} << "2 hasil, 1 kata utuh";
-    QTest::newRow("only parts of words count none whole") << "eath" << QStringList{"kematian" + dash + "death"}
-                                                          << "1 hasil, 0 kata utuh";
+        << "to eat" << QStringList {"makan" + dash + "to eat", "bersama" + dash + "eat together"}
+        << "2 hasil, 1 kata utuh";
+    QTest::newRow("only parts of words count none whole")
+        << "eath" << QStringList {"kematian" + dash + "death"} << "1 hasil, 0 kata utuh";
 }
 
 void TestFindInMeanings::wholeWordMatchesComeFirst()
@@ -305,9 +312,9 @@ static QByteArray mixedLargeTable()
 {
     QByteArray bytes;
     for (int line = 0; line < LargeLines; ++line) {
-        const QByteArray meaning = line % 7 == 0                  ? "\tkata langka\r\n"
-                                   : holdsPartOfTheRareWord(line) ? "\tkelangkaan\r\n"
-                                                                  : "\tkata biasa\r\n";
+        const QByteArray meaning = line % 7 == 0 ? "\tkata langka\r\n"
+            : holdsPartOfTheRareWord(line)       ? "\tkelangkaan\r\n"
+                                                 : "\tkata biasa\r\n";
         bytes += "w" + QByteArray::number(line) + meaning;
     }
     return bytes;
@@ -379,7 +386,7 @@ void TestFindInMeanings::blackOnWhiteUnderADarkDesktop()
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
     openOn(Runs);
 
-    for (QWidget *field : std::initializer_list<QWidget *>{dialog->txtCariArti, dialog->lstHasil}) {
+    for (QWidget *field : std::initializer_list<QWidget *> {dialog->txtCariArti, dialog->lstHasil}) {
         QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
     }

@@ -159,7 +159,8 @@ void TestForeignChanges::changeIsRepeatedOnTheReloadedFile()
     case Command::Edit:
         // The dialog closes, as the selection may now name another entry.
         QVERIFY(window->lstData->setSelectedPosition(1));
-        addOrEdit(window->mnuPerbaiki, "cherry", "ceri merah", 1, [](frmEdit *dialog) { QVERIFY(!dialog->isVisible()); });
+        addOrEdit(window->mnuPerbaiki, "cherry", "ceri merah", 1,
+                  [](frmEdit *dialog) { QVERIFY(!dialog->isVisible()); });
         QCOMPARE(givenMeaning, "ceri");
         QCOMPARE(messages, QList<Message>({changedMessage()}));
         QCOMPARE(readBytes(path()), added);
@@ -225,7 +226,8 @@ void TestForeignChanges::folderInPlaceOfTheFileIsReportedAndLosesNothing()
 
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0], changedMessage());
-    QVERIFY2(messages[1].text.startsWith("Kamus tidak dapat dibaca:\n" + path() + "\n\n"), qPrintable(messages[1].text));
+    QVERIFY2(messages[1].text.startsWith("Kamus tidak dapat dibaca:\n" + path() + "\n\n"),
+             qPrintable(messages[1].text));
     QCOMPARE(messages[1].icon, QMessageBox::Warning);
     QVERIFY(QFileInfo(path()).isDir());
     QCOMPARE(listedWords(*window), QStringList());

@@ -31,8 +31,9 @@ using Check = QString (*)(const QString &folder, QByteArrayView input);
 // Each target's check, by the name its corpus folder carries.
 const std::map<QString, Check> &checks()
 {
-    static const std::map<QString, Check> byTarget{
-        {"store", [](const QString &folder, QByteArrayView input) { return CheckRoundTrip(folder + "/en-id.kvx", input); }},
+    static const std::map<QString, Check> byTarget {
+        {"store",
+         [](const QString &folder, QByteArrayView input) { return CheckRoundTrip(folder + "/en-id.kvx", input); }},
         {"import", CheckPreparedImport},
         {"request", [](const QString &, QByteArrayView input) { return CheckRequest(input); }},
         {"history", CheckHistoryFile},

@@ -1,8 +1,8 @@
 #include "fixture.h"
+#include "modal.h"
 #include "ui/frmmain.h"
 #include "ui/importdialogs.h"
 #include "ui/messages.h"
-#include "modal.h"
 #include "ui/searchhint.h"
 #include "ui/wordlist.h"
 
@@ -126,12 +126,18 @@ void TestHistory::whatCountsAsALookUp_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("counted");
 
-    QTest::newRow("Enter in the search box") << "enter" << "study";
-    QTest::newRow("a click on an entry in the list") << "click" << "go";
-    QTest::newRow("a move by keys in the list") << "list key" << "dog";
-    QTest::newRow("a head word offered by the hint") << "hint" << "study";
-    QTest::newRow("a second on the entry") << "rest" << "tree";
-    QTest::newRow("a word handed over by a later start") << "handed" << "study";
+    QTest::newRow("Enter in the search box") << "enter"
+                                             << "study";
+    QTest::newRow("a click on an entry in the list") << "click"
+                                                     << "go";
+    QTest::newRow("a move by keys in the list") << "list key"
+                                                << "dog";
+    QTest::newRow("a head word offered by the hint") << "hint"
+                                                     << "study";
+    QTest::newRow("a second on the entry") << "rest"
+                                           << "tree";
+    QTest::newRow("a word handed over by a later start") << "handed"
+                                                         << "study";
 }
 
 void TestHistory::whatCountsAsALookUp()
@@ -296,7 +302,7 @@ void TestHistory::historyMenuListsTheLatestThirty()
         lookUp(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
     lookUp("w10");
 
-    QStringList expected{"w10"};
+    QStringList expected {"w10"};
     for (int i = 34; expected.size() < 30; --i) {
         if (i != 10)
             expected.append(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -387,9 +393,11 @@ void TestHistory::aDamagedFileIsSetAside_data()
 
     QTest::newRow("a history line without its time") << "history-en-id.tsv" << QByteArray("dog\n");
     QTest::newRow("a history time that is none") << "history-en-id.tsv" << QByteArray("dog\tyesterday\n");
-    QTest::newRow("a history that is no UTF-8") << "history-id-en.tsv" << QByteArray("rum\xff\t2024-01-01T00:00:00.000Z\n");
+    QTest::newRow("a history that is no UTF-8")
+        << "history-id-en.tsv" << QByteArray("rum\xff\t2024-01-01T00:00:00.000Z\n");
     QTest::newRow("a kept word without its day") << "kept-en-id.tsv" << QByteArray("dog\tanjing\t\n");
-    QTest::newRow("a kept word with a field too many") << "kept-id-en.tsv" << QByteArray("baca\tread\t\t2024-01-01\tx\n");
+    QTest::newRow("a kept word with a field too many")
+        << "kept-id-en.tsv" << QByteArray("baca\tread\t\t2024-01-01\tx\n");
 }
 
 void TestHistory::aDamagedFileIsSetAside()
@@ -534,11 +542,12 @@ void TestHistory::keptWordsListGoesToTheChosenWord()
 
 void TestHistory::exportIsWhatAFlashCardProgramImports()
 {
-    writeBytes(dir->filePath("en-id.kvx"), "cat\tkucing\r\n"
-                                           "dog\tanjing\r\n"
-                                           "go\tpergi\r\n"
-                                           "quote\t\"kutipan\"\tkata orang\r\n"
-                                           "study\tbelajar\r\n");
+    writeBytes(dir->filePath("en-id.kvx"),
+               "cat\tkucing\r\n"
+               "dog\tanjing\r\n"
+               "go\tpergi\r\n"
+               "quote\t\"kutipan\"\tkata orang\r\n"
+               "study\tbelajar\r\n");
     openWindow();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     lookUp("dog");
@@ -561,10 +570,18 @@ void TestHistory::exportIsWhatAFlashCardProgramImports()
     setNextFileName(target, filters);
     window->mnuEksporKata->trigger();
 
-    QCOMPARE(describeFile(target), ("dog\tanjing; asu\t\t" + today + "\n"
-                                    "study\tbelajar\tstudies\t" + today + "\n"
-                                    "quote\t\"\"\"kutipan\"\" kata orang\"\t\t" + today + "\n"
-                                    "cat\tkucing\t\t" + today + "\n").toUtf8());
+    QCOMPARE(describeFile(target),
+             ("dog\tanjing; asu\t\t" + today
+              + "\n"
+                "study\tbelajar\tstudies\t"
+              + today
+              + "\n"
+                "quote\t\"\"\"kutipan\"\" kata orang\"\t\t"
+              + today
+              + "\n"
+                "cat\tkucing\t\t"
+              + today + "\n")
+                 .toUtf8());
     QVERIFY(filters.first().contains("*.tsv"));
 
     // A cancelled dialog writes nothing.

@@ -1,7 +1,7 @@
 #include "importfixture.h"
 #include "modal.h"
-#include "window.h"
 #include "store/windows1252.h"
+#include "window.h"
 
 #include <QLabel>
 #include <QProgressDialog>
@@ -38,7 +38,9 @@ private:
 namespace {
 
 // "přetočený", which Windows-1252 holds only as "pretocený".
-const QByteArray twisted = "p\xC5\x99" "eto\xC4\x8D" "en\xC3\xBD";
+const QByteArray twisted = "p\xC5\x99"
+                           "eto\xC4\x8D"
+                           "en\xC3\xBD";
 
 // The confirmation's counts: new, already there, changed to close forms.
 QString counts(int added, int existing, int closeForms)
@@ -73,9 +75,9 @@ void TestImporting::cancelInTheFileDialogChangesNothing()
     setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
-    QCOMPARE(offeredFilters, QStringList({"Semua kamus (*.index *.ifo *.tsv *.kvx)", "dictd (*.index)",
-                                          "StarDict (*.ifo)", "Teks UTF-8, kata TAB arti (*.tsv)",
-                                          "Brenvik Dictionary (*.kvx)"}));
+    QCOMPARE(offeredFilters,
+             QStringList({"Semua kamus (*.index *.ifo *.tsv *.kvx)", "dictd (*.index)", "StarDict (*.ifo)",
+                          "Teks UTF-8, kata TAB arti (*.tsv)", "Brenvik Dictionary (*.kvx)"}));
     QCOMPARE(messages, QList<Message>());
     QCOMPARE(readBytes(path()), fixture);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "mango"}));
@@ -125,15 +127,16 @@ void TestImporting::newWordsAreWrittenAndSummedUp_data()
 
     QTest::newRow("a TSV: existing lines kept as they are, new words lower-cased in their places")
         << fixture
-        << SourceFiles {{"s.tsv", "apple\tapel merah\nBanana\tpisang\ncaf\xC3\xA9\tkafe\nzebra\tkuda belang\n"
-                                  "\xE6\x97\xA5\xE6\x9C\xAC\tJepang\n"}}
+        << SourceFiles {{"s.tsv",
+                         "apple\tapel merah\nBanana\tpisang\ncaf\xC3\xA9\tkafe\nzebra\tkuda belang\n"
+                         "\xE6\x97\xA5\xE6\x9C\xAC\tJepang\n"}}
         << "s.tsv"
         << QByteArray("Apple\tapel\r\nbanana\tpisang\r\ncaf\xE9\tkafe\r\nmango\tmangga\r\nzebra\tkuda belang\r\n")
         << "added 3, skipped 1 existing, 1 entries not representable in Windows-1252, 0 meanings changed to close forms"
         << "Apple =\napel" << counts(3, 1, 0);
     QTest::newRow("a dictd dictionary into an empty dictionary")
-        << QByteArray() << dictdSource("d", {{"cat", "cat\nkucing\n"}, {"dog", "dog\nanjing\n"}}, true)
-        << "d.index" << QByteArray("cat\tkucing\r\ndog\tanjing\r\n")
+        << QByteArray() << dictdSource("d", {{"cat", "cat\nkucing\n"}, {"dog", "dog\nanjing\n"}}, true) << "d.index"
+        << QByteArray("cat\tkucing\r\ndog\tanjing\r\n")
         << "added 2, skipped 0 existing, 0 entries not representable in Windows-1252, 0 meanings changed to close forms"
         << "cat =\nkucing" << counts(2, 0, 0);
     QTest::newRow("only words already there: the file stays as it was")
@@ -144,7 +147,9 @@ void TestImporting::newWordsAreWrittenAndSummedUp_data()
     // alone, so it is not counted.
     QTest::newRow("meanings changed to close forms, counted apart from the entries left out")
         << fixture
-        << SourceFiles {{"s.tsv", "apple\t" + twisted + "\nbent\t" + twisted + "\n\xC5\x8B\tx\nsmile\t\xF0\x9F\x98\x80 senyum\n"}}
+        << SourceFiles {{"s.tsv",
+                         "apple\t" + twisted + "\nbent\t" + twisted
+                             + "\n\xC5\x8B\tx\nsmile\t\xF0\x9F\x98\x80 senyum\n"}}
         << "s.tsv" << QByteArray("Apple\tapel\r\nbent\tpretocen\xFD\r\nmango\tmangga\r\nsmile\tsenyum\r\n")
         << "added 2, skipped 1 existing, 1 entries not representable in Windows-1252, 1 meanings changed to close forms"
         << "Apple =\napel" << counts(2, 1, 1);
@@ -195,15 +200,20 @@ void TestImporting::badSourceIsReportedAndLosesNothing_data()
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("a TSV line without a TAB")
-        << SourceFiles {{"t.tsv", "a\t1\nb 2\n"}} << "t.tsv" << "t.tsv" << "line 2 has no TAB";
+    QTest::newRow("a TSV line without a TAB") << SourceFiles {{"t.tsv", "a\t1\nb 2\n"}} << "t.tsv"
+                                              << "t.tsv"
+                                              << "line 2 has no TAB";
     QTest::newRow("a dictd index without its data")
         << SourceFiles {{"d.index", dictdSource("d", {{"cat", "cat\nkucing\n"}}).value("d.index")}} << "d.index"
-        << "d.dict.dz" << "missing";
+        << "d.dict.dz"
+        << "missing";
     QTest::newRow("a StarDict dictionary with a wrong magic line")
-        << SourceFiles {{"s.ifo", "StarDict dict ifo file\nversion=2.4.2\n"}} << "s.ifo" << "s.ifo" << "magic line";
-    QTest::newRow("a file of an unknown kind")
-        << SourceFiles {{"a.csv", "a,b\n"}} << "a.csv" << "a.csv" << "not a dictd .index";
+        << SourceFiles {{"s.ifo", "StarDict dict ifo file\nversion=2.4.2\n"}} << "s.ifo"
+        << "s.ifo"
+        << "magic line";
+    QTest::newRow("a file of an unknown kind") << SourceFiles {{"a.csv", "a,b\n"}} << "a.csv"
+                                               << "a.csv"
+                                               << "not a dictd .index";
 }
 
 void TestImporting::badSourceIsReportedAndLosesNothing()
@@ -246,9 +256,10 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     window->mnuImpor->trigger();
 
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages[1], okMessage("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n" + path()
-                                        + "\n\nKamus dimuat ulang; silakan ulangi perubahan Anda.",
-                                    QMessageBox::Warning));
+    QCOMPARE(messages[1],
+             okMessage("Kamus telah diubah oleh program atau jendela lain sejak dibaca:\n" + path()
+                           + "\n\nKamus dimuat ulang; silakan ulangi perubahan Anda.",
+                       QMessageBox::Warning));
     QCOMPARE(readBytes(path()), foreign);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "cherry", "mango"}));
 
@@ -274,13 +285,15 @@ void TestImporting::confirmationNamesSourceAndDirection_data()
     QTest::newRow("a dictd whose short name states the window's direction")
         << "en-id" << dictdTitled("eng-ind", "English-Indonesian FreeDict Dictionary") << "eng-ind.index"
         << "Impor \"English-Indonesian FreeDict Dictionary\" (eng-ind.index) ke kamus Inggris-Indonesia?\n"
-           "Bahasa sumber: Inggris-Indonesia.\n\n" + counts(1, 0, 0)
+           "Bahasa sumber: Inggris-Indonesia.\n\n"
+            + counts(1, 0, 0)
         << QMessageBox::Question << QMessageBox::Ok;
     QTest::newRow("a Dutch-Indonesian dictd into English-Indonesian")
         << "en-id" << dictdTitled("nld-ind", "Dutch-Indonesian FreeDict Dictionary ver. 0.1") << "nld-ind.index"
         << "Impor \"Dutch-Indonesian FreeDict Dictionary ver. 0.1\" (nld-ind.index) ke kamus Inggris-Indonesia?\n"
            "Bahasa sumber: Belanda-Indonesia.\n\n"
-           "Perhatian: sumber ini kamus Belanda-Indonesia, sedangkan kamus ini Inggris-Indonesia.\n\n" + counts(1, 0, 0)
+           "Perhatian: sumber ini kamus Belanda-Indonesia, sedangkan kamus ini Inggris-Indonesia.\n\n"
+            + counts(1, 0, 0)
         << QMessageBox::Warning << QMessageBox::Cancel;
     QTest::newRow("a StarDict whose book name states no languages")
         << "id-en" << starDictSource("s", {{"cat", "kucing"}, {"mango", "mangga"}}) << "s.ifo"
@@ -288,16 +301,20 @@ void TestImporting::confirmationNamesSourceAndDirection_data()
         << QMessageBox::Ok;
     QTest::newRow("FreeDict's name of the window's direction in the file name")
         << "id-en" << SourceFiles {{"freedict-ind-eng.tsv", "kucing\tcat\n"}} << "freedict-ind-eng.tsv"
-        << "Impor freedict-ind-eng.tsv ke kamus Indonesia-Inggris?\nBahasa sumber: Indonesia-Inggris.\n\n" + counts(1, 0, 0)
+        << "Impor freedict-ind-eng.tsv ke kamus Indonesia-Inggris?\nBahasa sumber: Indonesia-Inggris.\n\n"
+            + counts(1, 0, 0)
         << QMessageBox::Question << QMessageBox::Ok;
     QTest::newRow("FreeDict's name of the other direction in the file name")
         << "id-en" << SourceFiles {{"eng-ind.tsv", "cat\tkucing\n"}} << "eng-ind.tsv"
         << "Impor eng-ind.tsv ke kamus Indonesia-Inggris?\nBahasa sumber: Inggris-Indonesia.\n\n"
-           "Perhatian: sumber ini kamus Inggris-Indonesia, sedangkan kamus ini Indonesia-Inggris.\n\n" + counts(1, 0, 0)
+           "Perhatian: sumber ini kamus Inggris-Indonesia, sedangkan kamus ini Indonesia-Inggris.\n\n"
+            + counts(1, 0, 0)
         << QMessageBox::Warning << QMessageBox::Cancel;
-    QTest::newRow("no languages stated")
-        << "en-id" << SourceFiles {{"words.tsv", "apple\tapel\nbent\t" + twisted + "\n"}} << "words.tsv"
-        << "Impor words.tsv ke kamus Inggris-Indonesia?\n\n" + counts(1, 1, 1) << QMessageBox::Question << QMessageBox::Ok;
+    QTest::newRow("no languages stated") << "en-id"
+                                         << SourceFiles {{"words.tsv", "apple\tapel\nbent\t" + twisted + "\n"}}
+                                         << "words.tsv"
+                                         << "Impor words.tsv ke kamus Inggris-Indonesia?\n\n" + counts(1, 1, 1)
+                                         << QMessageBox::Question << QMessageBox::Ok;
 }
 
 void TestImporting::confirmationNamesSourceAndDirection()
@@ -322,7 +339,8 @@ void TestImporting::confirmationNamesSourceAndDirection()
     setNextAnswer(QMessageBox::Ok, messages);
     window->mnuImpor->trigger();
 
-    QCOMPARE(messages, QList<Message>({{"Impor Kamus", text, icon, QMessageBox::Ok | QMessageBox::Cancel, defaultButton}}));
+    QCOMPARE(messages,
+             QList<Message>({{"Impor Kamus", text, icon, QMessageBox::Ok | QMessageBox::Cancel, defaultButton}}));
     QCOMPARE(readBytes(dictionary), file);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "mango", "zebra"}));
     QVERIFY(!window->session().canUndo());

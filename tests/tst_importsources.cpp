@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "importfixture.h"
 #include "import/prepareimport.h"
+#include "importfixture.h"
 #include "store/windows1252.h"
 
 #include <QDir>
@@ -65,7 +65,8 @@ namespace {
 const QList<Record> freeDictRecords = {
     {"00databaseshort", "English-Indonesian\n"},
     {"adams apple", "Adam's apple /\xCB\x88\x61\x64\xC9\x99m/ <n>\njakun\nlump in the throat\n"},
-    {"bank", "bank //b\xC3\xA6\xC5\x8Bk// <n>\n1. bank 2.\ninstitution\n 3.\nbranch office\n2. gosong, bank\na sandbank\n"},
+    {"bank",
+     "bank //b\xC3\xA6\xC5\x8Bk// <n>\n1. bank 2.\ninstitution\n 3.\nbranch office\n2. gosong, bank\na sandbank\n"},
     {"book", "book //b\xCA\x8Ak// <n>\nbuku, kitab\nprinted pages bound together\n"},
     {"book", "book //b\xCA\x8Ak// <v>\npesan\nto reserve\n"},
     {"house", "house //ha\xCA\x8As// <n>\n1. rumah\nhuman abode\n2. [[kandang|kandang(nya)]]\nhome for animal\n"},
@@ -124,15 +125,15 @@ void TestImportSources::reads_data()
         << dictdSource("d", {{"cat", "kucing\nfeline\n"}}) << QStringList {"d.index"}
         << QStringList {"cat\tkucing; feline"} << 0 << 0 << 0;
 
-    QTest::newRow("StarDict 2.4.2 with 32-bit offsets")
-        << starDictSource("s", starDictRecords, shape("2.4.2", 32)) << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
-    QTest::newRow("StarDict 3.0.0 with 32-bit offsets")
-        << starDictSource("s", starDictRecords, shape("3.0.0", 32)) << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
-    QTest::newRow("StarDict 3.0.0 with 64-bit offsets")
-        << starDictSource("s", starDictRecords, shape("3.0.0", 64)) << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
+    QTest::newRow("StarDict 2.4.2 with 32-bit offsets") << starDictSource("s", starDictRecords, shape("2.4.2", 32))
+                                                        << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
+    QTest::newRow("StarDict 3.0.0 with 32-bit offsets") << starDictSource("s", starDictRecords, shape("3.0.0", 32))
+                                                        << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
+    QTest::newRow("StarDict 3.0.0 with 64-bit offsets") << starDictSource("s", starDictRecords, shape("3.0.0", 64))
+                                                        << QStringList {"s.ifo"} << starDictLines << 0 << 0 << 0;
     QTest::newRow("StarDict with .idx.gz and .dict.dz")
-        << starDictSource("s", starDictRecords, shape("3.0.0", 64, true, true)) << QStringList {"s.ifo"} << starDictLines
-        << 0 << 0 << 0;
+        << starDictSource("s", starDictRecords, shape("3.0.0", 64, true, true)) << QStringList {"s.ifo"}
+        << starDictLines << 0 << 0 << 0;
     QTest::newRow("StarDict synonyms come after the words, with their meaning")
         << starDictSource("s", starDictRecords, {}, {{"Home", 0}, {"aqua", 1}}) << QStringList {"s.ifo"}
         << (starDictLines + QStringList {"home\trumah, wisma; building for living in", "aqua\tair"}) << 0 << 0 << 0;
@@ -141,22 +142,29 @@ void TestImportSources::reads_data()
     QTest::newRow("StarDict synonyms that are inflected forms of their head word are left out")
         << starDictSource("s", starDictRecords, {},
                           {{"houses", 0}, {"housing", 0}, {"waters", 1}, {"houseboat", 0}, {"airnya", 1}})
-        << QStringList {"s.ifo"} << (starDictLines + QStringList {"houseboat\trumah, wisma; building for living in", "airnya\tair"})
-        << 0 << 0 << 0;
+        << QStringList {"s.ifo"}
+        << (starDictLines + QStringList {"houseboat\trumah, wisma; building for living in", "airnya\tair"}) << 0 << 0
+        << 0;
     QTest::newRow("StarDict html: tags gone, entities decoded, breaks divide senses")
-        << starDictSource("s", {{"fish", "<b>ikan</b> &amp; <i>lauk</i><br>a cold-blooded animal<script>x()</script>"
-                                         "<p>&lt;food&gt;&#160;&#x2014;&nbsp;eaten</p>"}},
+        << starDictSource("s",
+                          {{"fish",
+                            "<b>ikan</b> &amp; <i>lauk</i><br>a cold-blooded animal<script>x()</script>"
+                            "<p>&lt;food&gt;&#160;&#x2014;&nbsp;eaten</p>"}},
                           sequence("h"))
         << QStringList {"s.ifo"} << QStringList {"fish\tikan & lauk; a cold-blooded animal; <food> \xE2\x80\x94 eaten"}
         << 0 << 0 << 0;
     QTest::newRow("StarDict phonetic, pango and xdxf fields: the pronunciations left out")
-        << starDictSource("s", {{"tree", QByteArray("tri\xCB\x90", 5) + '\0' + "<span>pohon</span>" + '\0'
-                                         + "<k>tree</k> <tr>tri\xCB\x90</tr><def>a tall plant</def>"}},
+        << starDictSource("s",
+                          {{"tree",
+                            QByteArray("tri\xCB\x90", 5) + '\0' + "<span>pohon</span>" + '\0'
+                                + "<k>tree</k> <tr>tri\xCB\x90</tr><def>a tall plant</def>"}},
                           sequence("tgx"))
         << QStringList {"s.ifo"} << QStringList {"tree\tpohon; tree; a tall plant"} << 0 << 0 << 0;
     QTest::newRow("StarDict without sametypesequence: each field carries its type")
-        << starDictSource("s", {{"sun", QByteArray("t/s\xCA\x8Cn/") + '\0' + 'W' + bigEndian(3, 4) + QByteArray("\0\1\2", 3)
-                                        + 'm' + "matahari" + '\0'}},
+        << starDictSource("s",
+                          {{"sun",
+                            QByteArray("t/s\xCA\x8Cn/") + '\0' + 'W' + bigEndian(3, 4) + QByteArray("\0\1\2", 3) + 'm'
+                                + "matahari" + '\0'}},
                           sequence(""))
         << QStringList {"s.ifo"} << QStringList {"sun\tmatahari"} << 0 << 0 << 0;
 
@@ -170,11 +178,19 @@ void TestImportSources::reads_data()
         << together(SourceFiles {{"a.tsv", "water\tair\n"}}, dictdSource("d", freeDictRecords))
         << QStringList {"a.tsv", "d.index"} << (QStringList {"water\tair"} + freeDictLines) << 0 << 0 << 0;
     QTest::newRow("meanings: close forms where Windows-1252 has them, other characters dropped")
-        << SourceFiles {{"t.tsv", "a\tH\xE2\x82\x82O \xC5\x9F\xC4\xB1 \xEF\xAC\x81ne \xE2\x80\x90 \xC5\x82\xC3\xB3" "d\xC5\xBA \xC9\x99x \xF0\x9F\x98\x80\n"}}
-        << QStringList {"t.tsv"} << QStringList {QString::fromUtf8("a\tH2O si fine - l\xC3\xB3" "dz x")} << 0 << 0 << 2;
+        << SourceFiles {{"t.tsv",
+                         "a\tH\xE2\x82\x82O \xC5\x9F\xC4\xB1 \xEF\xAC\x81ne \xE2\x80\x90 \xC5\x82\xC3\xB3"
+                         "d\xC5\xBA \xC9\x99x \xF0\x9F\x98\x80\n"}}
+        << QStringList {"t.tsv"}
+        << QStringList {QString::fromUtf8("a\tH2O si fine - l\xC3\xB3"
+                                          "dz x")}
+        << 0 << 0 << 2;
     QTest::newRow("head words Windows-1252 cannot hold are left out and counted")
         << SourceFiles {{"t.tsv", "\xC5\x8B\x61\tx\nSTRA\xC3\x9F\x45\tjalan\n\xE0\xA4\x85\ty\n"}}
-        << QStringList {"t.tsv"} << QStringList {QString::fromUtf8("stra\xC3\x9F" "e\tjalan")} << 0 << 2 << 0;
+        << QStringList {"t.tsv"}
+        << QStringList {QString::fromUtf8("stra\xC3\x9F"
+                                          "e\tjalan")}
+        << 0 << 2 << 0;
 }
 
 void TestImportSources::reads()
@@ -203,8 +219,8 @@ void TestImportSources::reverse_data()
 
     QTest::newRow("dictd: every translation a head word, equal ones merged")
         << dictdSource("d", freeDictRecords) << QStringList {"d.index"}
-        << QStringList {"jakun\tadam's apple", "bank\tbank", "gosong\tbank", "buku\tbook", "kitab\tbook",
-                        "pesan\tbook", "rumah\thouse", "kandang\thouse"}
+        << QStringList {"jakun\tadam's apple", "bank\tbank",  "gosong\tbank", "buku\tbook",
+                        "kitab\tbook",         "pesan\tbook", "rumah\thouse", "kandang\thouse"}
         << 0;
     QTest::newRow("TSV and .kvx: translations split at commas and semicolons, brackets left out")
         << SourceFiles {{"a.tsv", "house\tRumah, wisma\nhome\trumah; (formal) kediaman\n"},
@@ -233,7 +249,9 @@ void TestImportSources::reverse()
 namespace {
 
 // "přetočený": two letters Windows-1252 lacks, both with close forms.
-const QByteArray twisted = "p\xC5\x99" "eto\xC4\x8D" "en\xC3\xBD";
+const QByteArray twisted = "p\xC5\x99"
+                           "eto\xC4\x8D"
+                           "en\xC3\xBD";
 
 SourceFiles withBookName(SourceFiles files, const QString &ifo, const QByteArray &name)
 {
@@ -253,17 +271,16 @@ void TestImportSources::closeFormsAreNotedByHeadWord_data()
     QTest::newRow("TSV: a dropped character alone is no close form")
         << SourceFiles {{"t.tsv", "a\t" + twisted + "\nb\tsmile \xF0\x9F\x98\x80\nc\tbiasa\n"}} << QStringList {"t.tsv"}
         << false << QStringList {"a"};
-    QTest::newRow("dictd")
-        << dictdSource("d", {{"cat", "cat\n" + twisted + "\n"}, {"dog", "dog\nanjing\n"}}) << QStringList {"d.index"}
-        << false << QStringList {"cat"};
+    QTest::newRow("dictd") << dictdSource("d", {{"cat", "cat\n" + twisted + "\n"}, {"dog", "dog\nanjing\n"}})
+                           << QStringList {"d.index"} << false << QStringList {"cat"};
     // StarDict lines made straight from the records, then merged behind an
     // earlier source: the line whose head word came before is not kept.
     QTest::newRow("StarDict lines after another source")
         << together(SourceFiles {{"a.tsv", "m\tbiasa\n"}},
                     starDictSource("s", {{"b", twisted}, {"m", twisted}, {"z", "x " + twisted}}))
         << QStringList {"a.tsv", "s.ifo"} << false << QStringList {"b", "z"};
-    QTest::newRow("StarDict lines alone") << starDictSource("s", {{"b", twisted}, {"c", "biasa"}})
-                                          << QStringList {"s.ifo"} << false << QStringList {"b"};
+    QTest::newRow("StarDict lines alone")
+        << starDictSource("s", {{"b", twisted}, {"c", "biasa"}}) << QStringList {"s.ifo"} << false << QStringList {"b"};
     QTest::newRow("reversed: the source's head word is the meaning")
         << SourceFiles {{"t.tsv", twisted + "\ttwisted, turned\nplain\tturned\n"}} << QStringList {"t.tsv"} << true
         << QStringList {"turned", "twisted"};
@@ -297,31 +314,52 @@ void TestImportSources::sourcesDescribeThemselves_data()
     QTest::addColumn<QString>("to");
 
     QTest::newRow("dictd short name as FreeDict writes it")
-        << dictdSource("d", freeDictRecords) << "d.index" << false << "English-Indonesian" << "eng" << "ind";
+        << dictdSource("d", freeDictRecords) << "d.index" << false << "English-Indonesian"
+        << "eng"
+        << "ind";
     QTest::newRow("dictd short name after its own name, as dictfmt writes it")
-        << dictdSource("d", {{"00-database-short", "00-database-short\n   Dutch-Indonesian FreeDict Dictionary ver. 0.1\n"},
-                             {"kat", "kat\nkucing\n"}})
-        << "d.index" << false << "Dutch-Indonesian FreeDict Dictionary ver. 0.1" << "nld" << "ind";
+        << dictdSource("d",
+                       {{"00-database-short", "00-database-short\n   Dutch-Indonesian FreeDict Dictionary ver. 0.1\n"},
+                        {"kat", "kat\nkucing\n"}})
+        << "d.index" << false << "Dutch-Indonesian FreeDict Dictionary ver. 0.1"
+        << "nld"
+        << "ind";
     QTest::newRow("dictd languages from its info when the short name has none")
-        << dictdSource("d", {{"00-database-info", "This is the nld-ind dictionary.\n"},
-                             {"00-database-short", "Woordenboek\n"}, {"kat", "kat\nkucing\n"}})
-        << "d.index" << false << "Woordenboek" << "nld" << "ind";
-    QTest::newRow("StarDict book name")
-        << withBookName(starDictSource("s", starDictRecords), "s.ifo", "Dutch - Indonesian") << "s.ifo" << false
-        << "Dutch - Indonesian" << "nld" << "ind";
+        << dictdSource("d",
+                       {{"00-database-info", "This is the nld-ind dictionary.\n"},
+                        {"00-database-short", "Woordenboek\n"},
+                        {"kat", "kat\nkucing\n"}})
+        << "d.index" << false << "Woordenboek"
+        << "nld"
+        << "ind";
+    QTest::newRow("StarDict book name") << withBookName(starDictSource("s", starDictRecords), "s.ifo",
+                                                        "Dutch - Indonesian")
+                                        << "s.ifo" << false << "Dutch - Indonesian"
+                                        << "nld"
+                                        << "ind";
     QTest::newRow("StarDict languages from FreeDict's file name")
         << starDictSource("freedict-nld-ind-0.2", starDictRecords) << "freedict-nld-ind-0.2.ifo" << false << "test"
-        << "nld" << "ind";
+        << "nld"
+        << "ind";
     QTest::newRow("the source's own languages before its file name's")
-        << dictdSource("nld-ind", freeDictRecords) << "nld-ind.index" << false << "English-Indonesian" << "eng" << "ind";
-    QTest::newRow("a program dictionary's own name") << SourceFiles {{"id-en.kvx", "a\tb\r\n"}} << "id-en.kvx" << false
-                                                      << "" << "ind" << "eng";
-    QTest::newRow("reversed, the languages swap") << SourceFiles {{"eng-ind.tsv", "a\tb\n"}} << "eng-ind.tsv" << true
-                                                  << "" << "ind" << "eng";
+        << dictdSource("nld-ind", freeDictRecords) << "nld-ind.index" << false << "English-Indonesian"
+        << "eng"
+        << "ind";
+    QTest::newRow("a program dictionary's own name")
+        << SourceFiles {{"id-en.kvx", "a\tb\r\n"}} << "id-en.kvx" << false << ""
+        << "ind"
+        << "eng";
+    QTest::newRow("reversed, the languages swap")
+        << SourceFiles {{"eng-ind.tsv", "a\tb\n"}} << "eng-ind.tsv" << true << ""
+        << "ind"
+        << "eng";
     QTest::newRow("no languages stated") << SourceFiles {{"words.tsv", "a\tb\n"}} << "words.tsv" << false << ""
-                                         << "" << "";
+                                         << ""
+                                         << "";
     QTest::newRow("a hyphenated name that names no languages")
-        << SourceFiles {{"my-id.tsv", "a\tb\n"}} << "my-id.tsv" << false << "" << "" << "";
+        << SourceFiles {{"my-id.tsv", "a\tb\n"}} << "my-id.tsv" << false << ""
+        << ""
+        << "";
 }
 
 void TestImportSources::sourcesDescribeThemselves()

@@ -1,5 +1,5 @@
-#include "wordforms/indonesianforms.h"
 #include "store/linetable.h"
+#include "wordforms/indonesianforms.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,10 +31,11 @@ namespace {
 // di-…-an reading, membaca, berhasil and pekerja as closer forms, sebaiknya
 // as what "sebaik-baiknya" is not.
 const QSet<QString> HeadWords = {
-    "ajar", "ambil", "anak", "apa", "baca", "baik", "berhasil", "beri", "bom", "buku", "dapat", "datang", "dia",
-    "didik", "hadap", "hasil", "hati", "hidup", "ikan", "jar", "kejar", "kerja", "kirim", "kupu-kupu", "lihat",
-    "main", "mak", "makan", "masa", "masak", "membaca", "merah", "pakan", "pekerja", "pukul", "rambut", "rasa",
-    "rumah", "sapu", "sayur", "sebaiknya", "tahu", "tanya", "tolong", "tulis", "adil", "tanggung jawab"};
+    "ajar",      "ambil",  "anak",  "apa",       "baca",  "baik",   "berhasil",      "beri",  "bom",  "buku",
+    "dapat",     "datang", "dia",   "didik",     "hadap", "hasil",  "hati",          "hidup", "ikan", "jar",
+    "kejar",     "kerja",  "kirim", "kupu-kupu", "lihat", "main",   "mak",           "makan", "masa", "masak",
+    "membaca",   "merah",  "pakan", "pekerja",   "pukul", "rambut", "rasa",          "rumah", "sapu", "sayur",
+    "sebaiknya", "tahu",   "tanya", "tolong",    "tulis", "adil",   "tanggung jawab"};
 
 bool isHeadWord(QStringView word)
 {
@@ -62,87 +63,87 @@ void TestIndonesianForms::offersHeadWordsBestFirst_data()
     QTest::addColumn<QStringList>("expected");
 
     // meN- and its sound changes.
-    QTest::newRow("mem- before b") << "membaca" << QStringList{"baca"};
-    QTest::newRow("mem- drops p") << "memukul" << QStringList{"pukul"};
-    QTest::newRow("men- drops t") << "menulis" << QStringList{"tulis"};
-    QTest::newRow("meny- drops s") << "menyapu" << QStringList{"sapu"};
-    QTest::newRow("meng- before a vowel") << "mengambil" << QStringList{"ambil"};
-    QTest::newRow("meng- drops k") << "mengirim" << QStringList{"kirim"};
-    QTest::newRow("menge- before one syllable") << "mengebom" << QStringList{"bom"};
-    QTest::newRow("me- before l") << "melihat" << QStringList{"lihat"};
-    QTest::newRow("me- before r") << "merasa" << QStringList{"rasa"};
+    QTest::newRow("mem- before b") << "membaca" << QStringList {"baca"};
+    QTest::newRow("mem- drops p") << "memukul" << QStringList {"pukul"};
+    QTest::newRow("men- drops t") << "menulis" << QStringList {"tulis"};
+    QTest::newRow("meny- drops s") << "menyapu" << QStringList {"sapu"};
+    QTest::newRow("meng- before a vowel") << "mengambil" << QStringList {"ambil"};
+    QTest::newRow("meng- drops k") << "mengirim" << QStringList {"kirim"};
+    QTest::newRow("menge- before one syllable") << "mengebom" << QStringList {"bom"};
+    QTest::newRow("me- before l") << "melihat" << QStringList {"lihat"};
+    QTest::newRow("me- before r") << "merasa" << QStringList {"rasa"};
     // peN- as meN-.
-    QTest::newRow("pem- before b") << "pembaca" << QStringList{"baca"};
-    QTest::newRow("pem- drops p") << "pemukul" << QStringList{"pukul"};
-    QTest::newRow("pen- drops t") << "penulis" << QStringList{"tulis"};
-    QTest::newRow("peny- drops s") << "penyapu" << QStringList{"sapu"};
-    QTest::newRow("peng- drops k") << "pengirim" << QStringList{"kirim"};
-    QTest::newRow("penge- before one syllable") << "pengebom" << QStringList{"bom"};
+    QTest::newRow("pem- before b") << "pembaca" << QStringList {"baca"};
+    QTest::newRow("pem- drops p") << "pemukul" << QStringList {"pukul"};
+    QTest::newRow("pen- drops t") << "penulis" << QStringList {"tulis"};
+    QTest::newRow("peny- drops s") << "penyapu" << QStringList {"sapu"};
+    QTest::newRow("peng- drops k") << "pengirim" << QStringList {"kirim"};
+    QTest::newRow("penge- before one syllable") << "pengebom" << QStringList {"bom"};
     // The other prefixes and their short forms.
-    QTest::newRow("ber-") << "bermain" << QStringList{"main"};
-    QTest::newRow("be- before -er-") << "bekerja" << QStringList{"kerja"};
-    QTest::newRow("bel-") << "belajar" << QStringList{"ajar"};
-    QTest::newRow("be- where r merged") << "berambut" << QStringList{"rambut"};
-    QTest::newRow("ter-") << "terlihat" << QStringList{"lihat"};
-    QTest::newRow("te- where r merged") << "terasa" << QStringList{"rasa"};
-    QTest::newRow("di-") << "dipukul" << QStringList{"pukul"};
-    QTest::newRow("pe- before a consonant") << "pekerja" << QStringList{"kerja"};
-    QTest::newRow("ku-") << "kubaca" << QStringList{"baca"};
+    QTest::newRow("ber-") << "bermain" << QStringList {"main"};
+    QTest::newRow("be- before -er-") << "bekerja" << QStringList {"kerja"};
+    QTest::newRow("bel-") << "belajar" << QStringList {"ajar"};
+    QTest::newRow("be- where r merged") << "berambut" << QStringList {"rambut"};
+    QTest::newRow("ter-") << "terlihat" << QStringList {"lihat"};
+    QTest::newRow("te- where r merged") << "terasa" << QStringList {"rasa"};
+    QTest::newRow("di-") << "dipukul" << QStringList {"pukul"};
+    QTest::newRow("pe- before a consonant") << "pekerja" << QStringList {"kerja"};
+    QTest::newRow("ku-") << "kubaca" << QStringList {"baca"};
     // Confixes and prefixes inside prefixes.
-    QTest::newRow("ke-…-an") << "kehidupan" << QStringList{"hidup"};
-    QTest::newRow("per-…-an") << "pertanyaan" << QStringList{"tanya"};
-    QTest::newRow("peN-…-an") << "pendidikan" << QStringList{"didik"};
-    QTest::newRow("ber-…-an") << "berhadapan" << QStringList{"hadap"};
-    QTest::newRow("se-…-nya, itself a head word") << "sebaiknya" << QStringList{"baik"};
-    QTest::newRow("memper-…-kan") << "mempermainkan" << QStringList{"main"};
-    QTest::newRow("diper-…-i") << "diperbaiki" << QStringList{"baik"};
-    QTest::newRow("meng- then ke-") << "mengetahui" << QStringList{"tahu"};
-    QTest::newRow("di-…-an never closes a word") << "dimakan" << QStringList{"makan"};
-    QTest::newRow("ke-…-i only in ketahui") << "ketahuilah" << QStringList{"tahu"};
-    QTest::newRow("ke-…-i closes no other word") << "kebacai" << QStringList{};
+    QTest::newRow("ke-…-an") << "kehidupan" << QStringList {"hidup"};
+    QTest::newRow("per-…-an") << "pertanyaan" << QStringList {"tanya"};
+    QTest::newRow("peN-…-an") << "pendidikan" << QStringList {"didik"};
+    QTest::newRow("ber-…-an") << "berhadapan" << QStringList {"hadap"};
+    QTest::newRow("se-…-nya, itself a head word") << "sebaiknya" << QStringList {"baik"};
+    QTest::newRow("memper-…-kan") << "mempermainkan" << QStringList {"main"};
+    QTest::newRow("diper-…-i") << "diperbaiki" << QStringList {"baik"};
+    QTest::newRow("meng- then ke-") << "mengetahui" << QStringList {"tahu"};
+    QTest::newRow("di-…-an never closes a word") << "dimakan" << QStringList {"makan"};
+    QTest::newRow("ke-…-i only in ketahui") << "ketahuilah" << QStringList {"tahu"};
+    QTest::newRow("ke-…-i closes no other word") << "kebacai" << QStringList {};
     // Two words written as one once affixed, and a negated root.
-    QTest::newRow("a compound in a confix") << "pertanggungjawaban" << QStringList{"tanggung jawab"};
-    QTest::newRow("tidak inside a confix") << "ketidakadilan" << QStringList{"adil"};
+    QTest::newRow("a compound in a confix") << "pertanggungjawaban" << QStringList {"tanggung jawab"};
+    QTest::newRow("tidak inside a confix") << "ketidakadilan" << QStringList {"adil"};
     // Particles, possessives and suffixes, outermost first.
-    QTest::newRow("-lah") << "bacalah" << QStringList{"baca"};
-    QTest::newRow("-kah") << "apakah" << QStringList{"apa"};
-    QTest::newRow("-pun") << "diapun" << QStringList{"dia"};
-    QTest::newRow("-nya") << "rumahnya" << QStringList{"rumah"};
-    QTest::newRow("-ku") << "bukuku" << QStringList{"buku"};
-    QTest::newRow("-mu") << "bukumu" << QStringList{"buku"};
-    QTest::newRow("possessive, then particle") << "rumahnyalah" << QStringList{"rumah"};
-    QTest::newRow("-an") << "makanan" << QStringList{"makan"};
-    QTest::newRow("-i") << "datangi" << QStringList{"datang"};
-    QTest::newRow("suffix, possessive, prefix") << "membacakannya" << QStringList{"membaca", "baca"};
+    QTest::newRow("-lah") << "bacalah" << QStringList {"baca"};
+    QTest::newRow("-kah") << "apakah" << QStringList {"apa"};
+    QTest::newRow("-pun") << "diapun" << QStringList {"dia"};
+    QTest::newRow("-nya") << "rumahnya" << QStringList {"rumah"};
+    QTest::newRow("-ku") << "bukuku" << QStringList {"buku"};
+    QTest::newRow("-mu") << "bukumu" << QStringList {"buku"};
+    QTest::newRow("possessive, then particle") << "rumahnyalah" << QStringList {"rumah"};
+    QTest::newRow("-an") << "makanan" << QStringList {"makan"};
+    QTest::newRow("-i") << "datangi" << QStringList {"datang"};
+    QTest::newRow("suffix, possessive, prefix") << "membacakannya" << QStringList {"membaca", "baca"};
     // Reduplication.
-    QTest::newRow("whole") << "anak-anak" << QStringList{"anak"};
-    QTest::newRow("after a prefix") << "berhati-hati" << QStringList{"hati"};
-    QTest::newRow("inside a confix") << "kemerah-merahan" << QStringList{"merah"};
-    QTest::newRow("with a changed sound") << "sayur-mayur" << QStringList{"sayur"};
-    QTest::newRow("then a possessive") << "anak-anaknya" << QStringList{"anak"};
-    QTest::newRow("inside se-…-nya") << "sebaik-baiknya" << QStringList{"baik"};
-    QTest::newRow("with a prefixed half") << "tolong-menolong" << QStringList{"tolong"};
-    QTest::newRow("a head word said twice") << "kupu-kupunya" << QStringList{"kupu-kupu"};
-    QTest::newRow("two words joined") << "non-aktif" << QStringList{};
+    QTest::newRow("whole") << "anak-anak" << QStringList {"anak"};
+    QTest::newRow("after a prefix") << "berhati-hati" << QStringList {"hati"};
+    QTest::newRow("inside a confix") << "kemerah-merahan" << QStringList {"merah"};
+    QTest::newRow("with a changed sound") << "sayur-mayur" << QStringList {"sayur"};
+    QTest::newRow("then a possessive") << "anak-anaknya" << QStringList {"anak"};
+    QTest::newRow("inside se-…-nya") << "sebaik-baiknya" << QStringList {"baik"};
+    QTest::newRow("with a prefixed half") << "tolong-menolong" << QStringList {"tolong"};
+    QTest::newRow("a head word said twice") << "kupu-kupunya" << QStringList {"kupu-kupu"};
+    QTest::newRow("two words joined") << "non-aktif" << QStringList {};
     // Order: fewer affixes first, then the suffix-first reading, then the
     // letters as they stand before a dropped one given back.
-    QTest::newRow("closer form first") << "membacakan" << QStringList{"membaca", "baca"};
-    QTest::newRow("closer form first in a confix") << "keberhasilan" << QStringList{"berhasil", "hasil"};
-    QTest::newRow("suffix-first on a tie") << "berikan" << QStringList{"beri", "ikan"};
-    QTest::newRow("letters as they stand first") << "memakan" << QStringList{"makan", "pakan"};
-    QTest::newRow("menge- last") << "mengejar" << QStringList{"kejar", "jar"};
-    QTest::newRow("-an before a bare -kan") << "masakan" << QStringList{"masak", "masa"};
-    QTest::newRow("a confix before a suffix alone") << "pekerjaan" << QStringList{"kerja", "pekerja"};
+    QTest::newRow("closer form first") << "membacakan" << QStringList {"membaca", "baca"};
+    QTest::newRow("closer form first in a confix") << "keberhasilan" << QStringList {"berhasil", "hasil"};
+    QTest::newRow("suffix-first on a tie") << "berikan" << QStringList {"beri", "ikan"};
+    QTest::newRow("letters as they stand first") << "memakan" << QStringList {"makan", "pakan"};
+    QTest::newRow("menge- last") << "mengejar" << QStringList {"kejar", "jar"};
+    QTest::newRow("-an before a bare -kan") << "masakan" << QStringList {"masak", "masa"};
+    QTest::newRow("a confix before a suffix alone") << "pekerjaan" << QStringList {"kerja", "pekerja"};
     // Never the word itself, nothing from nothing.
-    QTest::newRow("itself a head word") << "membaca" << QStringList{"baca"};
-    QTest::newRow("a root") << "baca" << QStringList{};
-    QTest::newRow("not a word") << "xqzvw" << QStringList{};
-    QTest::newRow("empty") << "" << QStringList{};
-    QTest::newRow("a hyphen alone") << "-" << QStringList{};
-    QTest::newRow("a hyphen at the end") << "anak-" << QStringList{};
-    QTest::newRow("single letters joined") << "a-b" << QStringList{};
-    QTest::newRow("two hyphens") << "anak-anak-anak" << QStringList{};
-    QTest::newRow("a prefix alone") << "meng" << QStringList{};
+    QTest::newRow("itself a head word") << "membaca" << QStringList {"baca"};
+    QTest::newRow("a root") << "baca" << QStringList {};
+    QTest::newRow("not a word") << "xqzvw" << QStringList {};
+    QTest::newRow("empty") << "" << QStringList {};
+    QTest::newRow("a hyphen alone") << "-" << QStringList {};
+    QTest::newRow("a hyphen at the end") << "anak-" << QStringList {};
+    QTest::newRow("single letters joined") << "a-b" << QStringList {};
+    QTest::newRow("two hyphens") << "anak-anak-anak" << QStringList {};
+    QTest::newRow("a prefix alone") << "meng" << QStringList {};
 }
 
 void TestIndonesianForms::offersHeadWordsBestFirst()
@@ -158,19 +159,42 @@ void TestIndonesianForms::showsHowTheWordIsBuilt_data()
     QTest::addColumn<QString>("headWord");
     QTest::addColumn<QString>("parts");
 
-    QTest::newRow("prefix and suffix") << "membacakan" << "baca" << "mem- · baca · -kan";
-    QTest::newRow("closer form") << "membacakan" << "membaca" << "membaca · -kan";
-    QTest::newRow("dropped letter given back") << "menyapu" << "sapu" << "meny- · sapu";
-    QTest::newRow("two prefixes, suffixes inside out")
-        << "mempermainkannya" << "main" << "mem- · per- · main · -kan · -nya";
-    QTest::newRow("possessive, then particle") << "rumahnyalah" << "rumah" << "rumah · -nya · -lah";
-    QTest::newRow("reduplication after a prefix") << "berhati-hati" << "hati" << "ber- · hati · (ulang)";
-    QTest::newRow("reduplication in a confix") << "kemerah-merahan" << "merah" << "ke- · merah · (ulang) · -an";
-    QTest::newRow("reduplication, then a possessive") << "anak-anaknya" << "anak" << "anak · (ulang) · -nya";
-    QTest::newRow("a head word said twice") << "kupu-kupunya" << "kupu-kupu" << "kupu-kupu · -nya";
-    QTest::newRow("changed sound") << "sayur-mayur" << "sayur" << "sayur · (ulang)";
-    QTest::newRow("a negated root") << "ketidakadilan" << "adil" << "ke- · tidak · adil · -an";
-    QTest::newRow("a compound") << "pertanggungjawaban" << "tanggung jawab" << "per- · tanggung jawab · -an";
+    QTest::newRow("prefix and suffix") << "membacakan"
+                                       << "baca"
+                                       << "mem- · baca · -kan";
+    QTest::newRow("closer form") << "membacakan"
+                                 << "membaca"
+                                 << "membaca · -kan";
+    QTest::newRow("dropped letter given back") << "menyapu"
+                                               << "sapu"
+                                               << "meny- · sapu";
+    QTest::newRow("two prefixes, suffixes inside out") << "mempermainkannya"
+                                                       << "main"
+                                                       << "mem- · per- · main · -kan · -nya";
+    QTest::newRow("possessive, then particle") << "rumahnyalah"
+                                               << "rumah"
+                                               << "rumah · -nya · -lah";
+    QTest::newRow("reduplication after a prefix") << "berhati-hati"
+                                                  << "hati"
+                                                  << "ber- · hati · (ulang)";
+    QTest::newRow("reduplication in a confix") << "kemerah-merahan"
+                                               << "merah"
+                                               << "ke- · merah · (ulang) · -an";
+    QTest::newRow("reduplication, then a possessive") << "anak-anaknya"
+                                                      << "anak"
+                                                      << "anak · (ulang) · -nya";
+    QTest::newRow("a head word said twice") << "kupu-kupunya"
+                                            << "kupu-kupu"
+                                            << "kupu-kupu · -nya";
+    QTest::newRow("changed sound") << "sayur-mayur"
+                                   << "sayur"
+                                   << "sayur · (ulang)";
+    QTest::newRow("a negated root") << "ketidakadilan"
+                                    << "adil"
+                                    << "ke- · tidak · adil · -an";
+    QTest::newRow("a compound") << "pertanggungjawaban"
+                                << "tanggung jawab"
+                                << "per- · tanggung jawab · -an";
 }
 
 void TestIndonesianForms::showsHowTheWordIsBuilt()
@@ -179,8 +203,8 @@ void TestIndonesianForms::showsHowTheWordIsBuilt()
     QFETCH(QString, headWord);
     QFETCH(QString, parts);
     const QList<BaseForm> forms = IndonesianBaseForms(word, isHeadWord);
-    const auto found = std::find_if(forms.begin(), forms.end(),
-                                    [&](const BaseForm &form) { return form.word == headWord; });
+    const auto found =
+        std::find_if(forms.begin(), forms.end(), [&](const BaseForm &form) { return form.word == headWord; });
     QVERIFY2(found != forms.end(), qPrintable(wordsOf(forms).join(u' ')));
     QCOMPARE(found->parts, parts);
 }

@@ -1,7 +1,7 @@
+#include "store/linetable.h"
 #include "wordforms/indonesianforms.h"
 #include "wordforms/inflectedforms.h"
 #include "wordforms/irregularforms.h"
-#include "store/linetable.h"
 #include "wordforms/wordfinder.h"
 
 #include <QFile>
@@ -34,28 +34,29 @@ void TestInflectedForms::formsOfAWord_data()
 
     const Language en = Language::English;
     const Language id = Language::Indonesian;
-    QTest::newRow("walk") << en << "walk" << QStringList{"walks", "walked", "walking"};
-    QTest::newRow("doubled consonant") << en << "stop" << QStringList{"stops", "stopped", "stopping"};
-    QTest::newRow("not doubled in two syllables") << en << "visit" << QStringList{"visits", "visited", "visiting"};
-    QTest::newRow("final e") << en << "hope" << QStringList{"hopes", "hoped", "hoping"};
-    QTest::newRow("ee kept") << en << "see" << QStringList{"sees", "seeing"};
-    QTest::newRow("ie") << en << "die" << QStringList{"dies", "died", "dying"};
-    QTest::newRow("consonant y") << en << "carry" << QStringList{"carries", "carried", "carrying"};
-    QTest::newRow("vowel y") << en << "play" << QStringList{"plays", "played", "playing"};
-    QTest::newRow("sibilant") << en << "church" << QStringList{"churches"};
+    QTest::newRow("walk") << en << "walk" << QStringList {"walks", "walked", "walking"};
+    QTest::newRow("doubled consonant") << en << "stop" << QStringList {"stops", "stopped", "stopping"};
+    QTest::newRow("not doubled in two syllables") << en << "visit" << QStringList {"visits", "visited", "visiting"};
+    QTest::newRow("final e") << en << "hope" << QStringList {"hopes", "hoped", "hoping"};
+    QTest::newRow("ee kept") << en << "see" << QStringList {"sees", "seeing"};
+    QTest::newRow("ie") << en << "die" << QStringList {"dies", "died", "dying"};
+    QTest::newRow("consonant y") << en << "carry" << QStringList {"carries", "carried", "carrying"};
+    QTest::newRow("vowel y") << en << "play" << QStringList {"plays", "played", "playing"};
+    QTest::newRow("sibilant") << en << "church" << QStringList {"churches"};
 
-    QTest::newRow("suffixes") << id << "rumah" << QStringList{"rumahnya", "rumahku", "rumahmu", "rumahan", "rumah-rumah"};
-    QTest::newRow("mem- b") << id << "baca" << QStringList{"membaca", "membacakan", "dibaca", "pembaca", "bacaan"};
-    QTest::newRow("mem- p dropped") << id << "pukul" << QStringList{"memukul", "pemukul", "dipukul"};
-    QTest::newRow("men- t dropped") << id << "tulis" << QStringList{"menulis", "penulis", "tulisan"};
-    QTest::newRow("meny- s dropped") << id << "sapu" << QStringList{"menyapu"};
-    QTest::newRow("meng- vowel") << id << "ambil" << QStringList{"mengambil", "diambil"};
-    QTest::newRow("meng- k dropped") << id << "kirim" << QStringList{"mengirim", "pengiriman"};
-    QTest::newRow("menge- one syllable") << id << "bom" << QStringList{"mengebom"};
-    QTest::newRow("me- l") << id << "lihat" << QStringList{"melihat", "terlihat"};
-    QTest::newRow("ber- before r") << id << "rambut" << QStringList{"berambut"};
-    QTest::newRow("ber- before -er-") << id << "kerja" << QStringList{"bekerja", "pekerjaan"};
-    QTest::newRow("confixes") << id << "adil" << QStringList{"keadilan", "seadilnya", "mengadili"};
+    QTest::newRow("suffixes") << id << "rumah"
+                              << QStringList {"rumahnya", "rumahku", "rumahmu", "rumahan", "rumah-rumah"};
+    QTest::newRow("mem- b") << id << "baca" << QStringList {"membaca", "membacakan", "dibaca", "pembaca", "bacaan"};
+    QTest::newRow("mem- p dropped") << id << "pukul" << QStringList {"memukul", "pemukul", "dipukul"};
+    QTest::newRow("men- t dropped") << id << "tulis" << QStringList {"menulis", "penulis", "tulisan"};
+    QTest::newRow("meny- s dropped") << id << "sapu" << QStringList {"menyapu"};
+    QTest::newRow("meng- vowel") << id << "ambil" << QStringList {"mengambil", "diambil"};
+    QTest::newRow("meng- k dropped") << id << "kirim" << QStringList {"mengirim", "pengiriman"};
+    QTest::newRow("menge- one syllable") << id << "bom" << QStringList {"mengebom"};
+    QTest::newRow("me- l") << id << "lihat" << QStringList {"melihat", "terlihat"};
+    QTest::newRow("ber- before r") << id << "rambut" << QStringList {"berambut"};
+    QTest::newRow("ber- before -er-") << id << "kerja" << QStringList {"bekerja", "pekerjaan"};
+    QTest::newRow("confixes") << id << "adil" << QStringList {"keadilan", "seadilnya", "mengadili"};
 }
 
 void TestInflectedForms::formsOfAWord()
@@ -91,7 +92,8 @@ void TestInflectedForms::noFormsForOtherThanPlainWords()
 
 void TestInflectedForms::irregularFormsByBase()
 {
-    const QHash<QString, QStringList> forms = IrregularForms::fromFolder(IrregularForms::installedFolder()).formsByBase();
+    const QHash<QString, QStringList> forms =
+        IrregularForms::fromFolder(IrregularForms::installedFolder()).formsByBase();
     QVERIFY(forms.value("go").contains("went"));
     QVERIFY(forms.value("child").contains("children"));
     QVERIFY(forms.value("good").contains("better"));
@@ -134,7 +136,9 @@ void TestInflectedForms::everyFormLeadsBack()
         }
     }
     QVERIFY(checked > table.size());
-    QVERIFY2(strays.isEmpty(), qPrintable(QString::number(strays.size()) + " strays: " + strays.first(qMin(200, strays.size())).join(", ")));
+    QVERIFY2(
+        strays.isEmpty(),
+        qPrintable(QString::number(strays.size()) + " strays: " + strays.first(qMin(200, strays.size())).join(", ")));
 }
 
 void TestInflectedForms::indonesianFormsLeadBackToTheirRoot_data()
@@ -143,46 +147,86 @@ void TestInflectedForms::indonesianFormsLeadBackToTheirRoot_data()
     // Its meN- form, or none.
     QTest::addColumn<QString>("verb");
 
-    QTest::newRow("a vowel takes meng-") << "ambil" << "mengambil";
-    QTest::newRow("b takes mem-") << "baca" << "membaca";
-    QTest::newRow("c takes men-") << "cari" << "mencari";
-    QTest::newRow("d takes men-") << "dengar" << "mendengar";
-    QTest::newRow("f takes mem-") << "fitnah" << "memfitnah";
-    QTest::newRow("g takes meng-") << "gambar" << "menggambar";
-    QTest::newRow("h takes meng-") << "hitung" << "menghitung";
-    QTest::newRow("j takes men-") << "jawab" << "menjawab";
-    QTest::newRow("k before a vowel is taken in") << "kirim" << "mengirim";
-    QTest::newRow("k before a consonant stays") << "kritik" << "mengkritik";
-    QTest::newRow("l takes me-") << "lihat" << "melihat";
-    QTest::newRow("m takes me-") << "masak" << "memasak";
-    QTest::newRow("n takes me-") << "nilai" << "menilai";
-    QTest::newRow("ny takes me-") << "nyanyi" << "menyanyi";
-    QTest::newRow("ng takes me-") << "ngeri" << "mengeri";
-    QTest::newRow("p before a vowel is taken in") << "pukul" << "memukul";
-    QTest::newRow("p before a consonant stays") << "proses" << "memproses";
-    QTest::newRow("r takes me-, and ber- loses its r") << "rasa" << "merasa";
-    QTest::newRow("s before a vowel is taken in") << "sapu" << "menyapu";
-    QTest::newRow("sy takes men-") << "syukur" << "mensyukur";
-    QTest::newRow("s before another consonant takes no meN-") << "sponsor" << "";
-    QTest::newRow("t before a vowel is taken in") << "tulis" << "menulis";
-    QTest::newRow("t before a consonant stays") << "traktir" << "mentraktir";
-    QTest::newRow("v takes mem-") << "vonis" << "memvonis";
-    QTest::newRow("w takes me-") << "warna" << "mewarna";
-    QTest::newRow("y takes me-") << "yakin" << "meyakin";
-    QTest::newRow("z takes men-") << "ziarah" << "menziarah";
-    QTest::newRow("one syllable takes menge-") << "bom" << "mengebom";
-    QTest::newRow("one syllable after two consonants") << "klik" << "mengeklik";
-    QTest::newRow("a syllable ending in r, and ber- loses its r") << "kerja" << "mengerja";
-    QTest::newRow("a final i takes no -i") << "beri" << "memberi";
-    QTest::newRow("three letters") << "apa" << "mengapa";
-    QTest::newRow("begins as meN- does") << "merah" << "memerah";
-    QTest::newRow("begins as peN- does") << "pesan" << "memesan";
-    QTest::newRow("begins as per- does") << "perlu" << "memerlu";
-    QTest::newRow("begins as ber- does") << "besar" << "membesar";
-    QTest::newRow("begins as ter- does") << "tebal" << "menebal";
-    QTest::newRow("begins as di- does") << "dingin" << "mendingin";
-    QTest::newRow("begins as ke- does") << "kecil" << "mengecil";
-    QTest::newRow("begins as se- does") << "sedih" << "menyedih";
+    QTest::newRow("a vowel takes meng-") << "ambil"
+                                         << "mengambil";
+    QTest::newRow("b takes mem-") << "baca"
+                                  << "membaca";
+    QTest::newRow("c takes men-") << "cari"
+                                  << "mencari";
+    QTest::newRow("d takes men-") << "dengar"
+                                  << "mendengar";
+    QTest::newRow("f takes mem-") << "fitnah"
+                                  << "memfitnah";
+    QTest::newRow("g takes meng-") << "gambar"
+                                   << "menggambar";
+    QTest::newRow("h takes meng-") << "hitung"
+                                   << "menghitung";
+    QTest::newRow("j takes men-") << "jawab"
+                                  << "menjawab";
+    QTest::newRow("k before a vowel is taken in") << "kirim"
+                                                  << "mengirim";
+    QTest::newRow("k before a consonant stays") << "kritik"
+                                                << "mengkritik";
+    QTest::newRow("l takes me-") << "lihat"
+                                 << "melihat";
+    QTest::newRow("m takes me-") << "masak"
+                                 << "memasak";
+    QTest::newRow("n takes me-") << "nilai"
+                                 << "menilai";
+    QTest::newRow("ny takes me-") << "nyanyi"
+                                  << "menyanyi";
+    QTest::newRow("ng takes me-") << "ngeri"
+                                  << "mengeri";
+    QTest::newRow("p before a vowel is taken in") << "pukul"
+                                                  << "memukul";
+    QTest::newRow("p before a consonant stays") << "proses"
+                                                << "memproses";
+    QTest::newRow("r takes me-, and ber- loses its r") << "rasa"
+                                                       << "merasa";
+    QTest::newRow("s before a vowel is taken in") << "sapu"
+                                                  << "menyapu";
+    QTest::newRow("sy takes men-") << "syukur"
+                                   << "mensyukur";
+    QTest::newRow("s before another consonant takes no meN-") << "sponsor"
+                                                              << "";
+    QTest::newRow("t before a vowel is taken in") << "tulis"
+                                                  << "menulis";
+    QTest::newRow("t before a consonant stays") << "traktir"
+                                                << "mentraktir";
+    QTest::newRow("v takes mem-") << "vonis"
+                                  << "memvonis";
+    QTest::newRow("w takes me-") << "warna"
+                                 << "mewarna";
+    QTest::newRow("y takes me-") << "yakin"
+                                 << "meyakin";
+    QTest::newRow("z takes men-") << "ziarah"
+                                  << "menziarah";
+    QTest::newRow("one syllable takes menge-") << "bom"
+                                               << "mengebom";
+    QTest::newRow("one syllable after two consonants") << "klik"
+                                                       << "mengeklik";
+    QTest::newRow("a syllable ending in r, and ber- loses its r") << "kerja"
+                                                                  << "mengerja";
+    QTest::newRow("a final i takes no -i") << "beri"
+                                           << "memberi";
+    QTest::newRow("three letters") << "apa"
+                                   << "mengapa";
+    QTest::newRow("begins as meN- does") << "merah"
+                                         << "memerah";
+    QTest::newRow("begins as peN- does") << "pesan"
+                                         << "memesan";
+    QTest::newRow("begins as per- does") << "perlu"
+                                         << "memerlu";
+    QTest::newRow("begins as ber- does") << "besar"
+                                         << "membesar";
+    QTest::newRow("begins as ter- does") << "tebal"
+                                         << "menebal";
+    QTest::newRow("begins as di- does") << "dingin"
+                                        << "mendingin";
+    QTest::newRow("begins as ke- does") << "kecil"
+                                        << "mengecil";
+    QTest::newRow("begins as se- does") << "sedih"
+                                        << "menyedih";
 }
 
 // With the root the only head word, so that no other word can answer for

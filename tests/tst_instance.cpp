@@ -1,9 +1,9 @@
 #include "fixture.h"
 #include "instance/handover.h"
 #include "instance/instanceclaim.h"
-#include "programrun.h"
 #include "instance/request.h"
 #include "instance/socketpath.h"
+#include "programrun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +63,8 @@ Result<bool> handOverMeanwhile(const QString &word)
 
 mode_t modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 

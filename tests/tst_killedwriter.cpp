@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -55,7 +55,7 @@ void TestKilledWriter::fileIsAlwaysOldOrNew()
         const Result<qsizetype> save = dictionary.RemoveEntry(-1);
         QVERIFY2(save.has_value(), qPrintable(where + ": " + reasonOf(save)));
         QCOMPARE(readBytes(path), bytes);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"en-id.kvx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"en-id.kvx"});
     }
     qInfo("seed %u: the file held the added entry after %d of 30 kills", seed, foundWith);
 }

@@ -85,14 +85,14 @@ void TestLineTable::findsLikeAScanFromTheTop_data()
     const QStringList unordered = {"zebra", "Cat", "car", "ca", "cat", ""};
     QTest::newRow("first match from the top, not the smallest") << unordered << "ca" << 1 << 3;
     QTest::newRow("case is ignored") << unordered << "CAT" << 1 << 1;
-    QTest::newRow("one character looks past longer keys") << QStringList{"bb", "ab", "a"} << "A" << 1 << 2;
+    QTest::newRow("one character looks past longer keys") << QStringList {"bb", "ab", "a"} << "A" << 1 << 2;
     QTest::newRow("miss") << unordered << "dog" << -1 << -1;
     QTest::newRow("empty text finds no prefix but an empty item") << unordered << "" << -1 << 5;
-    QTest::newRow("trailing space must be there") << QStringList{"cat", "cat s"} << "cat " << 1 << -1;
+    QTest::newRow("trailing space must be there") << QStringList {"cat", "cat s"} << "cat " << 1 << -1;
     QTest::newRow("accented capitals fold")
-        << QStringList{"abc", QString::fromUtf8("\xC3\x89t\xC3\xA9")} << QString::fromUtf8("\xC3\xA9T") << 1 << -1;
+        << QStringList {"abc", QString::fromUtf8("\xC3\x89t\xC3\xA9")} << QString::fromUtf8("\xC3\xA9T") << 1 << -1;
     QTest::newRow("Windows-1252 capitals above Latin-1 fold")
-        << QStringList{QString::fromUtf8("\xC5\xA0kola")} << QString::fromUtf8("\xC5\xA1K") << 0 << -1;
+        << QStringList {QString::fromUtf8("\xC5\xA0kola")} << QString::fromUtf8("\xC5\xA1K") << 0 << -1;
     QTest::newRow("empty list") << QStringList() << "a" << -1 << -1;
 }
 
@@ -140,27 +140,38 @@ void TestLineTable::sortedLookingTablesAgreeWithAScan_data()
     QTest::addColumn<QStringList>("items");
 
     const QString sixteen = "abcdefghijklmnop";
-    QTest::newRow("in order, differing only after sixteen bytes") << QStringList{sixteen + "a", sixteen + "b", sixteen + "c"};
-    QTest::newRow("out of order only after sixteen bytes") << QStringList{"a", sixteen + "z", sixteen + "a", "b"};
+    QTest::newRow("in order, differing only after sixteen bytes")
+        << QStringList {sixteen + "a", sixteen + "b", sixteen + "c"};
+    QTest::newRow("out of order only after sixteen bytes") << QStringList {"a", sixteen + "z", sixteen + "a", "b"};
     QTest::newRow("out of order at the sixteenth byte")
-        << QStringList{"a", "abcdefghijklmnoz", "abcdefghijklmnoa", "b"};
-    QTest::newRow("a long word after a short one it begins with") << QStringList{"abc", "abc" + sixteen, "abd"};
-    QTest::newRow("a word that begins the one before it") << QStringList{"a", "abcd", "abc", "b"};
+        << QStringList {"a", "abcdefghijklmnoz", "abcdefghijklmnoa", "b"};
+    QTest::newRow("a long word after a short one it begins with") << QStringList {"abc", "abc" + sixteen, "abd"};
+    QTest::newRow("a word that begins the one before it") << QStringList {"a", "abcd", "abc", "b"};
     QTest::newRow("a fifteen-byte word that begins the one before it")
-        << QStringList{"a", sixteen, sixteen.first(15), "b"};
-    QTest::newRow("equal words") << QStringList{"a", "abc", "abc", "b"};
-    QTest::newRow("a capital among small letters") << QStringList{"a", "abC", "abd", "b"};
-    QTest::newRow("a capital after sixteen bytes") << QStringList{"a", sixteen + "Q", sixteen + "r", "b"};
-    QTest::newRow("a capital accented letter") << QStringList{"a", QString::fromUtf8("\xC3\x89" "cole"), "z"};
+        << QStringList {"a", sixteen, sixteen.first(15), "b"};
+    QTest::newRow("equal words") << QStringList {"a", "abc", "abc", "b"};
+    QTest::newRow("a capital among small letters") << QStringList {"a", "abC", "abd", "b"};
+    QTest::newRow("a capital after sixteen bytes") << QStringList {"a", sixteen + "Q", sixteen + "r", "b"};
+    QTest::newRow("a capital accented letter") << QStringList {"a",
+                                                               QString::fromUtf8("\xC3\x89"
+                                                                                 "cole"),
+                                                               "z"};
     QTest::newRow("the euro sign sorts after small accented letters")
-        << QStringList{"a", QString::fromUtf8("\xC3\xA0"), QString::fromUtf8("\xE2\x82\xAC")};
+        << QStringList {"a", QString::fromUtf8("\xC3\xA0"), QString::fromUtf8("\xE2\x82\xAC")};
     QTest::newRow("the euro sign before a small accented letter is out of order")
-        << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0")};
+        << QStringList {"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0")};
     QTest::newRow("the euro sign before small accented letters, lines after")
-        << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xC3\xA0"),
-                       QString::fromUtf8("\xC3\xA0" "a"), QString::fromUtf8("\xC3\xA0" "b"), QString::fromUtf8("\xC3\xA0" "c")};
-    QTest::newRow("an empty head word first") << QStringList{"", "a", "b"};
-    QTest::newRow("an empty head word after others") << QStringList{"a", "", "b"};
+        << QStringList {"a",
+                        QString::fromUtf8("\xE2\x82\xAC"),
+                        QString::fromUtf8("\xC3\xA0"),
+                        QString::fromUtf8("\xC3\xA0"
+                                          "a"),
+                        QString::fromUtf8("\xC3\xA0"
+                                          "b"),
+                        QString::fromUtf8("\xC3\xA0"
+                                          "c")};
+    QTest::newRow("an empty head word first") << QStringList {"", "a", "b"};
+    QTest::newRow("an empty head word after others") << QStringList {"a", "", "b"};
 
     // Sorted random words of 0 to 24 letters, with a capital, an accent and
     // the euro sign among them, then the same with two lines swapped.
@@ -296,14 +307,14 @@ void TestLineTable::insertionPointIsTheLeadingRunBeforeTheWord_data()
     QTest::newRow("in order: a proper prefix goes first") << ordered << "c";
     QTest::newRow("in order: after every line") << ordered << "z";
     QTest::newRow("in order: before every line") << ordered << "0";
-    QTest::newRow("out of order: the run ends at the first line not before")
-        << QStringList{"a", "m", "b", "c"} << "c";
-    QTest::newRow("out of order: a later smaller line does not count")
-        << QStringList{"z", "a", "b"} << "c";
-    QTest::newRow("capitals sort before small letters") << QStringList{"A", "B", "a"} << "C";
-    QTest::newRow("an accented letter sorts after plain ones") << QStringList{"e", QString::fromUtf8("\xC3\xA9")} << "f";
+    QTest::newRow("out of order: the run ends at the first line not before") << QStringList {"a", "m", "b", "c"} << "c";
+    QTest::newRow("out of order: a later smaller line does not count") << QStringList {"z", "a", "b"} << "c";
+    QTest::newRow("capitals sort before small letters") << QStringList {"A", "B", "a"} << "C";
+    QTest::newRow("an accented letter sorts after plain ones")
+        << QStringList {"e", QString::fromUtf8("\xC3\xA9")} << "f";
     QTest::newRow("a Windows-1252 character above U+00FF sorts by its code")
-        << QStringList{"a", QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xE2\x82\xAC")} << QString::fromUtf8("\xC5\xA0");
+        << QStringList {"a", QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xE2\x82\xAC")}
+        << QString::fromUtf8("\xC5\xA0");
 }
 
 void TestLineTable::insertionPointIsTheLeadingRunBeforeTheWord()

@@ -1,6 +1,6 @@
-#include "ui/busystate.h"
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
+#include "ui/busystate.h"
 #include "ui/frmmain.h"
 #include "ui/messages.h"
 #include "ui/searchhint.h"
@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,9 +280,9 @@ void TestMainWindow::focusedBoxWearsARing()
     const int bottom = ringed.height() - 1;
     const QPoint middle = ringed.rect().center();
     // Two pixels thick all round, over the scroll bar too.
-    for (const QPoint edge : {QPoint(0, middle.y()), QPoint(1, middle.y()), QPoint(right, middle.y()),
-                              QPoint(right - 1, middle.y()), QPoint(middle.x(), 0), QPoint(middle.x(), 1),
-                              QPoint(middle.x(), bottom), QPoint(middle.x(), bottom - 1)})
+    for (const QPoint edge :
+         {QPoint(0, middle.y()), QPoint(1, middle.y()), QPoint(right, middle.y()), QPoint(right - 1, middle.y()),
+          QPoint(middle.x(), 0), QPoint(middle.x(), 1), QPoint(middle.x(), bottom), QPoint(middle.x(), bottom - 1)})
         QCOMPARE(ringed.pixelColor(edge), highlight);
     QVERIFY(ringed.pixelColor(2, middle.y()) != highlight);
 
@@ -299,18 +299,42 @@ void TestMainWindow::menusAndShortcuts_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<bool>("inView");
 
-    QTest::newRow("English to Indonesian on F1") << "mnuEnId" << "Inggris - Indonesia" << "F1" << true;
-    QTest::newRow("Indonesian to English on F2") << "mnuIdEn" << "Indonesia - Inggris" << "F2" << true;
-    QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti" << "Cari dalam Arti..." << "Ctrl+F" << true;
-    QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor" << "Impor Kamus..." << "Ctrl+I" << true;
-    QTest::newRow("export in the Dictionary menu, without a key") << "mnuEkspor" << "Ekspor Kamus..." << "" << true;
-    QTest::newRow("quit on Ctrl+Q in the Dictionary menu") << "mnuKeluar" << "Keluar" << "Ctrl+Q" << true;
-    QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah" << "Tambah" << "Ctrl+T" << false;
-    QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki" << "Perbaiki" << "Ctrl+P" << false;
-    QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus" << "Hapus" << "Ctrl+H" << false;
-    QTest::newRow("undo on Ctrl+Z, hidden") << "mnuUrungkan" << "Urungkan" << "Ctrl+Z" << false;
-    QTest::newRow("redo on Ctrl+Y, hidden") << "mnuUlangi" << "Ulangi" << "Ctrl+Y" << false;
-    QTest::newRow("About on the bar itself") << "mnuTentang" << "About" << "" << true;
+    QTest::newRow("English to Indonesian on F1") << "mnuEnId"
+                                                 << "Inggris - Indonesia"
+                                                 << "F1" << true;
+    QTest::newRow("Indonesian to English on F2") << "mnuIdEn"
+                                                 << "Indonesia - Inggris"
+                                                 << "F2" << true;
+    QTest::newRow("find in meanings on Ctrl+F") << "mnuCariArti"
+                                                << "Cari dalam Arti..."
+                                                << "Ctrl+F" << true;
+    QTest::newRow("import on Ctrl+I in the Dictionary menu") << "mnuImpor"
+                                                             << "Impor Kamus..."
+                                                             << "Ctrl+I" << true;
+    QTest::newRow("export in the Dictionary menu, without a key") << "mnuEkspor"
+                                                                  << "Ekspor Kamus..."
+                                                                  << "" << true;
+    QTest::newRow("quit on Ctrl+Q in the Dictionary menu") << "mnuKeluar"
+                                                           << "Keluar"
+                                                           << "Ctrl+Q" << true;
+    QTest::newRow("add on Ctrl+T, hidden") << "mnuTambah"
+                                           << "Tambah"
+                                           << "Ctrl+T" << false;
+    QTest::newRow("edit on Ctrl+P, hidden") << "mnuPerbaiki"
+                                            << "Perbaiki"
+                                            << "Ctrl+P" << false;
+    QTest::newRow("delete on Ctrl+H, hidden") << "mnuHapus"
+                                              << "Hapus"
+                                              << "Ctrl+H" << false;
+    QTest::newRow("undo on Ctrl+Z, hidden") << "mnuUrungkan"
+                                            << "Urungkan"
+                                            << "Ctrl+Z" << false;
+    QTest::newRow("redo on Ctrl+Y, hidden") << "mnuUlangi"
+                                            << "Ulangi"
+                                            << "Ctrl+Y" << false;
+    QTest::newRow("About on the bar itself") << "mnuTentang"
+                                             << "About"
+                                             << "" << true;
 }
 
 void TestMainWindow::menusAndShortcuts()
@@ -466,14 +490,14 @@ void TestMainWindow::searching_data()
     QTest::addColumn<QString>("shownLine");
 
     // "\b" stands for Backspace; each row starts on the first entry.
-    QTest::newRow("a hit ignores case") << QStringList{"CA"} << 2 << "cat\tkucing";
-    QTest::newRow("typing on moves to the longer match") << QStringList{"cata"} << 4 << "catalog\tkatalog";
-    QTest::newRow("deleting back searches again") << QStringList{"cata", "\b", "\b"} << 2 << "cat\tkucing";
-    QTest::newRow("a miss keeps the previous entry") << QStringList{"ban", "x"} << 1 << "banana\tpisang";
-    QTest::newRow("the empty text keeps the entry") << QStringList{"b", "\b"} << 1 << "banana\tpisang";
-    QTest::newRow("a trailing space takes part") << QStringList{"cat "} << 5 << "cat food\tmakanan kucing";
-    QTest::newRow("a line without a tab shows whole") << QStringList{"pl"} << 6 << "plain line";
-    QTest::newRow("a meaning with two tabs shows three lines") << QStringList{"z"} << 7 << "zebra\tzebra\tkuda belang";
+    QTest::newRow("a hit ignores case") << QStringList {"CA"} << 2 << "cat\tkucing";
+    QTest::newRow("typing on moves to the longer match") << QStringList {"cata"} << 4 << "catalog\tkatalog";
+    QTest::newRow("deleting back searches again") << QStringList {"cata", "\b", "\b"} << 2 << "cat\tkucing";
+    QTest::newRow("a miss keeps the previous entry") << QStringList {"ban", "x"} << 1 << "banana\tpisang";
+    QTest::newRow("the empty text keeps the entry") << QStringList {"b", "\b"} << 1 << "banana\tpisang";
+    QTest::newRow("a trailing space takes part") << QStringList {"cat "} << 5 << "cat food\tmakanan kucing";
+    QTest::newRow("a line without a tab shows whole") << QStringList {"pl"} << 6 << "plain line";
+    QTest::newRow("a meaning with two tabs shows three lines") << QStringList {"z"} << 7 << "zebra\tzebra\tkuda belang";
 }
 
 void TestMainWindow::searching()

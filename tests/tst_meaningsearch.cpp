@@ -63,17 +63,17 @@ void TestMeaningSearch::findsTheEntriesWhoseMeaningsHoldEveryWord_data()
                                "dog\tanjing\r\n"
                                "kitten\tanak kucing\r\n"
                                "tiger\tkucing besar, harimau\r\n";
-    QTest::newRow("a word finds every meaning that holds it, in file order") << animals << "kucing" << QList{0, 2, 3};
-    QTest::newRow("part of a word is enough") << animals << "cin" << QList{0, 2, 3};
-    QTest::newRow("words are found in any order") << animals << "besar kucing" << QList{3};
+    QTest::newRow("a word finds every meaning that holds it, in file order") << animals << "kucing" << QList {0, 2, 3};
+    QTest::newRow("part of a word is enough") << animals << "cin" << QList {0, 2, 3};
+    QTest::newRow("words are found in any order") << animals << "besar kucing" << QList {3};
     QTest::newRow("every word must be in the same meaning") << animals << "kecil anjing" << QList<int>();
-    QTest::newRow("white space of any kind parts the words") << animals << "\t kucing \n anak  " << QList{2};
-    QTest::newRow("a word twice needs it once") << animals << "anak anak" << QList{2};
+    QTest::newRow("white space of any kind parts the words") << animals << "\t kucing \n anak  " << QList {2};
+    QTest::newRow("a word twice needs it once") << animals << "anak anak" << QList {2};
     QTest::newRow("a word in no meaning finds nothing") << animals << "gajah" << QList<int>();
     QTest::newRow("a word only in a head word does not match") << animals << "tiger" << QList<int>();
     QTest::newRow("a word split by the TAB does not match") << animals << "tk" << QList<int>();
-    QTest::newRow("upper case finds lower case") << animals << "KUCING Besar" << QList{3};
-    QTest::newRow("punctuation is matched as it is") << animals << "besar," << QList{3};
+    QTest::newRow("upper case finds lower case") << animals << "KUCING Besar" << QList {3};
+    QTest::newRow("punctuation is matched as it is") << animals << "besar," << QList {3};
     QTest::newRow("an empty query finds nothing") << animals << "" << QList<int>();
     QTest::newRow("a blank query finds nothing") << animals << " \t " << QList<int>();
 
@@ -81,13 +81,13 @@ void TestMeaningSearch::findsTheEntriesWhoseMeaningsHoldEveryWord_data()
                                "caf\xE9\tkaf\xE9, kedai kopi\r\n"
                                "CAF\xC9\tKAF\xC9 BESAR\r\n"
                                "skoda\t\x8Akoda, merek mobil\r\n";
-    QTest::newRow("a plain letter finds its accented forms") << accents << "kafe" << QList{0, 1, 2};
+    QTest::newRow("a plain letter finds its accented forms") << accents << "kafe" << QList {0, 1, 2};
     QTest::newRow("an accented capital finds the plain letter")
-        << accents << QString::fromUtf8("KAF\xC3\x89") << QList{0, 1, 2};
+        << accents << QString::fromUtf8("KAF\xC3\x89") << QList {0, 1, 2};
     QTest::newRow("a letter and a combining accent find the letter")
-        << accents << QString::fromUtf8("kafe\xCC\x81 kedai") << QList{1};
+        << accents << QString::fromUtf8("kafe\xCC\x81 kedai") << QList {1};
     QTest::newRow("Windows-1252 letters above Latin-1 fold too")
-        << accents << QString::fromUtf8("\xC5\xA1koda") << QList{3};
+        << accents << QString::fromUtf8("\xC5\xA1koda") << QList {3};
     QTest::newRow("a character Windows-1252 cannot hold finds nothing")
         << accents << QString::fromUtf8("kafe \xE2\x84\x96") << QList<int>();
 
@@ -95,9 +95,12 @@ void TestMeaningSearch::findsTheEntriesWhoseMeaningsHoldEveryWord_data()
                             "dua\r\n"
                             "b\t\r\n"
                             "c\tdua ujung";
-    QTest::newRow("a second TAB belongs to the meaning") << tabs + "\r\n" << "satu dua" << QList{0};
-    QTest::newRow("a line without a TAB has no meaning") << tabs + "\r\n" << "dua" << QList{0, 3};
-    QTest::newRow("the last word of the last line is found") << tabs + "\r\n" << "ujung" << QList{3};
+    QTest::newRow("a second TAB belongs to the meaning") << tabs + "\r\n"
+                                                         << "satu dua" << QList {0};
+    QTest::newRow("a line without a TAB has no meaning") << tabs + "\r\n"
+                                                         << "dua" << QList {0, 3};
+    QTest::newRow("the last word of the last line is found") << tabs + "\r\n"
+                                                             << "ujung" << QList {3};
     QTest::newRow("an empty table finds nothing") << QByteArray() << "a" << QList<int>();
 }
 
@@ -125,31 +128,35 @@ void TestMeaningSearch::wholeWordsAreToldFromPartsOfWords_data()
                             "bersama\teat together\r\n"
                             "hebat\tgreat food, eat it\r\n";
     QTest::newRow("whole words first, parts of words after, each in file order")
-        << eats << "eat" << QList{1, 3, 5, 6, 7} << QList{0, 2, 4};
+        << eats << "eat" << QList {1, 3, 5, 6, 7} << QList {0, 2, 4};
     QTest::newRow("a boundary on one side is not enough")
-        << eats << "at" << QList<int>() << QList{0, 1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("the TAB before the meaning parts words") << eats << "great" << QList{0, 7} << QList<int>();
-    QTest::newRow("a whole word and a shorter part of a word is partial") << eats << "to eat" << QList{1} << QList{6};
-    QTest::newRow("a longer part of a word and a whole word is partial") << eats << "grea it" << QList<int>() << QList{7};
-    QTest::newRow("case is folded before the boundaries") << eats << "EAT IT" << QList{7} << QList<int>();
+        << eats << "at" << QList<int>() << QList {0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("the TAB before the meaning parts words") << eats << "great" << QList {0, 7} << QList<int>();
+    QTest::newRow("a whole word and a shorter part of a word is partial") << eats << "to eat" << QList {1} << QList {6};
+    QTest::newRow("a longer part of a word and a whole word is partial")
+        << eats << "grea it" << QList<int>() << QList {7};
+    QTest::newRow("case is folded before the boundaries") << eats << "EAT IT" << QList {7} << QList<int>();
 
     const QByteArray marks = "a\tkafe, kedai\r\n"
                              "b\tKAF\xC9NYA\r\n"
                              "c\teat-in\r\n"
-                             "d\t\xE6" "eat eat\xDF\r\n"
+                             "d\t\xE6"
+                             "eat eat\xDF\r\n"
                              "e\teat2\r\n"
                              "f\tsatu\tdua\r\n"
                              "g\tdua ujung";
-    QTest::newRow("punctuation parts words") << marks << "kafe kedai" << QList{0} << QList<int>();
+    QTest::newRow("punctuation parts words") << marks << "kafe kedai" << QList {0} << QList<int>();
     QTest::newRow("accents are folded before the boundaries")
-        << marks << QString::fromUtf8("kaf\xC3\xA9") << QList{0} << QList{1};
-    QTest::newRow("a hyphen parts words") << marks << "eat in" << QList{2} << QList<int>();
-    QTest::newRow("letters without a plain form and digits join the word") << marks << "eat" << QList{2} << QList{3, 4};
-    QTest::newRow("a query word may hold a digit") << marks << "eat2" << QList{4} << QList<int>();
-    QTest::newRow("the query word's own punctuation needs no boundary") << marks << "kafe," << QList{0} << QList<int>();
-    QTest::newRow("but its letters do") << marks << "afe," << QList<int>() << QList{0};
-    QTest::newRow("a second TAB parts words") << marks << "satu dua" << QList{5} << QList<int>();
-    QTest::newRow("the last word of a table without a last line end") << marks << "ujung" << QList{6} << QList<int>();
+        << marks << QString::fromUtf8("kaf\xC3\xA9") << QList {0} << QList {1};
+    QTest::newRow("a hyphen parts words") << marks << "eat in" << QList {2} << QList<int>();
+    QTest::newRow("letters without a plain form and digits join the word")
+        << marks << "eat" << QList {2} << QList {3, 4};
+    QTest::newRow("a query word may hold a digit") << marks << "eat2" << QList {4} << QList<int>();
+    QTest::newRow("the query word's own punctuation needs no boundary")
+        << marks << "kafe," << QList {0} << QList<int>();
+    QTest::newRow("but its letters do") << marks << "afe," << QList<int>() << QList {0};
+    QTest::newRow("a second TAB parts words") << marks << "satu dua" << QList {5} << QList<int>();
+    QTest::newRow("the last word of a table without a last line end") << marks << "ujung" << QList {6} << QList<int>();
 }
 
 void TestMeaningSearch::wholeWordsAreToldFromPartsOfWords()
@@ -182,7 +189,10 @@ void TestMeaningSearch::piecesTogetherFindWhatOneGoFinds()
         const bool whole = line % 3 == 0;
         const bool partial = !whole && line % 7 == 0;
         bytes += "word" + QByteArray::number(line) + "\tsome meaning "
-                 + (whole ? "with the WORD" : partial ? "with the WORDS" : "without") + "\r\n";
+            + (whole         ? "with the WORD"
+                   : partial ? "with the WORDS"
+                             : "without")
+            + "\r\n";
         if (whole)
             expected.first.append(line);
         if (partial)
@@ -206,7 +216,9 @@ static QString plainLetters(const QString &text)
 // past either end of it.
 static bool standsAloneIn(const QString &meaning, const QString &word)
 {
-    const auto joined = [](QChar outside, QChar inside) { return outside.isLetterOrNumber() && inside.isLetterOrNumber(); };
+    const auto joined = [](QChar outside, QChar inside) {
+        return outside.isLetterOrNumber() && inside.isLetterOrNumber();
+    };
     for (qsizetype at = meaning.indexOf(word); at >= 0; at = meaning.indexOf(word, at + 1)) {
         const qsizetype end = at + word.size();
         if ((at == 0 || !joined(meaning[at - 1], word.front()))
@@ -229,8 +241,8 @@ static Groups plainScan(const QByteArray &bytes, const QString &query)
         const QString meaning = plainLetters(tab < 0 ? QString() : text.mid(tab + 1));
         if (!std::all_of(words.begin(), words.end(), [&](const QString &word) { return meaning.contains(word); }))
             continue;
-        const bool whole = std::all_of(words.begin(), words.end(),
-                                       [&](const QString &word) { return standsAloneIn(meaning, word); });
+        const bool whole =
+            std::all_of(words.begin(), words.end(), [&](const QString &word) { return standsAloneIn(meaning, word); });
         (whole ? found.first : found.second).append(line);
     }
     return found;

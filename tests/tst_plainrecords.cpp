@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "importfixture.h"
 #include "import/prepareimport.h"
+#include "importfixture.h"
 #include "store/windows1252.h"
 
 #include <QDir>
@@ -57,8 +57,11 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
 {
     QTest::addColumn<QList<QList<Record>>>("sources");
 
-    const auto one = [](const QByteArray &word, const QByteArray &text) { return QList<QList<Record>> {{{word, text}}}; };
-    QTest::newRow("plain words and meanings") << QList<QList<Record>> {{{"apple", "apel"}, {"bank", "tepi sungai, bank"}}};
+    const auto one = [](const QByteArray &word, const QByteArray &text) {
+        return QList<QList<Record>> {{{word, text}}};
+    };
+    QTest::newRow("plain words and meanings")
+        << QList<QList<Record>> {{{"apple", "apel"}, {"bank", "tepi sungai, bank"}}};
     QTest::newRow("capitals in head words") << one("Apple Pie", "Kue Apel");
     QTest::newRow("two spaces in a head word") << one("ice  cream", "es krim");
     QTest::newRow("a space before a head word") << one(" ice", "es");
@@ -87,12 +90,21 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("a translation inside another") << one("a", "bc, b, c");
     QTest::newRow("a semicolon") << one("a", "b; c");
     QTest::newRow("brackets") << one("a", "(b) c, [d] e");
-    QTest::newRow("a no-break space") << one("a", "b\xC2\xA0" "c");
-    QTest::newRow("a next-line control") << one("a", "b\xC2\x85" "c");
+    QTest::newRow("a no-break space") << one("a",
+                                             "b\xC2\xA0"
+                                             "c");
+    QTest::newRow("a next-line control") << one("a",
+                                                "b\xC2\x85"
+                                                "c");
     QTest::newRow("a euro sign and a dash") << one("euro\xE2\x82\xAC", "b \xE2\x80\x93 c \xE2\x82\xAC");
-    QTest::newRow("a character Windows-1252 lacks") << one("\xC5\x9F" "a", "\xC5\x9F" "a \xE4\xB8\xAD");
+    QTest::newRow("a character Windows-1252 lacks") << one("\xC5\x9F"
+                                                           "a",
+                                                           "\xC5\x9F"
+                                                           "a \xE4\xB8\xAD");
     QTest::newRow("a cut-off UTF-8 sequence") << one("a", "b\xC3");
-    QTest::newRow("an overlong UTF-8 space") << one("a", "b\xC0\xA0" "c");
+    QTest::newRow("an overlong UTF-8 space") << one("a",
+                                                    "b\xC0\xA0"
+                                                    "c");
     QTest::newRow("markup in a plain field") << one("a", "<b>b</b> &amp; c");
     // Long texts are looked at sixteen bytes at a time, the last few in the
     // sixteen that end them.
@@ -126,12 +138,10 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     QTest::newRow("texts of every length up to seventeen bytes") << QList<QList<Record>> {everyLength};
     QTest::newRow("plain records between others keep their order")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "(y) z"}, {"c", "w"}, {"d", "v;u"}, {"e", "t"}}};
-    QTest::newRow("head words out of order")
-        << QList<QList<Record>> {{{"b", "y"}, {"a", "x"}, {"c", "z"}}};
+    QTest::newRow("head words out of order") << QList<QList<Record>> {{{"b", "y"}, {"a", "x"}, {"c", "z"}}};
     QTest::newRow("one head word in two letter cases")
         << QList<QList<Record>> {{{"Bank", "bank"}, {"bank", "tepi sungai"}, {"cat", "kucing"}}};
-    QTest::newRow("a head word a general record repeats")
-        << QList<QList<Record>> {{{"a", "x"}, {"a ", "y"}}};
+    QTest::newRow("a head word a general record repeats") << QList<QList<Record>> {{{"a", "x"}, {"a ", "y"}}};
     QTest::newRow("a later source repeats head words")
         << QList<QList<Record>> {{{"a", "x"}, {"b", "y"}}, {{"B", "z"}, {"c", "w"}}};
     QTest::newRow("a euro sign after a Latin-1 letter: in order as characters, not as bytes")
@@ -148,9 +158,10 @@ void TestPlainRecords::sameAsTheGeneralWay_data()
     for (uint c = 1; c < 0x100; ++c) {
         const QByteArray utf8 = QString(QChar(c)).toUtf8();
         const QByteArray upper = QString(QChar(c)).toUpper().toUtf8();
-        QTest::addRow("U+%04X", c) << QList<QList<Record>> {{{"a" + utf8 + "b", "c" + utf8 + "d, e"},
-                                                            {"b" + upper, utf8},
-                                                            {"c Long Head Word " + upper + " Here", "a long meaning " + utf8 + " here, f"}}};
+        QTest::addRow("U+%04X", c) << QList<QList<Record>> {
+            {{"a" + utf8 + "b", "c" + utf8 + "d, e"},
+             {"b" + upper, utf8},
+             {"c Long Head Word " + upper + " Here", "a long meaning " + utf8 + " here, f"}}};
     }
 }
 

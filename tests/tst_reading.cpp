@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -41,22 +41,22 @@ void TestReading::readsNonEmptyLinesInFileOrder_data()
 
     QTest::newRow("zero bytes give an empty table") << QByteArray() << QStringList();
     QTest::newRow("only CR LF pairs give an empty table") << QByteArray("\r\n\r\n\r\n") << QStringList();
-    QTest::newRow("two lines with final CR LF") << QByteArray("a\tx\r\nb\ty\r\n") << QStringList{"a\tx", "b\ty"};
+    QTest::newRow("two lines with final CR LF") << QByteArray("a\tx\r\nb\ty\r\n") << QStringList {"a\tx", "b\ty"};
     QTest::newRow("last line without CR LF is read whole")
-        << QByteArray("a\tx\r\nb\ty") << QStringList{"a\tx", "b\ty"};
+        << QByteArray("a\tx\r\nb\ty") << QStringList {"a\tx", "b\ty"};
     QTest::newRow("leading CR LF and blank lines are dropped")
-        << QByteArray("\r\na\tx\r\n\r\n\r\n\r\nb\ty\r\n\r\n") << QStringList{"a\tx", "b\ty"};
+        << QByteArray("\r\na\tx\r\n\r\n\r\n\r\nb\ty\r\n\r\n") << QStringList {"a\tx", "b\ty"};
     QTest::newRow("lone CR and lone LF stay in their line")
-        << QByteArray("a\rb\tx\ny\r\n\n\r\r") << QStringList{"a\rb\tx\ny", "\n\r\r"};
-    QTest::newRow("CR CR LF ends the line after the first CR")
-        << QByteArray("a\r\r\nb") << QStringList{"a\r", "b"};
-    QTest::newRow("line without a tab") << QByteArray("plain\r\n") << QStringList{"plain"};
-    QTest::newRow("spaces are kept") << QByteArray(" a \t x \r\n   \r\n") << QStringList{" a \t x ", "   "};
+        << QByteArray("a\rb\tx\ny\r\n\n\r\r") << QStringList {"a\rb\tx\ny", "\n\r\r"};
+    QTest::newRow("CR CR LF ends the line after the first CR") << QByteArray("a\r\r\nb") << QStringList {"a\r", "b"};
+    QTest::newRow("line without a tab") << QByteArray("plain\r\n") << QStringList {"plain"};
+    QTest::newRow("spaces are kept") << QByteArray(" a \t x \r\n   \r\n") << QStringList {" a \t x ", "   "};
     QTest::newRow("byte-order mark is read as characters of the first line")
-        << QByteArray("\xEF\xBB\xBF" "a\tx\r\n")
-        << QStringList{QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF") + "a\tx"};
-    QTest::newRow("Windows-1252 bytes decode") << QByteArray("caf\xE9\t\x80 5\r\n")
-                                              << QStringList{QString::fromUtf8("caf\xC3\xA9\t\xE2\x82\xAC 5")};
+        << QByteArray("\xEF\xBB\xBF"
+                      "a\tx\r\n")
+        << QStringList {QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF") + "a\tx"};
+    QTest::newRow("Windows-1252 bytes decode")
+        << QByteArray("caf\xE9\t\x80 5\r\n") << QStringList {QString::fromUtf8("caf\xC3\xA9\t\xE2\x82\xAC 5")};
 }
 
 void TestReading::readsNonEmptyLinesInFileOrder()
@@ -107,11 +107,21 @@ void TestReading::headWordAndDisplayText_data()
     QTest::addColumn<QString>("headWord");
     QTest::addColumn<QString>("displayText");
 
-    QTest::newRow("one tab splits word and meaning") << "apple\tapel" << "apple" << "apple =\r\napel";
-    QTest::newRow("line without a tab shows unchanged") << "apple" << "apple" << "apple";
-    QTest::newRow("line beginning with a tab has an empty head word") << "\tapel" << "" << " =\r\napel";
-    QTest::newRow("two tabs give three display lines") << "a\tb\tc" << "a" << "a =\r\nb =\r\nc";
-    QTest::newRow("spaces around the tab belong to word and meaning") << " a \t b " << " a " << " a  =\r\n b ";
+    QTest::newRow("one tab splits word and meaning") << "apple\tapel"
+                                                     << "apple"
+                                                     << "apple =\r\napel";
+    QTest::newRow("line without a tab shows unchanged") << "apple"
+                                                        << "apple"
+                                                        << "apple";
+    QTest::newRow("line beginning with a tab has an empty head word") << "\tapel"
+                                                                      << ""
+                                                                      << " =\r\napel";
+    QTest::newRow("two tabs give three display lines") << "a\tb\tc"
+                                                       << "a"
+                                                       << "a =\r\nb =\r\nc";
+    QTest::newRow("spaces around the tab belong to word and meaning") << " a \t b "
+                                                                      << " a "
+                                                                      << " a  =\r\n b ";
 }
 
 void TestReading::headWordAndDisplayText()
@@ -147,9 +157,9 @@ void TestReading::lineEndsAcrossReadBlocks_data()
     QTest::addColumn<QStringList>("lines");
 
     // The file is read in blocks of 1 MiB; these bytes straddle the first seam.
-    QTest::newRow("CR LF split between blocks") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("lone CR before the seam") << QByteArray("a\rb") << QStringList{"a\rb"};
-    QTest::newRow("blank line split between blocks") << QByteArray("a\r\n\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("CR LF split between blocks") << QByteArray("a\r\nb") << QStringList {"a", "b"};
+    QTest::newRow("lone CR before the seam") << QByteArray("a\rb") << QStringList {"a\rb"};
+    QTest::newRow("blank line split between blocks") << QByteArray("a\r\n\r\nb") << QStringList {"a", "b"};
 }
 
 void TestReading::lineEndsAcrossReadBlocks()
@@ -166,7 +176,7 @@ void TestReading::lineEndsAcrossReadBlocks()
 
     QVERIFY(dictionary.ReadDictionaryFile(path).has_value());
 
-    QCOMPARE(dictionary.lines().toStringList(), QStringList{QString(filler)} + lines);
+    QCOMPARE(dictionary.lines().toStringList(), QStringList {QString(filler)} + lines);
 }
 
 QTEST_GUILESS_MAIN(TestReading)

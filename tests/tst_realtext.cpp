@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "store/linetable.h"
 #include "programrun.h"
+#include "store/linetable.h"
 
 #include <QDir>
 #include <QHash>
@@ -70,12 +70,12 @@ QList<QStringList> rowsOf(const QString &path)
 
 Language languageOf(const QString &code, const QString &direction)
 {
-    Language language{code, direction, {}, {}};
+    Language language {code, direction, {}, {}};
     const QDir folder(REALTEXT_FOLDER);
     for (const QStringList &row : rowsOf(folder.filePath(code + ".tsv")))
-        language.words += JudgedWord{row.value(0), row.value(1).split(u'|', Qt::SkipEmptyParts)};
+        language.words += JudgedWord {row.value(0), row.value(1).split(u'|', Qt::SkipEmptyParts)};
     for (const QStringList &row : rowsOf(folder.filePath(code + "-misspelt.tsv")))
-        language.misspellings += Misspelling{row.value(0), row.value(1)};
+        language.misspellings += Misspelling {row.value(0), row.value(1)};
     return language;
 }
 
@@ -203,8 +203,8 @@ const QList<ProgramRun> &TestRealText::lookups(const Language &language)
     if (found == lookupRuns.end()) {
         QList<QStringList> argumentLists;
         for (const JudgedWord &judged : language.words)
-            argumentLists += QStringList{"--lookup", judged.word, "--direction", language.direction, "--dictionary",
-                                         starterPath(language.direction)};
+            argumentLists += QStringList {"--lookup",         judged.word,    "--direction",
+                                          language.direction, "--dictionary", starterPath(language.direction)};
         found = lookupRuns.insert(language.code, runAll(argumentLists, environment));
     }
     return *found;
@@ -248,23 +248,25 @@ void TestRealText::fewAnswersMislead()
     const Language &language = this->language();
     const QList<ProgramRun> &runs = lookups(language);
 
-    Figure misleading{0, int(language.words.size())};
+    Figure misleading {0, int(language.words.size())};
     QStringList misled;
     QStringList failed;
     for (qsizetype i = 0; i < language.words.size(); ++i) {
         const JudgedWord &judged = language.words[i];
         const ProgramRun &run = runs[i];
         if (run.exitCode != 0 && run.exitCode != 1) {
-            failed += QStringLiteral("%1 (exit %2: %3)").arg(judged.word).arg(run.exitCode).arg(
-                QString::fromUtf8(run.err).trimmed());
+            failed += QStringLiteral("%1 (exit %2: %3)")
+                          .arg(judged.word)
+                          .arg(run.exitCode)
+                          .arg(QString::fromUtf8(run.err).trimmed());
             continue;
         }
         const QString answer = firstLine(run.out);
         if (run.exitCode == 0 && !among(answer, judged.rightEntries)) {
             ++misleading.count;
-            misled += QStringLiteral("%1 → %2 [%3]").arg(judged.word, answer,
-                                                       judged.rightEntries.isEmpty() ? QStringLiteral("none")
-                                                                                     : judged.rightEntries.join(u'|'));
+            misled += QStringLiteral("%1 → %2 [%3]")
+                          .arg(judged.word, answer,
+                               judged.rightEntries.isEmpty() ? QStringLiteral("none") : judged.rightEntries.join(u'|'));
         }
     }
     figures[language.code][0] = misleading.text();
@@ -273,8 +275,9 @@ void TestRealText::fewAnswersMislead()
         qInfo("%s misleading answers: %s", qPrintable(language.code), qPrintable(misled.join(u"; ")));
 
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u"; ")));
-    QVERIFY2(misleading.percent() <= MostMisleading,
-             qPrintable(QStringLiteral("%1 misleading, at most %2% wanted").arg(misleading.text()).arg(MostMisleading)));
+    QVERIFY2(
+        misleading.percent() <= MostMisleading,
+        qPrintable(QStringLiteral("%1 misleading, at most %2% wanted").arg(misleading.text()).arg(MostMisleading)));
 }
 
 void TestRealText::rightEntriesAreReached_data()
@@ -298,9 +301,9 @@ void TestRealText::rightEntriesAreReached()
         if (runs[i].exitCode == 0 && among(answer, judged.rightEntries))
             ++reached.count;
         else
-            missed += QStringLiteral("%1 → %2 [%3]").arg(judged.word,
-                                                       answer.isEmpty() ? QStringLiteral("not found") : answer,
-                                                       judged.rightEntries.join(u'|'));
+            missed += QStringLiteral("%1 → %2 [%3]")
+                          .arg(judged.word, answer.isEmpty() ? QStringLiteral("not found") : answer,
+                               judged.rightEntries.join(u'|'));
     }
     figures[language.code][1] = reached.text();
     qInfo("%s: right entry %s", qPrintable(language.code), qPrintable(reached.text()));
@@ -321,11 +324,11 @@ void TestRealText::misspellingsOfferTheWordMeant()
     const Language &language = this->language();
     QList<QStringList> argumentLists;
     for (const Misspelling &slip : language.misspellings)
-        argumentLists += QStringList{"--suggest", slip.typed, "--direction", language.direction, "--dictionary",
-                                     starterPath(language.direction)};
+        argumentLists += QStringList {"--suggest",        slip.typed,     "--direction",
+                                      language.direction, "--dictionary", starterPath(language.direction)};
     const QList<ProgramRun> runs = runAll(argumentLists, environment);
 
-    Figure inTopThree{0, int(language.misspellings.size())};
+    Figure inTopThree {0, int(language.misspellings.size())};
     QStringList missed;
     for (qsizetype i = 0; i < language.misspellings.size(); ++i) {
         const Misspelling &slip = language.misspellings[i];

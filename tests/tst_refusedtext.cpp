@@ -26,26 +26,39 @@ void TestRefusedText::refusedWithTheOffendingCharacterNamed_data()
     QTest::addColumn<QString>("meaning");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a TAB in the word")
-        << false << "ab\tc" << "x" << "Kata tidak boleh berisi karakter TAB (U+0009) !";
-    QTest::newRow("a CR in the word")
-        << false << "ab\rc" << "x" << "Kata tidak boleh berisi karakter CR (U+000D) !";
-    QTest::newRow("an LF in the word")
-        << false << "ab\nc" << "x" << "Kata tidak boleh berisi karakter LF (U+000A) !";
-    QTest::newRow("a CR in the meaning")
-        << false << "abc" << "x\ry" << "Arti tidak boleh berisi karakter CR (U+000D) !";
-    QTest::newRow("an LF in the meaning")
-        << false << "abc" << "x\ny" << "Arti tidak boleh berisi karakter LF (U+000A) !";
+    QTest::newRow("a TAB in the word") << false << "ab\tc"
+                                       << "x"
+                                       << "Kata tidak boleh berisi karakter TAB (U+0009) !";
+    QTest::newRow("a CR in the word") << false << "ab\rc"
+                                      << "x"
+                                      << "Kata tidak boleh berisi karakter CR (U+000D) !";
+    QTest::newRow("an LF in the word") << false << "ab\nc"
+                                       << "x"
+                                       << "Kata tidak boleh berisi karakter LF (U+000A) !";
+    QTest::newRow("a CR in the meaning") << false << "abc"
+                                         << "x\ry"
+                                         << "Arti tidak boleh berisi karakter CR (U+000D) !";
+    QTest::newRow("an LF in the meaning") << false << "abc"
+                                          << "x\ny"
+                                          << "Arti tidak boleh berisi karakter LF (U+000A) !";
     QTest::newRow("a letter outside Windows-1252 in the word")
-        << false << "łódź" << "kota" << "Karakter 'ł' (U+0142) pada Kata tidak dapat disimpan di kamus !";
+        << false << "łódź"
+        << "kota"
+        << "Karakter 'ł' (U+0142) pada Kata tidak dapat disimpan di kamus !";
     QTest::newRow("a letter outside Windows-1252 in the meaning")
-        << false << "tokyo" << "kota 東京" << "Karakter '東' (U+6771) pada Arti tidak dapat disimpan di kamus !";
+        << false << "tokyo"
+        << "kota 東京"
+        << "Karakter '東' (U+6771) pada Arti tidak dapat disimpan di kamus !";
     QTest::newRow("a character beyond the first plane is named whole")
-        << false << "smile" << "senyum 🙂" << "Karakter '🙂' (U+1F642) pada Arti tidak dapat disimpan di kamus !";
-    QTest::newRow("an edit is refused the same way")
-        << true << "apple" << "satu\ndua" << "Arti tidak boleh berisi karakter LF (U+000A) !";
-    QTest::newRow("an edit's word is checked as well")
-        << true << "ap\tple" << "apel" << "Kata tidak boleh berisi karakter TAB (U+0009) !";
+        << false << "smile"
+        << "senyum 🙂"
+        << "Karakter '🙂' (U+1F642) pada Arti tidak dapat disimpan di kamus !";
+    QTest::newRow("an edit is refused the same way") << true << "apple"
+                                                     << "satu\ndua"
+                                                     << "Arti tidak boleh berisi karakter LF (U+000A) !";
+    QTest::newRow("an edit's word is checked as well") << true << "ap\tple"
+                                                       << "apel"
+                                                       << "Kata tidak boleh berisi karakter TAB (U+0009) !";
 }
 
 void TestRefusedText::refusedWithTheOffendingCharacterNamed()
@@ -101,7 +114,8 @@ void TestRefusedText::pastedLineBreakIsShownAndRefused()
     });
     window->mnuTambah->trigger();
 
-    QCOMPARE(messages, QList<Message>({okMessage("Arti tidak boleh berisi karakter CR (U+000D) !", QMessageBox::Warning)}));
+    QCOMPARE(messages,
+             QList<Message>({okMessage("Arti tidak boleh berisi karakter CR (U+000D) !", QMessageBox::Warning)}));
     QCOMPARE(readBytes(dictionaryIn(folder->path())), file);
 }
 

@@ -35,12 +35,13 @@ void TestRelatedWords::sameMeaning_data()
     QTest::addColumn<QString>("notAmong");
 
     QTest::newRow("Indonesian") << Language::Indonesian << "kasus" << QStringList {"perkara", "masalah"} << "kasus";
-    QTest::newRow("Indonesian, a capital ignored") << Language::Indonesian << "Yaitu" << QStringList {"yakni"} << "yaitu";
+    QTest::newRow("Indonesian, a capital ignored")
+        << Language::Indonesian << "Yaitu" << QStringList {"yakni"} << "yaitu";
     // Antonyms are listed among the senses; they mean the opposite.
     QTest::newRow("no antonym") << Language::Indonesian << "abadi" << QStringList {"kekal"} << "sementara";
     QTest::newRow("English") << Language::English << "provide" << QStringList {"supply"} << "provide";
-    QTest::newRow("English, a phrase with spaces") << Language::English << "look for" << QStringList {"search"}
-                                                   << "look_for";
+    QTest::newRow("English, a phrase with spaces")
+        << Language::English << "look for" << QStringList {"search"} << "look_for";
     QTest::newRow("a word WordNet lacks") << Language::English << "xyzzy" << QStringList {} << "";
 }
 
@@ -68,15 +69,22 @@ void TestRelatedWords::sameRoot_data()
     QTest::addColumn<QString>("related");
     QTest::addColumn<bool>("found");
 
-    QTest::newRow("an adjective's noun") << "evident" << "evidence" << true;
-    QTest::newRow("the noun an adjective pertains to") << "technological" << "technology" << true;
-    QTest::newRow("the shorter word a noun is built on") << "leader" << "lead" << true;
-    QTest::newRow("with its last letter changed") << "presidency" << "president" << true;
+    QTest::newRow("an adjective's noun") << "evident"
+                                         << "evidence" << true;
+    QTest::newRow("the noun an adjective pertains to") << "technological"
+                                                       << "technology" << true;
+    QTest::newRow("the shorter word a noun is built on") << "leader"
+                                                         << "lead" << true;
+    QTest::newRow("with its last letter changed") << "presidency"
+                                                  << "president" << true;
     // Only links from the word itself count, not from the others of its
     // synset: "apparent" shares evident's synset, not its root.
-    QTest::newRow("not another word's") << "apparent" << "evidence" << false;
-    QTest::newRow("not a longer word a verb makes") << "develop" << "development" << false;
-    QTest::newRow("not a root too short to tell") << "rate" << "rat" << false;
+    QTest::newRow("not another word's") << "apparent"
+                                        << "evidence" << false;
+    QTest::newRow("not a longer word a verb makes") << "develop"
+                                                    << "development" << false;
+    QTest::newRow("not a root too short to tell") << "rate"
+                                                  << "rat" << false;
 }
 
 void TestRelatedWords::sameRoot()

@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 #include "store/windows1252.h"
 
 #include <QTemporaryDir>
@@ -102,27 +102,32 @@ void TestRewriting::insertEntry_data()
     QTest::addColumn<QByteArray>("after");
 
     const QByteArray bd = "b\t2\r\nd\t4\r\n";
-    QTest::newRow("into an empty table") << QByteArray() << "a" << "1" << QByteArray("a\t1\r\n");
-    QTest::newRow("before every head word") << bd << "a" << "1" << QByteArray("a\t1\r\nb\t2\r\nd\t4\r\n");
-    QTest::newRow("between two head words") << bd << "c" << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
-    QTest::newRow("after every head word") << bd << "e" << "5" << QByteArray("b\t2\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("into an empty table") << QByteArray() << "a"
+                                         << "1" << QByteArray("a\t1\r\n");
+    QTest::newRow("before every head word") << bd << "a"
+                                            << "1" << QByteArray("a\t1\r\nb\t2\r\nd\t4\r\n");
+    QTest::newRow("between two head words") << bd << "c"
+                                            << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("after every head word") << bd << "e"
+                                           << "5" << QByteArray("b\t2\r\nd\t4\r\ne\t5\r\n");
     QTest::newRow("equal head word goes directly before it")
-        << QByteArray("a\t1\r\nb\told\r\nc\t3\r\n") << "b" << "new"
-        << QByteArray("a\t1\r\nb\tnew\r\nb\told\r\nc\t3\r\n");
+        << QByteArray("a\t1\r\nb\told\r\nc\t3\r\n") << "b"
+        << "new" << QByteArray("a\t1\r\nb\tnew\r\nb\told\r\nc\t3\r\n");
     QTest::newRow("lower-case word among capitals goes last")
-        << QByteArray("Apple\t1\r\nZebra\t2\r\n") << "banana" << "3"
-        << QByteArray("Apple\t1\r\nZebra\t2\r\nbanana\t3\r\n");
+        << QByteArray("Apple\t1\r\nZebra\t2\r\n") << "banana"
+        << "3" << QByteArray("Apple\t1\r\nZebra\t2\r\nbanana\t3\r\n");
     QTest::newRow("unordered b a d takes c after the leading run")
-        << QByteArray("b\t2\r\na\t1\r\nd\t4\r\n") << "c" << "3"
-        << QByteArray("b\t2\r\na\t1\r\nc\t3\r\nd\t4\r\n");
-    QTest::newRow("prefix sorts before the longer word")
-        << QByteArray("cat\t1\r\n") << "ca" << "2" << QByteArray("ca\t2\r\ncat\t1\r\n");
-    QTest::newRow("accented word sorts after plain letters")
-        << QByteArray("\xE9t\xE9\t1\r\n") << "zoo" << "2" << QByteArray("zoo\t2\r\n\xE9t\xE9\t1\r\n");
+        << QByteArray("b\t2\r\na\t1\r\nd\t4\r\n") << "c"
+        << "3" << QByteArray("b\t2\r\na\t1\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("prefix sorts before the longer word") << QByteArray("cat\t1\r\n") << "ca"
+                                                         << "2" << QByteArray("ca\t2\r\ncat\t1\r\n");
+    QTest::newRow("accented word sorts after plain letters") << QByteArray("\xE9t\xE9\t1\r\n") << "zoo"
+                                                             << "2" << QByteArray("zoo\t2\r\n\xE9t\xE9\t1\r\n");
     QTest::newRow("blank lines and missing final CR LF come out clean")
-        << QByteArray("\r\nb\t2\r\n\r\nd\t4") << "c" << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
-    QTest::newRow("tab and CR LF in the texts are written unchanged")
-        << QByteArray() << "a\tb" << "x\r\ny" << QByteArray("a\tb\tx\r\ny\r\n");
+        << QByteArray("\r\nb\t2\r\n\r\nd\t4") << "c"
+        << "3" << QByteArray("b\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("tab and CR LF in the texts are written unchanged") << QByteArray() << "a\tb"
+                                                                      << "x\r\ny" << QByteArray("a\tb\tx\r\ny\r\n");
 }
 
 void TestRewriting::insertEntry()
@@ -150,11 +155,13 @@ void TestRewriting::insertEntries_data()
     QTest::addColumn<QStringList>("entries"); // word TAB meaning, in the order given
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"} << QByteArray("a\t1\r\nb\t2\r\n");
+    QTest::newRow("into an empty table") << QByteArray() << QStringList {"b\t2", "a\t1"}
+                                         << QByteArray("a\t1\r\nb\t2\r\n");
     QTest::newRow("into an empty table in order: the lines are the file")
         << QByteArray() << QStringList {"a\t1", "b\t2"} << QByteArray("a\t1\r\nb\t2\r\n");
     QTest::newRow("into an empty table in order but for the last two")
-        << QByteArray() << QStringList {"a\t1", "b\t2", "d\t4", "c\t3"} << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
+        << QByteArray() << QStringList {"a\t1", "b\t2", "d\t4", "c\t3"}
+        << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
     QTest::newRow("into an empty table in order by character code, not by Windows-1252 bytes")
         << QByteArray() << QStringList {"\u00E0\t1", "\u20AC\t2"} << QByteArray("\xE0\t1\r\n\x80\t2\r\n");
     QTest::newRow("into an empty table with equal head words: the later one first")
@@ -290,15 +297,17 @@ void TestRewriting::replaceEntry_data()
     QTest::addColumn<QByteArray>("after");
 
     const QByteArray abcde = "a\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\ne\t5\r\n";
-    QTest::newRow("past the next two lines")
-        << abcde << 1 << "cz" << "x" << QByteArray("a\t1\r\nc\t3\r\ncz\tx\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("past the next two lines") << abcde << 1 << "cz"
+                                             << "x" << QByteArray("a\t1\r\nc\t3\r\ncz\tx\r\nd\t4\r\ne\t5\r\n");
     QTest::newRow("same head word keeps its place")
-        << abcde << 2 << "c" << "new" << QByteArray("a\t1\r\nb\t2\r\nc\tnew\r\nd\t4\r\ne\t5\r\n");
-    QTest::newRow("moves to the front")
-        << abcde << 4 << "0" << "x" << QByteArray("0\tx\r\na\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
-    QTest::newRow("minus one only inserts")
-        << QByteArray("a\t1\r\nc\t3\r\n") << -1 << "b" << "2" << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n");
-    QTest::newRow("only line") << QByteArray("a\t1\r\n") << 0 << "b" << "2" << QByteArray("b\t2\r\n");
+        << abcde << 2 << "c"
+        << "new" << QByteArray("a\t1\r\nb\t2\r\nc\tnew\r\nd\t4\r\ne\t5\r\n");
+    QTest::newRow("moves to the front") << abcde << 4 << "0"
+                                        << "x" << QByteArray("0\tx\r\na\t1\r\nb\t2\r\nc\t3\r\nd\t4\r\n");
+    QTest::newRow("minus one only inserts") << QByteArray("a\t1\r\nc\t3\r\n") << -1 << "b"
+                                            << "2" << QByteArray("a\t1\r\nb\t2\r\nc\t3\r\n");
+    QTest::newRow("only line") << QByteArray("a\t1\r\n") << 0 << "b"
+                               << "2" << QByteArray("b\t2\r\n");
 }
 
 void TestRewriting::replaceEntry()
@@ -326,13 +335,19 @@ void TestRewriting::ordinalOrder_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("aBeforeB");
 
-    QTest::newRow("capital before lower case") << "Zebra" << "apple" << true;
-    QTest::newRow("lower case after capital") << "apple" << "Zebra" << false;
-    QTest::newRow("proper prefix first") << "ca" << "cat" << true;
-    QTest::newRow("equal words do not sort before each other") << "cat" << "cat" << false;
+    QTest::newRow("capital before lower case") << "Zebra"
+                                               << "apple" << true;
+    QTest::newRow("lower case after capital") << "apple"
+                                              << "Zebra" << false;
+    QTest::newRow("proper prefix first") << "ca"
+                                         << "cat" << true;
+    QTest::newRow("equal words do not sort before each other") << "cat"
+                                                               << "cat" << false;
     QTest::newRow("accented letter after z") << "z" << QString::fromUtf8("\xC3\xA9") << true;
-    QTest::newRow("codes above U+00FF sort by full code") << QString::fromUtf8("\xC3\xBF") << QString::fromUtf8("\xE2\x82\xAC") << true;
-    QTest::newRow("space before letters") << "a b" << "ab" << true;
+    QTest::newRow("codes above U+00FF sort by full code")
+        << QString::fromUtf8("\xC3\xBF") << QString::fromUtf8("\xE2\x82\xAC") << true;
+    QTest::newRow("space before letters") << "a b"
+                                          << "ab" << true;
 }
 
 void TestRewriting::ordinalOrder()

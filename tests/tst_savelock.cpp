@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,7 +92,7 @@ void TestSaveLock::lockReleasedWhileWaitingIsTaken()
 
     QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), WithB);
-    QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
+    QCOMPARE(filesBeside(), QStringList {"en-id.kvx"});
 }
 
 void TestSaveLock::lockLeftBehindIsCleared_data()
@@ -112,7 +112,7 @@ void TestSaveLock::lockLeftBehindIsCleared()
 
     QVERIFY2(status.has_value(), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), QByteArray("c\t3\r\n"));
-    QCOMPARE(filesBeside(), QStringList{"en-id.kvx"});
+    QCOMPARE(filesBeside(), QStringList {"en-id.kvx"});
 }
 
 void TestSaveLock::leftoversOfAKilledSave_data()
@@ -160,8 +160,8 @@ void TestSaveLock::folderWithoutWritePermissionRefusesTheChange()
     QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool rootWritesAnyway = QFile(dir->filePath("probe")).open(QIODevice::WriteOnly);
     const Result<qsizetype> status = dictionary.InsertEntry("b", "2");
-    QVERIFY(QFile::setPermissions(dir->path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (rootWritesAnyway)
         QSKIP("running as root: permissions do not stop the lock file");
 

@@ -86,43 +86,93 @@ void TestSearchHint::hintForTheText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("an irregular form offers its base") << "en-id" << "went" << "went → go";
-    QTest::newRow("a regular inflection offers its base") << "en-id" << "studies" << "studies → study";
-    QTest::newRow("an affixed Indonesian word offers its root") << "id-en" << "membacakan" << "membacakan → baca";
-    QTest::newRow("a word ahead of a longer head word offers base forms only")
-        << "id-en" << "makanan" << "makanan → makan";
-    QTest::newRow("punctuation around a head word") << "id-en" << "rumah," << "rumah, → rumah";
-    QTest::newRow("a capital and punctuation around an inflected word") << "en-id" << "\"Children\"" << "→ child";
-    QTest::newRow("a misspelling offers the head words near it") << "id-en" << "rumha" << "Mungkin maksud Anda: rumah";
-    QTest::newRow("nothing near says so") << "id-en" << "xyzzy" << "Tidak ada: xyzzy";
+    QTest::newRow("an irregular form offers its base") << "en-id"
+                                                       << "went"
+                                                       << "went → go";
+    QTest::newRow("a regular inflection offers its base") << "en-id"
+                                                          << "studies"
+                                                          << "studies → study";
+    QTest::newRow("an affixed Indonesian word offers its root") << "id-en"
+                                                                << "membacakan"
+                                                                << "membacakan → baca";
+    QTest::newRow("a word ahead of a longer head word offers base forms only") << "id-en"
+                                                                               << "makanan"
+                                                                               << "makanan → makan";
+    QTest::newRow("punctuation around a head word") << "id-en"
+                                                    << "rumah,"
+                                                    << "rumah, → rumah";
+    QTest::newRow("a capital and punctuation around an inflected word") << "en-id"
+                                                                        << "\"Children\""
+                                                                        << "→ child";
+    QTest::newRow("a misspelling offers the head words near it") << "id-en"
+                                                                 << "rumha"
+                                                                 << "Mungkin maksud Anda: rumah";
+    QTest::newRow("nothing near says so") << "id-en"
+                                          << "xyzzy"
+                                          << "Tidak ada: xyzzy";
     // Nothing is near until the language's correction, membacakan, is
     // taken back to its root.
-    QTest::newRow("a misspelt affixed word offers its root") << "id-en" << "membcakan" << "Mungkin maksud Anda: baca";
+    QTest::newRow("a misspelt affixed word offers its root") << "id-en"
+                                                             << "membcakan"
+                                                             << "Mungkin maksud Anda: baca";
     // A word of either language is missing, not misspelt: no look-alike.
-    QTest::newRow("an Indonesian word near a head word is missing") << "id-en" << "ramai" << "ramai: tidak ada di kamus ini";
-    QTest::newRow("an English word near a head word is missing") << "en-id" << "stub" << "stub: tidak ada di kamus ini";
-    QTest::newRow("a word of the other language is missing") << "en-id" << "kursi" << "kursi: tidak ada di kamus ini";
+    QTest::newRow("an Indonesian word near a head word is missing") << "id-en"
+                                                                    << "ramai"
+                                                                    << "ramai: tidak ada di kamus ini";
+    QTest::newRow("an English word near a head word is missing") << "en-id"
+                                                                 << "stub"
+                                                                 << "stub: tidak ada di kamus ini";
+    QTest::newRow("a word of the other language is missing") << "en-id"
+                                                             << "kursi"
+                                                             << "kursi: tidak ada di kamus ini";
     // The search box stays in its direction, and says where the word is.
-    QTest::newRow("a head word of the other direction") << "en-id" << "rumah" << "rumah: ada di Indonesia - Inggris, F2";
-    QTest::newRow("a base form in the other direction")
-        << "en-id" << "membacakan" << "membacakan: ada di Indonesia - Inggris, F2";
-    QTest::newRow("and back") << "id-en" << "children" << "children: ada di Inggris - Indonesia, F1";
-    QTest::newRow("a head word has no hint") << "en-id" << "run" << "";
-    QTest::newRow("a head word offers the phrases it begins") << "en-id" << "go" << "go: juga go on";
-    QTest::newRow("a derived word offers the head word of its root, marked")
-        << "en-id" << "evident" << "evident → evidence (kata terkait)";
-    QTest::newRow("a prefixed compound offers its word") << "en-id" << "non-oil" << "non-oil → oil";
-    QTest::newRow("an Indonesian prefix written solid") << "id-en" << "pascapanen" << "pascapanen → panen";
+    QTest::newRow("a head word of the other direction") << "en-id"
+                                                        << "rumah"
+                                                        << "rumah: ada di Indonesia - Inggris, F2";
+    QTest::newRow("a base form in the other direction") << "en-id"
+                                                        << "membacakan"
+                                                        << "membacakan: ada di Indonesia - Inggris, F2";
+    QTest::newRow("and back") << "id-en"
+                              << "children"
+                              << "children: ada di Inggris - Indonesia, F1";
+    QTest::newRow("a head word has no hint") << "en-id"
+                                             << "run"
+                                             << "";
+    QTest::newRow("a head word offers the phrases it begins") << "en-id"
+                                                              << "go"
+                                                              << "go: juga go on";
+    QTest::newRow("a derived word offers the head word of its root, marked") << "en-id"
+                                                                             << "evident"
+                                                                             << "evident → evidence (kata terkait)";
+    QTest::newRow("a prefixed compound offers its word") << "en-id"
+                                                         << "non-oil"
+                                                         << "non-oil → oil";
+    QTest::newRow("an Indonesian prefix written solid") << "id-en"
+                                                        << "pascapanen"
+                                                        << "pascapanen → panen";
     QTest::newRow("a missing word offers words of the same meaning, marked")
-        << "id-en" << "kasus" << "kasus: tidak ada di kamus ini; ≈ masalah, ≈ perkara";
-    QTest::newRow("and in English") << "en-id" << "provide" << "provide: tidak ada di kamus ini; ≈ supply";
+        << "id-en"
+        << "kasus"
+        << "kasus: tidak ada di kamus ini; ≈ masalah, ≈ perkara";
+    QTest::newRow("and in English") << "en-id"
+                                    << "provide"
+                                    << "provide: tidak ada di kamus ini; ≈ supply";
     // The list shows the phrase; the hint says the word itself is not there.
-    QTest::newRow("a missing word offers the phrases it begins")
-        << "id-en" << "tanggung" << "tanggung: tidak ada di kamus ini; tanggung jawab";
-    QTest::newRow("a head word that is an irregular form offers its base") << "en-id" << "ran" << "ran → run";
-    QTest::newRow("a head word in capitals has no hint") << "en-id" << "RUN" << "";
-    QTest::newRow("the start of a head word has no hint") << "id-en" << "ruma" << "";
-    QTest::newRow("spaces alone have no hint") << "id-en" << "  " << "";
+    QTest::newRow("a missing word offers the phrases it begins") << "id-en"
+                                                                 << "tanggung"
+                                                                 << "tanggung: tidak ada di kamus ini; tanggung jawab";
+    QTest::newRow("a head word that is an irregular form offers its base") << "en-id"
+                                                                           << "ran"
+                                                                           << "ran → run";
+    QTest::newRow("a head word in capitals has no hint") << "en-id"
+                                                         << "RUN"
+                                                         << "";
+    QTest::newRow("the start of a head word has no hint") << "id-en"
+                                                          << "ruma"
+                                                          << "";
+    QTest::newRow("spaces alone have no hint") << "id-en"
+                                               << "  "
+                                               << "";
 }
 
 void TestSearchHint::hintForTheText()
@@ -150,20 +200,46 @@ void TestSearchHint::enterChoosesTheFirstOffer_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("a base form") << "id-en" << "membacakan" << "baca";
-    QTest::newRow("a base form though a longer head word was found") << "id-en" << "makanan" << "makan";
-    QTest::newRow("a spelling suggestion") << "id-en" << "rumha" << "rumah";
-    QTest::newRow("an irregular form") << "en-id" << "went" << "go";
+    QTest::newRow("a base form") << "id-en"
+                                 << "membacakan"
+                                 << "baca";
+    QTest::newRow("a base form though a longer head word was found") << "id-en"
+                                                                     << "makanan"
+                                                                     << "makan";
+    QTest::newRow("a spelling suggestion") << "id-en"
+                                           << "rumha"
+                                           << "rumah";
+    QTest::newRow("an irregular form") << "en-id"
+                                       << "went"
+                                       << "go";
     // The design's search stands: the found or the kept entry stays.
-    QTest::newRow("a head word stays") << "id-en" << "ramah" << "ramah";
-    QTest::newRow("a head word stays though it offers its base") << "en-id" << "ran" << "ran";
-    QTest::newRow("a head word stays though it begins phrases") << "en-id" << "go" << "go";
-    QTest::newRow("the head word of the root") << "en-id" << "evident" << "evidence";
-    QTest::newRow("a word of the same meaning is not the word's entry") << "id-en" << "kasus" << "baca";
-    QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en" << "xyzzy" << "baca";
-    QTest::newRow("a missing word offers nothing and keeps the entry") << "id-en" << "ramai" << "ramah";
-    QTest::newRow("a word of the other direction stays in this one") << "en-id" << "membacakan" << "child";
-    QTest::newRow("the start of a head word stays on it") << "id-en" << "ruma" << "rumah";
+    QTest::newRow("a head word stays") << "id-en"
+                                       << "ramah"
+                                       << "ramah";
+    QTest::newRow("a head word stays though it offers its base") << "en-id"
+                                                                 << "ran"
+                                                                 << "ran";
+    QTest::newRow("a head word stays though it begins phrases") << "en-id"
+                                                                << "go"
+                                                                << "go";
+    QTest::newRow("the head word of the root") << "en-id"
+                                               << "evident"
+                                               << "evidence";
+    QTest::newRow("a word of the same meaning is not the word's entry") << "id-en"
+                                                                        << "kasus"
+                                                                        << "baca";
+    QTest::newRow("a miss with nothing to offer keeps the entry") << "id-en"
+                                                                  << "xyzzy"
+                                                                  << "baca";
+    QTest::newRow("a missing word offers nothing and keeps the entry") << "id-en"
+                                                                       << "ramai"
+                                                                       << "ramah";
+    QTest::newRow("a word of the other direction stays in this one") << "en-id"
+                                                                     << "membacakan"
+                                                                     << "child";
+    QTest::newRow("the start of a head word stays on it") << "id-en"
+                                                          << "ruma"
+                                                          << "rumah";
 }
 
 void TestSearchHint::enterChoosesTheFirstOffer()

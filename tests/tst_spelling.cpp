@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "store/linetable.h"
-#include "wordforms/spelling.h"
 #include "store/windows1252.h"
+#include "wordforms/spelling.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -101,10 +101,17 @@ QString slipped(QRandomGenerator &random, QString word, const QString &letters)
         const int at = random.bounded(int(word.size()) - 1);
         const QChar letter = letters[random.bounded(int(letters.size()))];
         switch (random.bounded(4)) {
-        case 0: word.insert(at, letter); break;
-        case 1: word.remove(at, 1); break;
-        case 2: word[at] = letter; break;
-        default: std::swap(word[at], word[at + 1]);
+        case 0:
+            word.insert(at, letter);
+            break;
+        case 1:
+            word.remove(at, 1);
+            break;
+        case 2:
+            word[at] = letter;
+            break;
+        default:
+            std::swap(word[at], word[at + 1]);
         }
     }
     return word;
@@ -138,8 +145,7 @@ void TestSpelling::offersHeadWordsWithinTwoEdits_data()
     // Letter case and the table's bytes.
     QTest::newRow("case is ignored") << QByteArray("Rumah\tx") << "RUMH" << true;
     QTest::newRow("accented letters fold") << QByteArray("\xc9lan\tx") << QString::fromUtf8("éLAM") << true;
-    QTest::newRow("letters of the 0x80 range fold") << QByteArray("\x8cuvre\tx") << QString::fromUtf8("œuvr")
-                                                   << true;
+    QTest::newRow("letters of the 0x80 range fold") << QByteArray("\x8cuvre\tx") << QString::fromUtf8("œuvr") << true;
     QTest::newRow("a line without a TAB is all head word") << QByteArray("rumah") << "rumh" << true;
     QTest::newRow("a meaning is not searched") << QByteArray("xx\trumah") << "rumh" << false;
     QTest::newRow("an empty head word is never offered") << QByteArray("\tmeaning") << "a" << false;
@@ -147,8 +153,8 @@ void TestSpelling::offersHeadWordsWithinTwoEdits_data()
     QTest::newRow("the word itself is not offered") << QByteArray("rumah\tx") << "rumah" << false;
     QTest::newRow("the word in another case is not offered") << QByteArray("Rumah\tx") << "rUMAH" << false;
     QTest::newRow("an empty word finds nothing") << QByteArray("ab\tx") << "" << false;
-    QTest::newRow("characters outside Windows-1252 match nothing") << QByteArray("ab\tx")
-                                                                   << QString::fromUtf8("日本") << false;
+    QTest::newRow("characters outside Windows-1252 match nothing")
+        << QByteArray("ab\tx") << QString::fromUtf8("日本") << false;
     QTest::newRow("one character outside Windows-1252 spoils the word")
         << QByteArray("rumah\tx") << QString::fromUtf8("rumāh") << false;
     // Words past the 64 bytes a pattern holds in one go, and at its edge.
@@ -157,8 +163,8 @@ void TestSpelling::offersHeadWordsWithinTwoEdits_data()
     QTest::newRow("64 bytes, three added at the end") << QByteArray(a63 + "bcde\tx") << QString(a63 + "b") << false;
     QTest::newRow("a long word, a swap at the end") << QByteArray(a70 + "bc\tx") << QString(a70 + "cb") << true;
     QTest::newRow("a long word, two left out") << QByteArray("b" + a70 + "cd\tx") << QString(a70 + "c") << true;
-    QTest::newRow("a long word, three replaced") << QByteArray("b" + a70 + "cd\tx") << QString("x" + a70 + "xx")
-                                                 << false;
+    QTest::newRow("a long word, three replaced")
+        << QByteArray("b" + a70 + "cd\tx") << QString("x" + a70 + "xx") << false;
 }
 
 void TestSpelling::offersHeadWordsWithinTwoEdits()
@@ -167,7 +173,7 @@ void TestSpelling::offersHeadWordsWithinTwoEdits()
     QFETCH(QString, word);
     QFETCH(bool, offered);
 
-    const QList<qsizetype> expected = offered ? QList<qsizetype>{0} : QList<qsizetype>{};
+    const QList<qsizetype> expected = offered ? QList<qsizetype> {0} : QList<qsizetype> {};
     QCOMPARE(SpellingSuggestions(tableOf({line}), word, 10), expected);
 }
 
@@ -178,25 +184,22 @@ void TestSpelling::ranksTheLikelierSlipFirst_data()
     QTest::addColumn<QStringList>("expected");
 
     // Costs first, whatever the first letter or the table order.
-    QTest::newRow("a swap before a far key")
-        << QStringList{"hue", "the"} << "hte" << QStringList{"the", "hue"};
+    QTest::newRow("a swap before a far key") << QStringList {"hue", "the"} << "hte" << QStringList {"the", "hue"};
     QTest::newRow("a doubled letter before a vowel before a stray key")
-        << QStringList{"hal", "hale", "hallo"} << "halo" << QStringList{"hallo", "hale", "hal"};
+        << QStringList {"hal", "hale", "hallo"} << "halo" << QStringList {"hallo", "hale", "hal"};
     QTest::newRow("a vowel for a vowel before another letter")
-        << QStringList{"kapa", "kita"} << "kata" << QStringList{"kita", "kapa"};
+        << QStringList {"kapa", "kita"} << "kata" << QStringList {"kita", "kapa"};
     QTest::newRow("a neighbouring key before a far one")
-        << QStringList{"rumuh", "rumah"} << "rumsh" << QStringList{"rumah", "rumuh"};
+        << QStringList {"rumuh", "rumah"} << "rumsh" << QStringList {"rumah", "rumuh"};
     QTest::newRow("an accent left off before a neighbouring key")
-        << QStringList{"cave", QString::fromUtf8("café")} << "cafe" << QStringList{QString::fromUtf8("café"), "cave"};
-    QTest::newRow("one slip before two")
-        << QStringList{"bxnk", "bank"} << "bamk" << QStringList{"bank", "bxnk"};
+        << QStringList {"cave", QString::fromUtf8("café")} << "cafe" << QStringList {QString::fromUtf8("café"), "cave"};
+    QTest::newRow("one slip before two") << QStringList {"bxnk", "bank"} << "bamk" << QStringList {"bank", "bxnk"};
     // Then the ties.
     QTest::newRow("the same first letter breaks a tie")
-        << QStringList{"mat", "bax"} << "bat" << QStringList{"bax", "mat"};
+        << QStringList {"mat", "bax"} << "bat" << QStringList {"bax", "mat"};
     QTest::newRow("the nearer length breaks a tie")
-        << QStringList{"pasa", "pasxr"} << "pasar" << QStringList{"pasxr", "pasa"};
-    QTest::newRow("table order settles the rest")
-        << QStringList{"baz", "bax"} << "bat" << QStringList{"baz", "bax"};
+        << QStringList {"pasa", "pasxr"} << "pasar" << QStringList {"pasxr", "pasa"};
+    QTest::newRow("table order settles the rest") << QStringList {"baz", "bax"} << "bat" << QStringList {"baz", "bax"};
 }
 
 void TestSpelling::ranksTheLikelierSlipFirst()
@@ -212,7 +215,7 @@ void TestSpelling::offersEachHeadWordOnce()
 {
     const LineTable table = tableOfHeadWords({"bang", "Bank", "bank", "kata", "BANK"});
 
-    QCOMPARE(SpellingSuggestions(table, u"bamk", 10), (QList<qsizetype>{1, 0}));
+    QCOMPARE(SpellingSuggestions(table, u"bamk", 10), (QList<qsizetype> {1, 0}));
 }
 
 void TestSpelling::keepsToTheLimit_data()
@@ -220,11 +223,11 @@ void TestSpelling::keepsToTheLimit_data()
     QTest::addColumn<qsizetype>("limit");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("none asked for") << qsizetype(0) << QStringList{};
-    QTest::newRow("a negative limit") << qsizetype(-1) << QStringList{};
-    QTest::newRow("the best one") << qsizetype(1) << QStringList{"baru"};
-    QTest::newRow("the best two") << qsizetype(2) << QStringList{"baru", "biru"};
-    QTest::newRow("more asked for than there are") << qsizetype(9) << QStringList{"baru", "biru", "bar"};
+    QTest::newRow("none asked for") << qsizetype(0) << QStringList {};
+    QTest::newRow("a negative limit") << qsizetype(-1) << QStringList {};
+    QTest::newRow("the best one") << qsizetype(1) << QStringList {"baru"};
+    QTest::newRow("the best two") << qsizetype(2) << QStringList {"baru", "biru"};
+    QTest::newRow("more asked for than there are") << qsizetype(9) << QStringList {"baru", "biru", "bar"};
 }
 
 void TestSpelling::keepsToTheLimit()
@@ -242,7 +245,7 @@ void TestSpelling::agreesWithACountCellByCell()
 {
     QRandomGenerator random(20240611);
     const QString letters = "abcAB";
-    for (const auto &[shortest, longest, count] : {std::tuple{1, 9, 3000}, std::tuple{60, 70, 300}}) {
+    for (const auto &[shortest, longest, count] : {std::tuple {1, 9, 3000}, std::tuple {60, 70, 300}}) {
         QStringList headWords;
         for (int i = 0; i < count; ++i)
             headWords += randomWord(random, letters, shortest, longest);
@@ -270,9 +273,9 @@ void TestSpelling::givesUpWhenStopped()
 {
     const LineTable table = tableOfHeadWords(QStringList(20000, "rumah"));
     std::atomic<bool> stop = true;
-    QCOMPARE(SpellingSuggestions(table, u"rumh", 10, &stop), QList<qsizetype>{});
+    QCOMPARE(SpellingSuggestions(table, u"rumh", 10, &stop), QList<qsizetype> {});
     stop = false;
-    QCOMPARE(SpellingSuggestions(table, u"rumh", 10, &stop), QList<qsizetype>{0});
+    QCOMPARE(SpellingSuggestions(table, u"rumh", 10, &stop), QList<qsizetype> {0});
 }
 
 void TestSpelling::intendedWordIsAmongTheFirstThree_data()
@@ -280,8 +283,10 @@ void TestSpelling::intendedWordIsAmongTheFirstThree_data()
     QTest::addColumn<QString>("starter");
     QTest::addColumn<QString>("misspellings");
 
-    QTest::newRow("Indonesian") << "id-en.kvx" << "misspellings-id.txt";
-    QTest::newRow("English") << "en-id.kvx" << "misspellings-en.txt";
+    QTest::newRow("Indonesian") << "id-en.kvx"
+                                << "misspellings-id.txt";
+    QTest::newRow("English") << "en-id.kvx"
+                             << "misspellings-en.txt";
 }
 
 // Slips people really make, each with the word meant: only those whose word
@@ -295,8 +300,8 @@ void TestSpelling::intendedWordIsAmongTheFirstThree()
     const LineTable table = LineTable::fromFileBytes(readBytes(QDir(STARTER_FOLDER).filePath(starter)));
     if (table.size() < 10000)
         QSKIP("The starter dictionary is too small to judge the ranking by");
-    const QStringList rows = QString::fromUtf8(readBytes(QDir(MISSPELLINGS_FOLDER).filePath(misspellings)))
-                                 .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList rows =
+        QString::fromUtf8(readBytes(QDir(MISSPELLINGS_FOLDER).filePath(misspellings))).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(rows.size() >= 120);
 
     int counted = 0;

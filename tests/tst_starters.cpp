@@ -26,26 +26,31 @@ namespace {
 
 // The hundred most used English words, as a learner meets them first.
 const QStringList EnglishFirstHundred = {
-    "the", "be", "to", "of", "and", "a", "in", "that", "have", "i", "it", "for", "not", "on", "with", "he", "as",
-    "you", "do", "at", "this", "but", "his", "by", "from", "they", "we", "say", "her", "she", "or", "an", "will",
-    "my", "one", "all", "would", "there", "their", "what", "so", "up", "out", "if", "about", "who", "get", "which",
-    "go", "me", "when", "make", "can", "like", "time", "no", "just", "him", "know", "take", "people", "into",
-    "year", "your", "good", "some", "could", "them", "see", "other", "than", "then", "now", "look", "only", "come",
-    "its", "over", "think", "also", "back", "after", "use", "two", "how", "our", "work", "first", "well", "way",
-    "even", "new", "want", "because", "any", "these", "give", "day", "most", "us"};
+    "the",    "be",    "to",    "of",    "and",  "a",    "in",    "that", "have",  "i",       "it",   "for",
+    "not",    "on",    "with",  "he",    "as",   "you",  "do",    "at",   "this",  "but",     "his",  "by",
+    "from",   "they",  "we",    "say",   "her",  "she",  "or",    "an",   "will",  "my",      "one",  "all",
+    "would",  "there", "their", "what",  "so",   "up",   "out",   "if",   "about", "who",     "get",  "which",
+    "go",     "me",    "when",  "make",  "can",  "like", "time",  "no",   "just",  "him",     "know", "take",
+    "people", "into",  "year",  "your",  "good", "some", "could", "them", "see",   "other",   "than", "then",
+    "now",    "look",  "only",  "come",  "its",  "over", "think", "also", "back",  "after",   "use",  "two",
+    "how",    "our",   "work",  "first", "well", "way",  "even",  "new",  "want",  "because", "any",  "these",
+    "give",   "day",   "most",  "us"};
 
 // A learner's first hundred Indonesian words: the most used small words, then
 // people, numbers, time and everyday things and doings.
 const QStringList IndonesianFirstHundred = {
-    "yang", "dan", "di", "itu", "dengan", "untuk", "tidak", "ini", "dari", "dalam", "akan", "pada", "juga", "saya",
-    "ke", "karena", "bisa", "ada", "mereka", "lebih", "kata", "tahun", "sudah", "atau", "saat", "oleh", "menjadi",
-    "orang", "kami", "kita", "telah", "satu", "dia", "anda", "seperti", "hanya", "banyak", "lain", "baru", "bahwa",
-    "harus", "sebagai", "masih", "hari", "ketika", "belum", "kalau", "jika", "bagaimana", "apa", "siapa", "mana",
-    "kapan", "mengapa", "besar", "kecil", "baik", "rumah", "makan", "minum", "air", "nasi", "pergi", "datang",
-    "tidur", "melihat", "tahu", "mau", "ingin", "suka", "bekerja", "sekolah", "buku", "uang", "waktu", "jalan",
-    "kota", "anak", "ibu", "bapak", "teman", "nama", "dua", "tiga", "empat", "lima", "sepuluh", "besok",
-    "kemarin", "sekarang", "terima kasih", "maaf", "tolong", "ya", "bukan", "sangat", "semua", "beberapa",
-    "punya", "malam"};
+    "yang",         "dan",   "di",      "itu",       "dengan", "untuk",   "tidak",  "ini",      "dari",
+    "dalam",        "akan",  "pada",    "juga",      "saya",   "ke",      "karena", "bisa",     "ada",
+    "mereka",       "lebih", "kata",    "tahun",     "sudah",  "atau",    "saat",   "oleh",     "menjadi",
+    "orang",        "kami",  "kita",    "telah",     "satu",   "dia",     "anda",   "seperti",  "hanya",
+    "banyak",       "lain",  "baru",    "bahwa",     "harus",  "sebagai", "masih",  "hari",     "ketika",
+    "belum",        "kalau", "jika",    "bagaimana", "apa",    "siapa",   "mana",   "kapan",    "mengapa",
+    "besar",        "kecil", "baik",    "rumah",     "makan",  "minum",   "air",    "nasi",     "pergi",
+    "datang",       "tidur", "melihat", "tahu",      "mau",    "ingin",   "suka",   "bekerja",  "sekolah",
+    "buku",         "uang",  "waktu",   "jalan",     "kota",   "anak",    "ibu",    "bapak",    "teman",
+    "nama",         "dua",   "tiga",    "empat",     "lima",   "sepuluh", "besok",  "kemarin",  "sekarang",
+    "terima kasih", "maaf",  "tolong",  "ya",        "bukan",  "sangat",  "semua",  "beberapa", "punya",
+    "malam"};
 
 QString starter(const QString &name)
 {

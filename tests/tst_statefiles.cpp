@@ -42,7 +42,7 @@ void TestStateFiles::keptWordsReadBackAsWritten()
     QFETCH(QString, meaning);
     QFETCH(QByteArray, line);
     QFETCH(QString, readBack);
-    const KeptWord word{"dog", meaning, "", QDate(2024, 2, 29)};
+    const KeptWord word {"dog", meaning, "", QDate(2024, 2, 29)};
 
     QCOMPARE(FormatKeptWords({word}), line);
     const Result<QList<KeptWord>> read = ParseKeptWords(line, "kept.tsv");
@@ -52,13 +52,13 @@ void TestStateFiles::keptWordsReadBackAsWritten()
 
 void TestStateFiles::historyReadsBackInItsOrder()
 {
-    const QList<LookUp> lookUps{{"go", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678), Qt::UTC)},
-                                {"went", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 679), Qt::UTC)}};
+    const QList<LookUp> lookUps {{"go", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678), Qt::UTC)},
+                                 {"went", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 679), Qt::UTC)}};
     const QByteArray bytes = FormatHistory(lookUps);
     QCOMPARE(bytes, "go\t2024-01-02T03:04:05.678Z\nwent\t2024-01-02T03:04:05.679Z\n");
     QCOMPARE(ParseHistory(bytes, "h.tsv").value_or(QList<LookUp>()), lookUps);
     // No file yet is no history; an empty line is nothing.
-    QCOMPARE(ParseHistory("", "h.tsv").value_or(QList<LookUp>{{"x", {}}}), QList<LookUp>());
+    QCOMPARE(ParseHistory("", "h.tsv").value_or(QList<LookUp> {{"x", {}}}), QList<LookUp>());
     QCOMPARE(ParseHistory("go\t2024-01-02T03:04:05.678Z\n\n", "h.tsv")->size(), 1);
     const Result<QList<LookUp>> damaged = ParseHistory("go\t2024-01-02T03:04:05.678Z\ngone\n", "h.tsv");
     QVERIFY(!damaged);
@@ -99,7 +99,7 @@ void TestStateFiles::historyTimeReadsOnlyIfItCanBeWrittenBack()
 
 void TestStateFiles::trailGoesLikeABrowser()
 {
-    const Place a{"en-id", "a"}, b{"en-id", "b"}, c{"id-en", "c"}, d{"en-id", "d"};
+    const Place a {"en-id", "a"}, b {"en-id", "b"}, c {"id-en", "c"}, d {"en-id", "d"};
     Trail trail;
     QVERIFY(!trail.back());
     trail.visit(a);

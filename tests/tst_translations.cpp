@@ -1,7 +1,7 @@
 #include "contextmenu.h"
+#include "modal.h"
 #include "ui/exportdialogs.h"
 #include "ui/frmcariarti.h"
-#include "modal.h"
 #include "ui/searchhint.h"
 #include "ui/translations.h"
 #include "window.h"
@@ -201,11 +201,16 @@ void TestTranslations::findCountsInEnglish_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("count");
-    QTest::newRow("one result") << English << "apel" << "1 result, 1 whole-word match";
-    QTest::newRow("two results") << English << "e" << "2 results, 0 whole-word matches";
-    QTest::newRow("no result") << English << "zzz" << "0 results";
-    QTest::newRow("one result as written") << QLocale::c() << "apel" << "1 hasil, 1 kata utuh";
-    QTest::newRow("two results as written") << QLocale::c() << "e" << "2 hasil, 0 kata utuh";
+    QTest::newRow("one result") << English << "apel"
+                                << "1 result, 1 whole-word match";
+    QTest::newRow("two results") << English << "e"
+                                 << "2 results, 0 whole-word matches";
+    QTest::newRow("no result") << English << "zzz"
+                               << "0 results";
+    QTest::newRow("one result as written") << QLocale::c() << "apel"
+                                           << "1 hasil, 1 kata utuh";
+    QTest::newRow("two results as written") << QLocale::c() << "e"
+                                            << "2 hasil, 0 kata utuh";
 }
 
 void TestTranslations::findCountsInEnglish()
@@ -227,12 +232,18 @@ void TestTranslations::searchHintsInEnglish_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("a spelling") << English << "aple" << "Did you mean: apple";
-    QTest::newRow("nothing near") << English << "xyzzy" << "Not found: xyzzy";
-    QTest::newRow("a spelling as written") << QLocale::c() << "aple" << "Mungkin maksud Anda: apple";
-    QTest::newRow("nothing near as written") << QLocale::c() << "xyzzy" << "Tidak ada: xyzzy";
-    QTest::newRow("a missing word") << English << "house" << "house: not in this dictionary";
-    QTest::newRow("a missing word as written") << QLocale::c() << "house" << "house: tidak ada di kamus ini";
+    QTest::newRow("a spelling") << English << "aple"
+                                << "Did you mean: apple";
+    QTest::newRow("nothing near") << English << "xyzzy"
+                                  << "Not found: xyzzy";
+    QTest::newRow("a spelling as written") << QLocale::c() << "aple"
+                                           << "Mungkin maksud Anda: apple";
+    QTest::newRow("nothing near as written") << QLocale::c() << "xyzzy"
+                                             << "Tidak ada: xyzzy";
+    QTest::newRow("a missing word") << English << "house"
+                                    << "house: not in this dictionary";
+    QTest::newRow("a missing word as written") << QLocale::c() << "house"
+                                               << "house: tidak ada di kamus ini";
 }
 
 void TestTranslations::searchHintsInEnglish()
@@ -252,9 +263,12 @@ void TestTranslations::entryDialogFacesInEnglish_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("editing");
-    QTest::newRow("adding") << "mnuTambah" << "Add Word" << true;
-    QTest::newRow("editing") << "mnuPerbaiki" << "Edit Word" << true;
-    QTest::newRow("About") << "mnuTentang" << "About" << false;
+    QTest::newRow("adding") << "mnuTambah"
+                            << "Add Word" << true;
+    QTest::newRow("editing") << "mnuPerbaiki"
+                             << "Edit Word" << true;
+    QTest::newRow("About") << "mnuTentang"
+                           << "About" << false;
 }
 
 void TestTranslations::entryDialogFacesInEnglish()
@@ -303,22 +317,30 @@ void TestTranslations::okAddsOrReplacesUnderTheEnglishCaptions_data()
     QTest::addColumn<QByteArray>("saved");
 
     const QList<Message> none;
-    QTest::newRow("adding adds")
-        << "mnuTambah" << "banana" << "pisang" << none << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
-    QTest::newRow("editing replaces")
-        << "mnuPerbaiki" << "apple" << "buah apel" << none << QByteArray("apple\tbuah apel\r\ncherry\tceri\r\n");
+    QTest::newRow("adding adds") << "mnuTambah"
+                                 << "banana"
+                                 << "pisang" << none << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
+    QTest::newRow("editing replaces") << "mnuPerbaiki"
+                                      << "apple"
+                                      << "buah apel" << none << QByteArray("apple\tbuah apel\r\ncherry\tceri\r\n");
     QTest::newRow("adding an existing word is refused")
-        << "mnuTambah" << "cherry" << "ceri"
-        << QList<Message>({okMessage("This word already exists!", QMessageBox::Warning)}) << fixture;
+        << "mnuTambah"
+        << "cherry"
+        << "ceri" << QList<Message>({okMessage("This word already exists!", QMessageBox::Warning)}) << fixture;
     QTest::newRow("an empty meaning is refused")
-        << "mnuTambah" << "banana" << ""
-        << QList<Message>({okMessage("Fill in both Word and Meaning!", QMessageBox::NoIcon)}) << fixture;
+        << "mnuTambah"
+        << "banana"
+        << "" << QList<Message>({okMessage("Fill in both Word and Meaning!", QMessageBox::NoIcon)}) << fixture;
     QTest::newRow("a TAB in the word is refused, naming the field")
-        << "mnuTambah" << "ba\tnana" << "pisang"
+        << "mnuTambah"
+        << "ba\tnana"
+        << "pisang"
         << QList<Message>({okMessage("Word must not contain the character TAB (U+0009)!", QMessageBox::Warning)})
         << fixture;
     QTest::newRow("a character the file cannot hold is refused, naming the field")
-        << "mnuPerbaiki" << "apple" << "\u0430pel"
+        << "mnuPerbaiki"
+        << "apple"
+        << "\u0430pel"
         << QList<Message>({okMessage("The character '\u0430' (U+0430) in Meaning cannot be stored in the dictionary!",
                                      QMessageBox::Warning)})
         << fixture;
@@ -421,15 +443,13 @@ void TestTranslations::meaningBoxMenuInOneLanguage_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("id_ID") << Indonesian
-                           << QStringList {"&Salin", "Pilih Semua", "&Tambah Kata", "&Perbaiki Kata", "&Hapus Kata",
-                                           "&Urungkan", "U&langi"};
-    QTest::newRow("en_US") << English
-                           << QStringList {"&Copy", "Select All", "&Add Word", "&Edit Word", "&Delete Word", "&Undo",
-                                           "&Redo"};
+    QTest::newRow("id_ID") << Indonesian << QStringList {"&Salin",      "Pilih Semua", "&Tambah Kata", "&Perbaiki Kata",
+                                                         "&Hapus Kata", "&Urungkan",   "U&langi"};
+    QTest::newRow("en_US") << English << QStringList {"&Copy",        "Select All", "&Add Word", "&Edit Word",
+                                                      "&Delete Word", "&Undo",      "&Redo"};
     QTest::newRow("C, as written") << QLocale::c()
-                                   << QStringList {"&Copy", "Select All", "&Tambah Kata", "&Perbaiki Kata",
-                                                   "&Hapus Kata", "&Urungkan", "U&langi"};
+                                   << QStringList {"&Copy",       "Select All", "&Tambah Kata", "&Perbaiki Kata",
+                                                   "&Hapus Kata", "&Urungkan",  "U&langi"};
 }
 
 // Qt's own Copy and Select All beside the program's commands.
@@ -478,8 +498,8 @@ void TestTranslations::exportCountsInEnglish_data()
     QTest::newRow("two entries, none left out") << English << 2 << 0 << "2 entries exported to:\n/k/a.tsv";
     QTest::newRow("two of each") << English << 2 << 2
                                  << "2 entries exported to:\n/k/a.tsv\n\n2 lines without a word left out.";
-    QTest::newRow("two of each as written") << QLocale::c() << 2 << 2
-                                            << "2 entri diekspor ke:\n/k/a.tsv\n\n2 baris tanpa kata dilewati.";
+    QTest::newRow("two of each as written")
+        << QLocale::c() << 2 << 2 << "2 entri diekspor ke:\n/k/a.tsv\n\n2 baris tanpa kata dilewati.";
 }
 
 void TestTranslations::exportCountsInEnglish()

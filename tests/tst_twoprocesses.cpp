@@ -1,6 +1,6 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
 #include "helpers/retryingadd.h"
+#include "store/dictionaryfile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

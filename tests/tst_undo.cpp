@@ -1,6 +1,6 @@
 #include "modal.h"
-#include "window.h"
 #include "store/savelock.h"
+#include "window.h"
 
 #include <QLineEdit>
 #include <QLockFile>
@@ -87,12 +87,12 @@ void TestUndo::undoAndRedoWalkEveryStepExactly_data()
                                         << QStringList {"add date kurma", "delete 0", "edit 1 avocado alpukat",
                                                         "add banana pisang-lagi", "delete 3"};
     QTest::newRow("the last entry deleted") << QByteArray("only\tsatu\r\n") << QStringList {"delete 0"};
-    QTest::newRow("a file without its last CR LF") << QByteArray("apple\tapel\r\nbanana\tpisang")
-                                                   << QStringList {"add cherry ceri", "delete 0"};
-    QTest::newRow("a file with empty lines") << QByteArray("\r\napple\tapel\r\n\r\nbanana\tpisang\r\n\r\n")
-                                             << QStringList {"delete 1", "add cherry ceri"};
-    QTest::newRow("head words equal but for case") << QByteArray("Apple\tA\r\napple\ta\r\n")
-                                                   << QStringList {"edit 1 apple b", "delete 0"};
+    QTest::newRow("a file without its last CR LF")
+        << QByteArray("apple\tapel\r\nbanana\tpisang") << QStringList {"add cherry ceri", "delete 0"};
+    QTest::newRow("a file with empty lines")
+        << QByteArray("\r\napple\tapel\r\n\r\nbanana\tpisang\r\n\r\n") << QStringList {"delete 1", "add cherry ceri"};
+    QTest::newRow("head words equal but for case")
+        << QByteArray("Apple\tA\r\napple\ta\r\n") << QStringList {"edit 1 apple b", "delete 0"};
 }
 
 void TestUndo::undoAndRedoWalkEveryStepExactly()
@@ -158,7 +158,8 @@ void TestUndo::undoIsRefusedAfterAChangeElsewhere()
     undo();
 
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"), qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"),
+             qPrintable(messages[0].text));
     QCOMPARE(readBytes(path()), foreign);
     // Reloaded, with a history that starts afresh.
     QCOMPARE(listedWords(*window), (QStringList {"apple", "banana", "cherry"}));
@@ -248,9 +249,11 @@ void TestUndo::importIsOneStepOfTheHistory_data()
     QTest::newRow("an untidy file comes back as it was")
         << QByteArray("banana\tpisang\r\n\r\nzebra\tkuda belang") << "" << apple
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\nzebra\tkuda belang\r\n") << "";
-    QTest::newRow("an empty file comes back empty") << QByteArray() << "" << apple << QByteArray("apple\tapel\r\n") << "";
+    QTest::newRow("an empty file comes back empty")
+        << QByteArray() << "" << apple << QByteArray("apple\tapel\r\n") << "";
     QTest::newRow("entries before, among and after the others, out of order")
-        << QByteArray("banana\tpisang\r\ndate\tkurma\r\n") << "" << QByteArray("zebra\tkuda\ncherry\tceri\nApple\tapel\n")
+        << QByteArray("banana\tpisang\r\ndate\tkurma\r\n") << ""
+        << QByteArray("zebra\tkuda\ncherry\tceri\nApple\tapel\n")
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\ndate\tkurma\r\nzebra\tkuda\r\n") << "";
 }
 
@@ -297,7 +300,8 @@ void TestUndo::importUndoIsRefusedAfterAChangeElsewhere()
     undo();
 
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"), qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.startsWith("Kamus telah diubah oleh program atau jendela lain"),
+             qPrintable(messages[0].text));
     QCOMPARE(readBytes(path()), foreign);
     QCOMPARE(listedWords(*window), (QStringList {"apple", "banana", "cherry"}));
     QVERIFY(!window->session().canUndo());

@@ -100,8 +100,8 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
             dialog->txtArti->setText(meaning);
             setNextAnswer(QMessageBox::Ok, messages);
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
-            stayedOpen = dialog->isVisible() && dialog->txtKata->text() == word.toLower()
-                && dialog->txtArti->text() == meaning;
+            stayedOpen =
+                dialog->isVisible() && dialog->txtKata->text() == word.toLower() && dialog->txtArti->text() == meaning;
         });
     }
 

@@ -1,8 +1,8 @@
-#include "fixture.h"
-#include "ui/frmmain.h"
 #include "app/handedlookups.h"
+#include "fixture.h"
 #include "instance/handover.h"
 #include "instance/instanceclaim.h"
+#include "ui/frmmain.h"
 #include "ui/searchhint.h"
 #include "ui/wordlist.h"
 
@@ -102,8 +102,12 @@ void TestWindowLookUp::aHandedWordReachesAMinimisedWindow_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("a word") << "children" << "children" << "child";
-    QTest::newRow("no word, only to the front") << "" << "hou" << "house";
+    QTest::newRow("a word") << "children"
+                            << "children"
+                            << "child";
+    QTest::newRow("no word, only to the front") << ""
+                                                << "hou"
+                                                << "house";
 }
 
 void TestWindowLookUp::aHandedWordReachesAMinimisedWindow()

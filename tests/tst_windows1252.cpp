@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 #include "store/windows1252.h"
 
 #include <QTemporaryDir>
@@ -47,8 +47,8 @@ void TestWindows1252::decodesTheDefinedHighBytes_data()
 
     QTest::newRow("euro sign") << QByteArray("\x80") << QString(QChar(0x20AC));
     QTest::newRow("curly quotes") << QByteArray("\x93\x94") << QString::fromUtf8("\xE2\x80\x9C\xE2\x80\x9D");
-    QTest::newRow("undefined byte maps to the control of the same value") << QByteArray("\x81\x9D")
-                                                                         << QString(QChar(0x81)) + QChar(0x9D);
+    QTest::newRow("undefined byte maps to the control of the same value")
+        << QByteArray("\x81\x9D") << QString(QChar(0x81)) + QChar(0x9D);
     QTest::newRow("Latin-1 letters") << QByteArray("\xE9\xFF") << QString::fromUtf8("\xC3\xA9\xC3\xBF");
 }
 

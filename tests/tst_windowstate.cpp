@@ -1,7 +1,7 @@
 #include "fixture.h"
+#include "state/windowstate.h"
 #include "ui/frmmain.h"
 #include "ui/messages.h"
-#include "state/windowstate.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -100,7 +100,8 @@ void TestWindowState::portableCopyKeepsItsStateBesideItsDictionaries()
     const QString users = root->filePath(QStringLiteral("data/brenvik-dictionary"));
 
     QCOMPARE(windowStateFile(program, program), QDir(program).filePath(QStringLiteral("window.ini")));
-    QCOMPARE(windowStateFile(program + QStringLiteral("/"), program), QDir(program).filePath(QStringLiteral("window.ini")));
+    QCOMPARE(windowStateFile(program + QStringLiteral("/"), program),
+             QDir(program).filePath(QStringLiteral("window.ini")));
     QCOMPARE(windowStateFile(users, program), QDir(userStateFolder()).filePath(QStringLiteral("window.ini")));
 }
 
@@ -140,8 +141,7 @@ void TestWindowState::unusableStateIsIgnoredAndReplaced_data()
 
     QTest::newRow("no file") << QByteArray() << false;
     QTest::newRow("bytes that are no settings") << QByteArray("\x01\xff[[geometry\n=@ByteArray(\n\0\0", 17) << false;
-    QTest::newRow("a geometry that is none")
-        << QByteArray("[window]\ngeometry=@ByteArray(not a geometry)\n") << false;
+    QTest::newRow("a geometry that is none") << QByteArray("[window]\ngeometry=@ByteArray(not a geometry)\n") << false;
     QTest::newRow("a geometry cut short")
         << QByteArray("[window]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3\\0\\0)\n") << false;
     QTest::newRow("a folder where the file should be") << QByteArray() << true;

@@ -74,10 +74,14 @@ void TestWordCheck::correctsAMisspellingToWords_data()
     QTest::addColumn<QString>("misspelt");
     QTest::addColumn<QString>("meant");
 
-    QTest::newRow("a letter dropped inside an affixed word") << Language::Indonesian << "dirwat" << "dirawat";
-    QTest::newRow("a doubled letter dropped") << Language::Indonesian << "menaikan" << "menaikkan";
-    QTest::newRow("an English plural") << Language::English << "patints" << "patients";
-    QTest::newRow("letters swapped") << Language::English << "hosue" << "house";
+    QTest::newRow("a letter dropped inside an affixed word") << Language::Indonesian << "dirwat"
+                                                             << "dirawat";
+    QTest::newRow("a doubled letter dropped") << Language::Indonesian << "menaikan"
+                                              << "menaikkan";
+    QTest::newRow("an English plural") << Language::English << "patints"
+                                       << "patients";
+    QTest::newRow("letters swapped") << Language::English << "hosue"
+                                     << "house";
 }
 
 void TestWordCheck::correctsAMisspellingToWords()

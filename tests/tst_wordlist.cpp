@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 // What the windows rely on from the word list: positions, the selection
 // event and when it comes, and the finds.
@@ -84,7 +84,7 @@ void TestWordList::settingThePositionRaisesTheEventBeforeItReturns()
 
     QVERIFY(list->setSelectedPosition(to));
 
-    QCOMPARE(seen, QList<int>{to});
+    QCOMPARE(seen, QList<int> {to});
     QCOMPARE(list->selectedPosition(), to);
     QCOMPARE(list->selectedText(), text);
 }

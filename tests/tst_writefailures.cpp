@@ -1,5 +1,5 @@
-#include "store/dictionaryfile.h"
 #include "fixture.h"
+#include "store/dictionaryfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -48,7 +48,8 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile_data()
 
     QTest::newRow("the target is now a folder") << Fault::TargetIsAFolder << "dict/en-id.kvx" << QByteArray("<folder>");
     QTest::newRow("the folder no longer exists") << Fault::FolderIsGone << "dict" << QByteArray("<missing>");
-    QTest::newRow("the parent is now a regular file") << Fault::ParentIsARegularFile << "dict" << QByteArray("not a folder");
+    QTest::newRow("the parent is now a regular file")
+        << Fault::ParentIsARegularFile << "dict" << QByteArray("not a folder");
 }
 
 void TestWriteFailures::faultAfterTheReadKeepsTheFile()
@@ -70,7 +71,8 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile()
         break;
     }
 
-    for (const Result<qsizetype> &status : {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
+    for (const Result<qsizetype> &status :
+         {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
         QVERIFY(!status.has_value());
         QCOMPARE(status.error().path, path());
         QVERIFY(!status.error().reason.isEmpty());
@@ -97,7 +99,7 @@ void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
     QCOMPARE(status.error().path, path());
     QVERIFY(!status.error().reason.isEmpty());
     QCOMPARE(readBytes(path()), original);
-    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"en-id.kvx"});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList {"en-id.kvx"});
 }
 
 void TestWriteFailures::fileThatCouldNotBeReadIsNeverWritten()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fixture.h"
+#include "modal.h"
 #include "ui/frmedit.h"
 #include "ui/frmmain.h"
 #include "ui/importdialogs.h"
-#include "modal.h"
 #include "ui/wordlist.h"
 
 #include <QApplication>

@@ -16,8 +16,7 @@ class Notification : public QAccessibleInterface
 public:
     explicit Notification(QWidget *window)
         : owner(window)
-    {
-    }
+    { }
 
     QString message;
 
@@ -29,7 +28,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? message : QString(); }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override { return {}; }

@@ -44,5 +44,5 @@ bool BusyState::eventFilter(QObject *watched, QEvent *event)
     // Each control is told of neither change, as it ends as it began. A menu
     // told would change its entry in the menu bar, and the bar be redrawn.
     return event->type() == QEvent::EnabledChange && watched->isWidgetType()
-           && isWithin(static_cast<QWidget *>(watched), window);
+        && isWithin(static_cast<QWidget *>(watched), window);
 }

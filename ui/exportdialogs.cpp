@@ -108,11 +108,11 @@ QString ExportSummaryText(const ExportSummary &summary)
     QStringList files;
     for (const QString &file : summary.files)
         files.append(QDir::toNativeSeparators(file));
-    QString text = ExportDialogs::tr("%n entri diekspor ke:", nullptr, int(summary.entries)) + u'\n'
-        + files.join(u'\n');
+    QString text =
+        ExportDialogs::tr("%n entri diekspor ke:", nullptr, int(summary.entries)) + u'\n' + files.join(u'\n');
     if (summary.leftOut > 0)
-        text += QStringLiteral("\n\n")
-            + ExportDialogs::tr("%n baris tanpa kata dilewati.", nullptr, int(summary.leftOut));
+        text +=
+            QStringLiteral("\n\n") + ExportDialogs::tr("%n baris tanpa kata dilewati.", nullptr, int(summary.leftOut));
     return text;
 }
 

@@ -1,12 +1,12 @@
 #include "ui/frmedit.h"
 
 #include "domain/dictionarysession.h"
+#include "store/windows1252.h"
 #include "ui/lineeditaccessible.h"
 #include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"
-#include "store/windows1252.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -166,9 +166,9 @@ bool frmEdit::editing() const
 void frmEdit::showFace()
 {
     const bool editing = this->editing();
-    for (QWidget *control : std::initializer_list<QWidget *>{txtKata, txtArti, btnOK, Label1, Label2})
+    for (QWidget *control : std::initializer_list<QWidget *> {txtKata, txtArti, btnOK, Label1, Label2})
         control->setVisible(editing);
-    for (QWidget *control : std::initializer_list<QWidget *>{Command1, Label3, Label4, Label5, Label6})
+    for (QWidget *control : std::initializer_list<QWidget *> {Command1, Label3, Label4, Label5, Label6})
         control->setVisible(!editing);
     btnOK->setDefault(editing);
     Command1->setDefault(!editing);
@@ -208,8 +208,8 @@ void frmEdit::placeEditingControls()
     const int fieldLeft = editingFieldLeft(*Label1, *Label2);
     txtKata->setGeometry(QRect(fieldLeft, pixels(240), pixels(2835) + extra.width(), pixels(315)));
     txtArti->setGeometry(QRect(fieldLeft, pixels(600), pixels(2835) + extra.width(), pixels(675) + extra.height()));
-    btnOK->setGeometry(QRect(fieldLeft + pixels(360) + extra.width() / 2, pixels(1560) + extra.height(),
-                             pixels(2535), pixels(375)));
+    btnOK->setGeometry(
+        QRect(fieldLeft + pixels(360) + extra.width() / 2, pixels(1560) + extra.height(), pixels(2535), pixels(375)));
     Label1->move(margin, txtKata->y() + (pixels(315) - Label1->height()) / 2);
     Label2->move(margin, txtArti->y() + (pixels(675) - Label2->height()) / 2);
 }

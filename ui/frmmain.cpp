@@ -1,22 +1,22 @@
 #include "ui/frmmain.h"
 
+#include "domain/headwordposition.h"
+#include "state/windowstate.h"
 #include "ui/announcement.h"
 #include "ui/busystate.h"
 #include "ui/exportdialogs.h"
-#include "ui/frmcariarti.h"
 #include "ui/focusring.h"
+#include "ui/frmcariarti.h"
 #include "ui/frmedit.h"
-#include "domain/headwordposition.h"
 #include "ui/importdialogs.h"
 #include "ui/lineeditaccessible.h"
-#include "wordforms/lookupword.h"
 #include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/programicon.h"
 #include "ui/searchhint.h"
 #include "ui/twips.h"
-#include "state/windowstate.h"
 #include "ui/wordlist.h"
+#include "wordforms/lookupword.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -26,9 +26,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -72,8 +72,7 @@ frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *paren
     resize(minimumSizeHint());
     keptGeometry = readWindowGeometry(stateFile);
     if (!restoreGeometry(keptGeometry))
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen()->availableGeometry()));
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     Form_Load();
 }
@@ -103,9 +102,8 @@ void frmMain::createControls()
     // list nor the meaning.
     lblHint = new SearchHint(lookUps, client);
     lblHint->setObjectName(QStringLiteral("lblHint"));
-    connect(lblHint, &SearchHint::offerChosen, this, [this](qsizetype position) {
-        (void)lstData->setSelectedPosition(int(position));
-    });
+    connect(lblHint, &SearchHint::offerChosen, this,
+            [this](qsizetype position) { (void)lstData->setSelectedPosition(int(position)); });
     connect(lblHint, &SearchHint::hintShown, this, &frmMain::sayHint);
 
     txtCari = new QLineEdit(client);
@@ -115,8 +113,9 @@ void frmMain::createControls()
     Label1->setBuddy(txtCari);
     // A style sheet takes its colours from the desktop, not from the window:
     // it names the window's own.
-    txtCari->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
-                                          " selection-background-color: navy; selection-color: white; }"));
+    txtCari->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid palette(dark); background: white; color: black;"
+                       " selection-background-color: navy; selection-color: white; }"));
     txtCari->installEventFilter(this);
     connect(txtCari, &QLineEdit::textChanged, this, &frmMain::txtCari_Change);
 
@@ -371,12 +370,14 @@ void frmMain::Form_Load()
 void frmMain::mnuEnId_Click()
 {
     // iconText() is the caption without its access letter, as it is said.
-    chooseDirection(Direction::EnglishIndonesian, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"), mnuEnId->iconText());
+    chooseDirection(Direction::EnglishIndonesian, tr("Brenvik Dictionary V1.0: Inggris-Indonesia"),
+                    mnuEnId->iconText());
 }
 
 void frmMain::mnuIdEn_Click()
 {
-    chooseDirection(Direction::IndonesianEnglish, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"), mnuIdEn->iconText());
+    chooseDirection(Direction::IndonesianEnglish, tr("Brenvik Dictionary V1.0: Indonesia-Inggris"),
+                    mnuIdEn->iconText());
 }
 
 void frmMain::chooseDirection(Direction chosen, const QString &caption, const QString &spoken)
@@ -673,8 +674,8 @@ void frmMain::lookUpNow(const QString &word)
     txtCari->setText(word);
     if (found.how == LookedUp::How::Nothing)
         return;
-    const qsizetype position = found.inOther ? HeadWordPosition(dictionary.lines(), found.reached.headWord)
-                                             : found.reached.position;
+    const qsizetype position =
+        found.inOther ? HeadWordPosition(dictionary.lines(), found.reached.headWord) : found.reached.position;
     if (position < 0)
         return;
     (void)lstData->setSelectedPosition(int(position));

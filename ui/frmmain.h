@@ -158,7 +158,7 @@ private:
     QPixmap backgroundPicture;
     DictionarySession dictionary;
     // Before anything can open a dialog.
-    ModalWait modalWait{this};
+    ModalWait modalWait {this};
     Direction shown = Direction::EnglishIndonesian;
     LookUpService lookUps;
     // The other direction's table, as the hint last read it.
@@ -169,6 +169,7 @@ private:
     // The state files told of with a box this session: a later failure of
     // one goes to the status line only.
     QSet<QString> toldStateFiles;
+
 public:
     /// Puts word in the search box as if typed and selects the entry it
     /// reaches: the head word, else its first base form, else its first

@@ -3,13 +3,13 @@
 
 #include "ui/frmmain.h"
 
-#include "ui/announcement.h"
 #include "domain/headwordposition.h"
+#include "domain/statefiles.h"
+#include "ui/announcement.h"
 #include "ui/importdialogs.h"
 #include "ui/keptwordsdialog.h"
 #include "ui/messages.h"
 #include "ui/searchhint.h"
-#include "domain/statefiles.h"
 #include "ui/twips.h"
 #include "ui/wordlist.h"
 
@@ -283,6 +283,7 @@ void frmMain::mnuEksporKata_Click()
     if (target.isEmpty())
         return;
     if (const Result<> written = WriteKeptWords(target, words); !written)
-        ShowMessage(this, tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
-                    QMessageBox::Warning);
+        ShowMessage(
+            this, tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
+            QMessageBox::Warning);
 }

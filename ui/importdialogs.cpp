@@ -163,7 +163,8 @@ bool ConfirmImport(QWidget *parent, const QString &source, const PreparedImport 
               .arg(added.entries.size())
               .arg(added.skippedExisting)
               .arg(added.closeForms);
-    const Message question {ImportDialogs::tr("Impor Kamus"), text, mismatch ? QMessageBox::Warning : QMessageBox::Question,
+    const Message question {ImportDialogs::tr("Impor Kamus"), text,
+                            mismatch ? QMessageBox::Warning : QMessageBox::Question,
                             QMessageBox::Ok | QMessageBox::Cancel, mismatch ? QMessageBox::Cancel : QMessageBox::Ok};
     return Ask(parent, question) == QMessageBox::Ok;
 }

@@ -207,10 +207,7 @@ private:
     }
 
     // A hidden text is not read out, in pieces or whole.
-    QString readable() const
-    {
-        return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
-    }
+    QString readable() const { return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString(); }
 
     QString unit(int offset, QAccessible::TextBoundaryType boundary, UnitPlace place, int *startOffset,
                  int *endOffset) const

@@ -14,8 +14,7 @@ constexpr qsizetype MeaningStart = 80;
 MeaningHits::MeaningHits(const LineTable &table, QObject *parent)
     : QAbstractListModel(parent)
     , table(table)
-{
-}
+{ }
 
 int MeaningHits::rowCount(const QModelIndex &parent) const
 {

@@ -59,8 +59,9 @@ void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 
 bool ConfirmDelete(QWidget *parent, const QString &word)
 {
-    return Ask(parent, {Messages::tr("Hapus Data"), Messages::tr("Anda yakin ingin menghapus kata '%1' ?").arg(word),
-                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes})
+    return Ask(parent,
+               {Messages::tr("Hapus Data"), Messages::tr("Anda yakin ingin menghapus kata '%1' ?").arg(word),
+                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes})
         == QMessageBox::Yes;
 }
 

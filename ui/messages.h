@@ -45,8 +45,7 @@ void ReportUnreadableDictionary(QWidget *parent, const Failure &failure);
 /// answer, and what it would have shown is appended to shown. Answers given
 /// ahead queue up and are taken in turn. Given whileOpen, the box is shown
 /// for real, and whileOpen runs in its event loop before it is answered.
-void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown,
-                   std::function<void()> whileOpen = {});
+void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown, std::function<void()> whileOpen = {});
 
 /// For tests only: drops the answers no message box has taken.
 void clearNextAnswers();

@@ -160,7 +160,7 @@ void SearchHint::showSpellings(const QString &word, const QList<qsizetype> &posi
     }
     QList<Offer> spelt;
     for (const qsizetype position : positions)
-        spelt.append(Offer{position, searched.headWord(position), QString()});
+        spelt.append(Offer {position, searched.headWord(position), QString()});
     show(tr("Mungkin maksud Anda: %1").arg(ListPlace), links(spelt), spelt);
     onlyBeside = searchedName;
 }

@@ -24,7 +24,7 @@ QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType bound
 // punctuation, fall inside a unit.
 QList<int> unitEdges(const QString &text, QAccessible::TextBoundaryType boundary)
 {
-    QList<int> edges{0};
+    QList<int> edges {0};
     switch (boundary) {
     case QAccessible::NoBoundary:
         break;

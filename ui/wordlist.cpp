@@ -178,9 +178,9 @@ void WordList::paintEvent(QPaintEvent *event)
     if (count() == 0)
         return;
     QPainter painter(viewport());
-    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
-                                       : isActiveWindow() ? QPalette::Active
-                                                          : QPalette::Inactive;
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+        : isActiveWindow()                          ? QPalette::Active
+                                                    : QPalette::Inactive;
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const QRect dirty = event->rect();
     const int first = positionAt(std::max(0, dirty.top()));
@@ -305,10 +305,13 @@ void WordList::focusInEvent(QFocusEvent *event)
     // The focus is the selected row's: told once the list's own focus event,
     // which follows this one, has gone.
     if (QAccessible::isActive())
-        QMetaObject::invokeMethod(this, [this] {
-            if (hasFocus() && selected >= 0)
-                tellFocusedRow();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && selected >= 0)
+                    tellFocusedRow();
+            },
+            Qt::QueuedConnection);
 }
 
 void WordList::tellFocusedRow()

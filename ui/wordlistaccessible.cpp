@@ -14,8 +14,7 @@ public:
     WordRow(WordList *list, int position)
         : list(list)
         , position(position)
-    {
-    }
+    { }
 
     bool isValid() const override { return list && position < list->count(); }
     QObject *object() const override { return nullptr; }
@@ -28,7 +27,7 @@ public:
     {
         return kind == QAccessible::Name && isValid() ? list->itemText(position) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QRect rect() const override
@@ -63,8 +62,7 @@ class WordListInterface : public QAccessibleWidget
 public:
     explicit WordListInterface(WordList *list)
         : QAccessibleWidget(list, QAccessible::List)
-    {
-    }
+    { }
 
     ~WordListInterface() override
     {

@@ -8,10 +8,10 @@ namespace {
 
 // Prefixes written with a hyphen before any word, in either language.
 const QStringList HyphenatedPrefixes {
-    QStringLiteral("anti"),  QStringLiteral("antar"), QStringLiteral("co"),   QStringLiteral("counter"),
-    QStringLiteral("ex"),    QStringLiteral("inter"), QStringLiteral("mid"),  QStringLiteral("multi"),
-    QStringLiteral("non"),   QStringLiteral("pasca"), QStringLiteral("post"), QStringLiteral("pra"),
-    QStringLiteral("pre"),   QStringLiteral("pro"),   QStringLiteral("semi"),
+    QStringLiteral("anti"), QStringLiteral("antar"), QStringLiteral("co"),   QStringLiteral("counter"),
+    QStringLiteral("ex"),   QStringLiteral("inter"), QStringLiteral("mid"),  QStringLiteral("multi"),
+    QStringLiteral("non"),  QStringLiteral("pasca"), QStringLiteral("post"), QStringLiteral("pra"),
+    QStringLiteral("pre"),  QStringLiteral("pro"),   QStringLiteral("semi"),
 };
 
 // Prefixes Indonesian writes solid ("pascapanen", "antarnegara"). What
@@ -26,8 +26,7 @@ class Forms
 public:
     explicit Forms(const PieceForms &formsOf)
         : formsOf(formsOf)
-    {
-    }
+    { }
 
     // parts, or where it is empty the piece's own.
     void add(QStringView piece, const QString &parts)
@@ -71,7 +70,8 @@ QList<BaseForm> CompoundBaseForms(QStringView word, Language language, const Pie
         return {};
     for (const QString &prefix : SolidPrefixes) {
         if (word.startsWith(prefix) && word.size() - prefix.size() >= ShortestRestAfterPrefix)
-            forms.add(word.sliced(prefix.size()), prefix + QStringLiteral("- · ") + word.sliced(prefix.size()).toString());
+            forms.add(word.sliced(prefix.size()),
+                      prefix + QStringLiteral("- · ") + word.sliced(prefix.size()).toString());
     }
     return forms.found;
 }

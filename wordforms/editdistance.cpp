@@ -138,7 +138,7 @@ int cheapestAlignment(QByteArrayView a, QByteArrayView b, const Costs &costs, in
 const std::array<quint64, 256> &letterBits()
 {
     static const std::array<quint64, 256> bits = [] {
-        std::array<quint64, 256> table{};
+        std::array<quint64, 256> table {};
         for (int byte = 0; byte < 256; ++byte) {
             const char16_t letter = FoldedWindows1252Char(char(byte));
             table[byte] = quint64(1) << (letter >= u'a' && letter <= u'z' ? letter - u'a' : 26 + letter % 38);
@@ -204,10 +204,10 @@ int EditDistance(const BytePattern &pattern, QByteArrayView text)
 
 int EditDistance(QByteArrayView a, QByteArrayView b, int bound)
 {
-    return cheapestAlignment(a, b, UnitCosts{}, bound);
+    return cheapestAlignment(a, b, UnitCosts {}, bound);
 }
 
 int TypingCost(QByteArrayView typed, QByteArrayView intended)
 {
-    return cheapestAlignment(typed, intended, TypingCosts{}, std::numeric_limits<int>::max() - 1);
+    return cheapestAlignment(typed, intended, TypingCosts {}, std::numeric_limits<int>::max() - 1);
 }

@@ -17,7 +17,7 @@ constexpr qsizetype BytePatternCapacity = 64;
 /// the positions in the word whose character it matches, case ignored.
 struct BytePattern
 {
-    std::array<quint64, 256> matches{};
+    std::array<quint64, 256> matches {};
     int length = 0;
 };
 

@@ -71,7 +71,8 @@ public:
     void add(QString word, QStringView ending)
     {
         // "a" of "as", "sh" of "shed": too short, or no syllable, to be built on.
-        if (word.size() < 2 || !std::any_of(word.cbegin(), word.cend(), [](QChar c) { return isVowel(c) || c == u'y'; }))
+        if (word.size() < 2
+            || !std::any_of(word.cbegin(), word.cend(), [](QChar c) { return isVowel(c) || c == u'y'; }))
             return;
         stems.append({std::move(word), ending});
     }
@@ -178,9 +179,9 @@ std::optional<Stem> withoutPossessive(QStringView word)
     if (n < 3)
         return std::nullopt;
     if (word[n - 1] == u's' && isApostrophe(word[n - 2]))
-        return Stem{word.chopped(2).toString(), word.last(2)};
+        return Stem {word.chopped(2).toString(), word.last(2)};
     if (isApostrophe(word[n - 1]) && word[n - 2] == u's')
-        return Stem{word.chopped(1).toString(), word.last(1)};
+        return Stem {word.chopped(1).toString(), word.last(1)};
     return std::nullopt;
 }
 
@@ -188,17 +189,17 @@ std::optional<Stem> withoutPossessive(QStringView word)
 // clitic as it stands in word. "won't", "can't" and "shan't" lose more.
 std::optional<Stem> withoutClitic(QStringView word)
 {
-    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Shortened{{
-        {u"won't", u"will"}, {u"can't", u"can"}, {u"shan't", u"shall"}}};
+    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Shortened {
+        {{u"won't", u"will"}, {u"can't", u"can"}, {u"shan't", u"shall"}}};
     QString straight = word.toString();
     straight.replace(u'\u2019', u'\'');
     for (const auto &[shortened, full] : Shortened) {
         if (straight == shortened)
-            return Stem{full.toString(), word.last(3)};
+            return Stem {full.toString(), word.last(3)};
     }
     for (const QStringView clitic : {u"n't", u"'re", u"'ve", u"'ll", u"'m", u"'d"}) {
         if (straight.size() > clitic.size() && straight.endsWith(clitic))
-            return Stem{straight.chopped(clitic.size()), word.last(clitic.size())};
+            return Stem {straight.chopped(clitic.size()), word.last(clitic.size())};
     }
     return std::nullopt;
 }
@@ -208,7 +209,8 @@ class Finder
 {
 public:
     Finder(QStringView word, const IrregularForms &irregular, const IsHeadWord &isHeadWord)
-        : irregular(irregular), isHeadWord(isHeadWord)
+        : irregular(irregular)
+        , isHeadWord(isHeadWord)
     {
         asked.append(word.toString());
     }

@@ -18,7 +18,7 @@ bool isConsonant(QChar c)
 }
 
 // word is a QStringView or a QLatin1StringView.
-template <typename Word>
+template<typename Word>
 bool listed(QLatin1StringView list, Word word)
 {
     for (QLatin1StringView item : list.tokenize(u' ', Qt::SkipEmptyParts)) {
@@ -42,8 +42,7 @@ bool beginsWithOneOf(QStringView s, QLatin1StringView beginnings)
 // merely begin with these letters.
 bool consonantThenVowel(QStringView s)
 {
-    return s.size() >= 2
-        && ((isConsonant(s[0]) && isVowel(s[1])) || s.startsWith(u"ny") || s.startsWith(u"ng"));
+    return s.size() >= 2 && ((isConsonant(s[0]) && isVowel(s[1])) || s.startsWith(u"ny") || s.startsWith(u"ng"));
 }
 
 bool shortR(QStringView s)
@@ -88,14 +87,14 @@ QList<PrefixSpelling> nasalSpellings()
 {
     return {
         // prefix     spelling    the root begins              with
-        {Prefix::MeN, u"me"_s,    RootBegins::WithSyllable,    "l r w y m n"_L1},
-        {Prefix::MeN, u"mem"_s,   RootBegins::WithLetters,     "b f v p"_L1},
-        {Prefix::MeN, u"men"_s,   RootBegins::WithLetters,     "c d j t z sy"_L1},
-        {Prefix::MeN, u"meng"_s,  RootBegins::WithLetters,     "g h k a e i o u"_L1},
-        {Prefix::MeN, u"mem"_s,   RootBegins::WithTakenLetter, "p"_L1},
-        {Prefix::MeN, u"men"_s,   RootBegins::WithTakenLetter, "t"_L1},
-        {Prefix::MeN, u"meny"_s,  RootBegins::WithTakenLetter, "s"_L1},
-        {Prefix::MeN, u"meng"_s,  RootBegins::WithTakenLetter, "k"_L1},
+        {Prefix::MeN, u"me"_s, RootBegins::WithSyllable, "l r w y m n"_L1},
+        {Prefix::MeN, u"mem"_s, RootBegins::WithLetters, "b f v p"_L1},
+        {Prefix::MeN, u"men"_s, RootBegins::WithLetters, "c d j t z sy"_L1},
+        {Prefix::MeN, u"meng"_s, RootBegins::WithLetters, "g h k a e i o u"_L1},
+        {Prefix::MeN, u"mem"_s, RootBegins::WithTakenLetter, "p"_L1},
+        {Prefix::MeN, u"men"_s, RootBegins::WithTakenLetter, "t"_L1},
+        {Prefix::MeN, u"meny"_s, RootBegins::WithTakenLetter, "s"_L1},
+        {Prefix::MeN, u"meng"_s, RootBegins::WithTakenLetter, "k"_L1},
         {Prefix::MeN, u"menge"_s, RootBegins::WithOneSyllable, {}},
     };
 }
@@ -104,27 +103,27 @@ QList<PrefixSpelling> otherSpellings()
 {
     return {
         // prefix     spelling  the root begins           with
-        {Prefix::Per, u"per"_s, RootBegins::Anyhow,       {}},
-        {Prefix::Per, u"pe"_s,  RootBegins::WithShortR,   {}},                              // "pekerjaan"
-        {Prefix::Per, u"pe"_s,  RootBegins::WithSyllable, {},            Usage::ReadOnly}, // "petani"
-        {Prefix::Per, u"pel"_s, RootBegins::WithLetters,  "a e i o u"_L1, Usage::ReadOnly}, // "pelajar"
-        {Prefix::Ber, u"ber"_s, RootBegins::Anyhow,       {}},
-        {Prefix::Ber, u"be"_s,  RootBegins::WithShortR,   {}},                              // "bekerja"
-        {Prefix::Ber, u"bel"_s, RootBegins::WithLetters,  "a e i o u"_L1, Usage::ReadOnly}, // "belajar"
-        {Prefix::Ter, u"ter"_s, RootBegins::Anyhow,       {}},
-        {Prefix::Ter, u"te"_s,  RootBegins::WithShortR,   {}},                              // "terasa"
-        {Prefix::Di,  u"di"_s,  RootBegins::Anyhow,       {}},
-        {Prefix::Ke,  u"ke"_s,  RootBegins::Anyhow,       {}},
-        {Prefix::Se,  u"se"_s,  RootBegins::Anyhow,       {}},
-        {Prefix::Ku,  u"ku"_s,  RootBegins::Anyhow,       {},            Usage::ReadOnly}, // "kubaca"
-        {Prefix::Ku,  u"kau"_s, RootBegins::Anyhow,       {},            Usage::ReadOnly}, // "kaulihat"
+        {Prefix::Per, u"per"_s, RootBegins::Anyhow, {}},
+        {Prefix::Per, u"pe"_s, RootBegins::WithShortR, {}}, // "pekerjaan"
+        {Prefix::Per, u"pe"_s, RootBegins::WithSyllable, {}, Usage::ReadOnly}, // "petani"
+        {Prefix::Per, u"pel"_s, RootBegins::WithLetters, "a e i o u"_L1, Usage::ReadOnly}, // "pelajar"
+        {Prefix::Ber, u"ber"_s, RootBegins::Anyhow, {}},
+        {Prefix::Ber, u"be"_s, RootBegins::WithShortR, {}}, // "bekerja"
+        {Prefix::Ber, u"bel"_s, RootBegins::WithLetters, "a e i o u"_L1, Usage::ReadOnly}, // "belajar"
+        {Prefix::Ter, u"ter"_s, RootBegins::Anyhow, {}},
+        {Prefix::Ter, u"te"_s, RootBegins::WithShortR, {}}, // "terasa"
+        {Prefix::Di, u"di"_s, RootBegins::Anyhow, {}},
+        {Prefix::Ke, u"ke"_s, RootBegins::Anyhow, {}},
+        {Prefix::Se, u"se"_s, RootBegins::Anyhow, {}},
+        {Prefix::Ku, u"ku"_s, RootBegins::Anyhow, {}, Usage::ReadOnly}, // "kubaca"
+        {Prefix::Ku, u"kau"_s, RootBegins::Anyhow, {}, Usage::ReadOnly}, // "kaulihat"
     };
 }
 
-constexpr std::array<Suffix, 10> SuffixTable{{
+constexpr std::array<Suffix, 10> SuffixTable {{
     {"nya"_L1, SuffixLayer::Possessive},
-    {"ku"_L1,  SuffixLayer::Possessive},
-    {"mu"_L1,  SuffixLayer::Possessive},
+    {"ku"_L1, SuffixLayer::Possessive},
+    {"mu"_L1, SuffixLayer::Possessive},
     {"lah"_L1, SuffixLayer::Particle},
     {"kah"_L1, SuffixLayer::Particle},
     {"tah"_L1, SuffixLayer::Particle, Usage::ReadOnly},
@@ -132,9 +131,9 @@ constexpr std::array<Suffix, 10> SuffixTable{{
     // -an before -kan: with no prefix a noun in -an is commoner than a bare
     // -kan command ("masakan" is masak before masa); after meN- and di- only
     // -kan can stand.
-    {"an"_L1,  SuffixLayer::Derivational},
+    {"an"_L1, SuffixLayer::Derivational},
     {"kan"_L1, SuffixLayer::Derivational},
-    {"i"_L1,   SuffixLayer::Derivational},
+    {"i"_L1, SuffixLayer::Derivational},
 }};
 
 // What each prefix goes with: the innermost suffix that closes a confix with
@@ -153,17 +152,17 @@ struct PrefixCompany
 // meN-, peN-, di- and ku- hold alike.
 constexpr Prefixes InsideMeN = Prefix::Per | Prefix::Ber | Prefix::Ke | Prefix::Ter;
 
-constexpr std::array<PrefixCompany, 9> PrefixCompanies{{
+constexpr std::array<PrefixCompany, 9> PrefixCompanies {{
     // prefix     confix    never with   may stand inside it
-    {Prefix::MeN, {},       "an"_L1,     InsideMeN},
-    {Prefix::PeN, "an"_L1,  {},          InsideMeN},
-    {Prefix::Ber, "an"_L1,  "i"_L1,      Prefix::Ke | Prefix::Per},
-    {Prefix::Ter, {},       "an"_L1,     Prefix::Ke | Prefix::Per},
-    {Prefix::Di,  {},       "an"_L1,     InsideMeN},
-    {Prefix::Ke,  "an"_L1,  "i kan"_L1,  Prefix::Ber | Prefix::Ter | Prefix::Per},
-    {Prefix::Se,  "nya"_L1, "i kan"_L1,  Prefix::Ke | Prefix::Per},
-    {Prefix::Per, "an"_L1,  {},          Prefix::Ke},
-    {Prefix::Ku,  {},       "an"_L1,     InsideMeN},
+    {Prefix::MeN, {}, "an"_L1, InsideMeN},
+    {Prefix::PeN, "an"_L1, {}, InsideMeN},
+    {Prefix::Ber, "an"_L1, "i"_L1, Prefix::Ke | Prefix::Per},
+    {Prefix::Ter, {}, "an"_L1, Prefix::Ke | Prefix::Per},
+    {Prefix::Di, {}, "an"_L1, InsideMeN},
+    {Prefix::Ke, "an"_L1, "i kan"_L1, Prefix::Ber | Prefix::Ter | Prefix::Per},
+    {Prefix::Se, "nya"_L1, "i kan"_L1, Prefix::Ke | Prefix::Per},
+    {Prefix::Per, "an"_L1, {}, Prefix::Ke},
+    {Prefix::Ku, {}, "an"_L1, InsideMeN},
 }};
 
 const PrefixCompany &companyOf(Prefix prefix)

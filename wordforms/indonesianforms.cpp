@@ -89,7 +89,7 @@ SuffixReadings suffixReadings(QStringView word)
 {
     if (IsSolidConjunction(word))
         return {{word, {}, {}}};
-    SuffixReadings readings{{word, {}, {}}};
+    SuffixReadings readings {{word, {}, {}}};
     for (SuffixLayer layer : {SuffixLayer::Particle, SuffixLayer::Possessive, SuffixLayer::Derivational}) {
         const qsizetype known = readings.size();
         for (qsizetype r = 0; r < known; ++r) {

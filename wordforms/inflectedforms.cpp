@@ -89,13 +89,10 @@ QStringList englishForms(QStringView word)
 // The prefixed forms listed for a root, in order, each prefix alone or with
 // a suffix after it: the common verbs and the common confixes.
 constexpr std::pair<Prefix, QLatin1StringView> PrefixedForms[] = {
-    {Prefix::MeN, {}}, {Prefix::MeN, "kan"_L1}, {Prefix::MeN, "i"_L1},
-    {Prefix::Di, {}},  {Prefix::Di, "kan"_L1},  {Prefix::Di, "i"_L1},
-    {Prefix::Ber, {}}, {Prefix::Ter, {}},
-    {Prefix::Se, {}},  {Prefix::Se, "nya"_L1},
-    {Prefix::Ke, "an"_L1},
-    {Prefix::PeN, {}}, {Prefix::PeN, "an"_L1},
-    {Prefix::Per, "an"_L1},
+    {Prefix::MeN, {}},      {Prefix::MeN, "kan"_L1}, {Prefix::MeN, "i"_L1}, {Prefix::Di, {}},
+    {Prefix::Di, "kan"_L1}, {Prefix::Di, "i"_L1},    {Prefix::Ber, {}},     {Prefix::Ter, {}},
+    {Prefix::Se, {}},       {Prefix::Se, "nya"_L1},  {Prefix::Ke, "an"_L1}, {Prefix::PeN, {}},
+    {Prefix::PeN, "an"_L1}, {Prefix::Per, "an"_L1},
 };
 
 QStringList indonesianForms(QStringView root)

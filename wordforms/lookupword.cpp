@@ -1,11 +1,11 @@
 #include "wordforms/lookupword.h"
 
+#include "store/linetable.h"
+#include "wordforms/editdistance.h"
 #include "wordforms/englishforms.h"
 #include "wordforms/indonesianforms.h"
 #include "wordforms/irregularforms.h"
-#include "store/linetable.h"
 #include "wordforms/relatedwords.h"
-#include "wordforms/editdistance.h"
 #include "wordforms/spelling.h"
 #include "wordforms/wordcheck.h"
 
@@ -59,16 +59,17 @@ QList<Offer> headWordsAmong(const SearchedDictionary &dictionary, const QStringL
             break;
         const qsizetype position = dictionary.table.findExact(word);
         if (position >= 0) {
-            if (std::none_of(offers.cbegin(), offers.cend(), [position](const Offer &o) { return o.position == position; }))
+            if (std::none_of(offers.cbegin(), offers.cend(),
+                             [position](const Offer &o) { return o.position == position; }))
                 offers.append({position, dictionary.table.headWord(position), QString()});
             continue;
         }
         if (!withBaseForms)
             continue;
         const Finding finding = FindBaseForms(dictionary.table, dictionary.language, word, dictionary.irregular);
-        if (!finding.baseForms.isEmpty()
-            && std::none_of(offers.cbegin(), offers.cend(),
-                            [&finding](const Offer &o) { return o.position == finding.baseForms.first().position; }))
+        if (!finding.baseForms.isEmpty() && std::none_of(offers.cbegin(), offers.cend(), [&finding](const Offer &o) {
+                return o.position == finding.baseForms.first().position;
+            }))
             offers.append({finding.baseForms.first().position, finding.baseForms.first().headWord, QString()});
     }
     return offers;
@@ -110,9 +111,8 @@ bool IsMisspelt(QStringView text, const WordCheck &shown, const WordCheck *other
     if (isCompound(TextWord(text)))
         return false;
     const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
-    return std::any_of(words.cbegin(), words.cend(), [&](QStringView word) {
-        return !isWordOf(shown, word) && !(other && isWordOf(*other, word));
-    });
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&](QStringView word) { return !isWordOf(shown, word) && !(other && isWordOf(*other, word)); });
 }
 
 bool HasCapital(QStringView text)
@@ -146,16 +146,16 @@ LookedUp LookUpWord(const SearchedDictionary &shown, const SearchedDictionary *o
         return f.exact < 0 ? std::nullopt : std::optional(Offer {f.exact, d.table.headWord(f.exact), {}});
     });
     if (!found)
-        found = firstOf(How::BaseForm, [&](const SearchedDictionary &, const Finding &f) { return first(f.baseForms); });
+        found =
+            firstOf(How::BaseForm, [&](const SearchedDictionary &, const Finding &f) { return first(f.baseForms); });
     if (!found) {
         found = firstOf(How::RelatedForm, [&](const SearchedDictionary &d, const Finding &) {
             return first(RelatedFormOffers(d, text, 1));
         });
     }
     if (!found && !HasCapital(text) && IsMisspelt(text, shown.words, other ? &other->words : nullptr)) {
-        found = firstOf(How::Spelling, [&](const SearchedDictionary &d, const Finding &f) {
-            return spellingAnswer(d, f.word);
-        });
+        found = firstOf(How::Spelling,
+                        [&](const SearchedDictionary &d, const Finding &f) { return spellingAnswer(d, f.word); });
     }
     return found.value_or(LookedUp());
 }
@@ -248,8 +248,9 @@ QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &
     const QString word = TextWord(text);
     for (const QString &base : irregular.baseFormsOf(word)) {
         const qsizetype position = table.findExact(base);
-        if (position >= 0 && base != word
-            && std::none_of(bases.cbegin(), bases.cend(), [position](const Offer &o) { return o.position == position; }))
+        if (position >= 0 && base != word && std::none_of(bases.cbegin(), bases.cend(), [position](const Offer &o) {
+                return o.position == position;
+            }))
             bases.append(Offer {position, table.headWord(position), QString()});
     }
     return bases;

@@ -1,8 +1,8 @@
 #include "wordforms/spelling.h"
 
-#include "wordforms/editdistance.h"
 #include "store/linetable.h"
 #include "store/windows1252.h"
+#include "wordforms/editdistance.h"
 
 #include <QtEndian>
 
@@ -122,8 +122,7 @@ QList<qsizetype> bestFirst(const LineTable &table, QByteArrayView typed, const Q
     ranked.reserve(size_t(positions.size()));
     for (const qsizetype position : positions) {
         const QByteArrayView head = table.headWordBytes(position);
-        ranked.push_back({TypingCost(typed, head),
-                          FoldedWindows1252Char(head[0]) != FoldedWindows1252Char(typed[0]),
+        ranked.push_back({TypingCost(typed, head), FoldedWindows1252Char(head[0]) != FoldedWindows1252Char(typed[0]),
                           std::abs(head.size() - typed.size()), position});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.key() < b.key(); });

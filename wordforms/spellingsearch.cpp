@@ -14,8 +14,7 @@ constexpr std::chrono::milliseconds TypingPause {150};
 
 SpellingSearch::SpellingSearch(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 SpellingSearch::~SpellingSearch()
 {
@@ -81,8 +80,8 @@ void SpellingSearch::work()
         const SearchedDictionary dictionary {request.table, request.language, request.irregular,
                                              checks->of(request.language)};
         QList<qsizetype> positions;
-        for (const Offer &offer :
-             WithPositions(CorrectedOffers(dictionary, request.word, request.limit), request.table, near, request.limit))
+        for (const Offer &offer : WithPositions(CorrectedOffers(dictionary, request.word, request.limit), request.table,
+                                                near, request.limit))
             positions.append(offer.position);
         if (positions != near)
             answer(request, positions);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wordforms/irregularforms.h"
 #include "store/linetable.h"
+#include "wordforms/irregularforms.h"
 #include "wordforms/wordcheck.h"
 #include "wordforms/wordfinder.h"
 
@@ -59,8 +59,8 @@ private:
     std::optional<Request> pending;
     bool quitting = false;
     // The number of the latest request; answers to older ones are dropped.
-    std::atomic<quint64> latest{0};
-    std::atomic<bool> stop{false};
+    std::atomic<quint64> latest {0};
+    std::atomic<bool> stop {false};
     std::thread worker;
     // The worker's own: a check answers one thread at a time.
     std::optional<WordChecks> checks;

@@ -21,8 +21,8 @@ WordCheck::WordCheck(const QString &affixFile, const QString &wordsFile)
     if (!QFileInfo(affixFile).isReadable() || !QFileInfo(wordsFile).isReadable())
         return;
     const std::lock_guard lock(sharedTables);
-    hunspell = std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
-                                          QFile::encodeName(wordsFile).constData());
+    hunspell =
+        std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(), QFile::encodeName(wordsFile).constData());
     latin1 = hunspell->get_dict_encoding() == "ISO8859-1";
 }
 
@@ -56,9 +56,11 @@ WordCheck WordCheck::installed(Language language)
 
 std::shared_future<WordChecks> ReadInstalledWordChecks()
 {
-    return std::async(std::launch::async, [] {
-               return WordChecks {WordCheck::installed(Language::English), WordCheck::installed(Language::Indonesian)};
-           })
+    return std::async(std::launch::async,
+                      [] {
+                          return WordChecks {WordCheck::installed(Language::English),
+                                             WordCheck::installed(Language::Indonesian)};
+                      })
         .share();
 }
 

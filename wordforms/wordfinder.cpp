@@ -1,10 +1,10 @@
 #include "wordforms/wordfinder.h"
 
+#include "store/linetable.h"
 #include "wordforms/compoundforms.h"
 #include "wordforms/englishforms.h"
 #include "wordforms/indonesianforms.h"
 #include "wordforms/irregularforms.h"
-#include "store/linetable.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void addOffer(QList<Offer> &offers, const LineTable &table, const QString &word,
         if (offer.position == position)
             return;
     }
-    offers.append(Offer{position, table.headWord(position), parts});
+    offers.append(Offer {position, table.headWord(position), parts});
 }
 
 } // namespace
@@ -54,9 +54,8 @@ Finding FindBaseForms(const LineTable &table, Language language, QStringView tex
     if (finding.word != text)
         addOffer(finding.baseForms, table, finding.word, QString());
     const IsHeadWord isHeadWord = [&table](QStringView word) { return table.findExact(word) >= 0; };
-    const QList<BaseForm> forms = language == Language::English
-        ? EnglishBaseForms(finding.word, irregular, isHeadWord)
-        : IndonesianBaseForms(finding.word, isHeadWord);
+    const QList<BaseForm> forms = language == Language::English ? EnglishBaseForms(finding.word, irregular, isHeadWord)
+                                                                : IndonesianBaseForms(finding.word, isHeadWord);
     for (const BaseForm &form : forms)
         addOffer(finding.baseForms, table, form.word, form.parts);
     if (!finding.baseForms.isEmpty())

@@ -35,8 +35,7 @@ class WordNet::Database
 public:
     explicit Database(const QString &folder)
         : folder(folder)
-    {
-    }
+    { }
 
     /// The line of the index of partOfSpeech for lemma; empty when none.
     QByteArrayView indexLine(char partOfSpeech, const QByteArray &lemma)
@@ -59,8 +58,9 @@ private:
         const std::size_t at = std::size_t(part - PartsOfSpeech.cbegin());
         std::unique_ptr<MappedFile> &mapped = files[kind][at];
         if (!mapped) {
-            mapped = std::make_unique<MappedFile>(QStringLiteral("%1/%2.%3").arg(
-                folder, QLatin1String(kind == Index ? "index" : "data"), QLatin1String(Names[at])));
+            mapped = std::make_unique<MappedFile>(
+                QStringLiteral("%1/%2.%3")
+                    .arg(folder, QLatin1String(kind == Index ? "index" : "data"), QLatin1String(Names[at])));
         }
         return mapped->bytes();
     }
@@ -162,8 +162,7 @@ bool isBuiltOn(QStringView word, QStringView root)
 
 WordNet::WordNet(const QString &folder)
     : database(std::make_unique<Database>(folder))
-{
-}
+{ }
 
 WordNet::~WordNet() = default;
 
@@ -171,9 +170,8 @@ bool WordNet::knows(QStringView word) const
 {
     const std::lock_guard lock(reading);
     const QByteArray lemma = lemmaOf(word);
-    return std::any_of(PartsOfSpeech.cbegin(), PartsOfSpeech.cend(), [&](char partOfSpeech) {
-        return !database->indexLine(partOfSpeech, lemma).isEmpty();
-    });
+    return std::any_of(PartsOfSpeech.cbegin(), PartsOfSpeech.cend(),
+                       [&](char partOfSpeech) { return !database->indexLine(partOfSpeech, lemma).isEmpty(); });
 }
 
 QStringList WordNet::sameMeaningAs(QStringView word) const

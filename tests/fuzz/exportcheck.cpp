@@ -54,6 +54,8 @@ QString CheckKvxExport(const QString &folder, QByteArrayView input)
     if (!stardict)
         return QStringLiteral("the StarDict export failed: ") + stardict.error().describe();
     if (stardict->entries != tsv->entries)
-        return QStringLiteral("the StarDict export holds %1 entries, the TSV %2").arg(stardict->entries).arg(tsv->entries);
+        return QStringLiteral("the StarDict export holds %1 entries, the TSV %2")
+            .arg(stardict->entries)
+            .arg(tsv->entries);
     return {};
 }

@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary bytes as a dictionary file the export reads
 // and writes out (see CheckKvxExport).
 
-#include "fuzztarget.h"
 #include "exportcheck.h"
+#include "fuzztarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

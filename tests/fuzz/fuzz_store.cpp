@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    StopOnProblem(CheckRoundTrip(FuzzFolder("fuzz-store").filePath(QStringLiteral("en-id.kvx")), FuzzInput(data, size)));
+    StopOnProblem(
+        CheckRoundTrip(FuzzFolder("fuzz-store").filePath(QStringLiteral("en-id.kvx")), FuzzInput(data, size)));
     return 0;
 }

@@ -86,7 +86,8 @@ QString CheckPreparedImport(const QString &folder, QByteArrayView input)
         if (word.isEmpty() || word != word.toLower() || word != word.simplified())
             return QStringLiteral("a head word not lower-cased and trimmed: ") + word;
         if (meaning.contains(u'\t') || entries.line(i).contains('\r') || entries.line(i).contains('\n'))
-            return QStringLiteral("an entry that is not one Windows-1252 line: ") + word + QStringLiteral(" = ") + meaning;
+            return QStringLiteral("an entry that is not one Windows-1252 line: ") + word + QStringLiteral(" = ")
+                + meaning;
     }
     return {};
 }

@@ -10,7 +10,8 @@
 inline bool writeInput(const QString &path, QByteArrayView input)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(input.data(), input.size()) == input.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(input.data(), input.size()) == input.size();
 }
 
 /// The file's bytes; none when it cannot be read.

@@ -1,7 +1,7 @@
 #include "roundtrip.h"
 
-#include "store/dictionaryfile.h"
 #include "inputfile.h"
+#include "store/dictionaryfile.h"
 
 #include <QFile>
 
@@ -26,16 +26,18 @@ QString checkFinds(const LineTable &table)
         words += table.headWord(i);
     for (const qsizetype probe : {qsizetype(0), table.size() / 2, table.size() - 1}) {
         const QString word = words[probe];
-        const qsizetype exact = std::find_if(words.cbegin(), words.cend(), [&word](const QString &each) {
-            return each.compare(word, Qt::CaseInsensitive) == 0;
-        }) - words.cbegin();
+        const qsizetype exact =
+            std::find_if(words.cbegin(), words.cend(),
+                         [&word](const QString &each) { return each.compare(word, Qt::CaseInsensitive) == 0; })
+            - words.cbegin();
         if (table.findExact(word) != exact)
             return QStringLiteral("the find of line %1's head word is not the first equal one").arg(probe);
-        const qsizetype before = std::find_if(words.cbegin(), words.cend(), [&word](const QString &each) {
-            return each.compare(word) >= 0;
-        }) - words.cbegin();
+        const qsizetype before =
+            std::find_if(words.cbegin(), words.cend(), [&word](const QString &each) { return each.compare(word) >= 0; })
+            - words.cbegin();
         if (table.insertionPoint(word) != before)
-            return QStringLiteral("the insertion point of line %1's head word is not after the run before it").arg(probe);
+            return QStringLiteral("the insertion point of line %1's head word is not after the run before it")
+                .arg(probe);
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "statecheck.h"
 
-#include "state/history.h"
 #include "inputfile.h"
+#include "state/history.h"
 #include "state/keptwords.h"
 #include "state/windowstate.h"
 
@@ -65,7 +65,7 @@ bool givenOwnTime(const QString &path)
     static qint64 inputs = 0;
     QFile file(path);
     return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(QDateTime::fromSecsSinceEpoch(++inputs), QFileDevice::FileModificationTime);
+        && file.setFileTime(QDateTime::fromSecsSinceEpoch(++inputs), QFileDevice::FileModificationTime);
 }
 
 // A whole geometry as QWidget::saveGeometry() writes it.
