@@ -100,3 +100,12 @@ fuzz: deps
 		$(FUZZ_BUILD)/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/$$name- \
 			$(FUZZ_BUILD)/corpus-$$name tests/fuzz/corpus-$$name || exit 1; \
 	done
+
+# The code as .clang-format lays it out: `make format` rewrites it, and
+# `make format-check` (which CI runs) fails on any file it would change.
+CLANG_FORMAT ?= clang-format-16
+.PHONY: format format-check
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) -i --style=file
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --dry-run --Werror --style=file
