@@ -5,6 +5,7 @@
 #include "store/dictionaryfile.h"
 #include "ui/frmmain.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,10 @@ void check(const Result &result)
 // the word list's paint is forced only when none was queued.
 void paintQueued(frmMain &window)
 {
-    PaintCounter counter(window.lstData->viewport());
+    PaintCounter counter(lstData(window)->viewport());
     QCoreApplication::processEvents();
     if (counter.paints == 0)
-        window.lstData->viewport()->repaint();
+        lstData(window)->viewport()->repaint();
     if (counter.paints == 0)
         giveUp(QStringLiteral("the word list was never painted"));
 }
@@ -65,10 +66,10 @@ void measureLoadAndFloors(frmMain &window, const QString &path, const SyntheticD
 {
     // The first load warms the page cache and the allocator.
     loadAndPaint(window, path);
-    if (window.lstData->count() != qsizetype(dictionary.headWords.size()))
+    if (lstData(window)->count() != qsizetype(dictionary.headWords.size()))
         giveUp(QStringLiteral("%1 loaded %2 words, not %3")
                    .arg(path)
-                   .arg(window.lstData->count())
+                   .arg(lstData(window)->count())
                    .arg(dictionary.headWords.size()));
     // Taken in rounds, so that the load and its floors see the same state of
     // the machine.
@@ -100,7 +101,7 @@ void timedKey(frmMain &window, QChar character, SizeFigures &figures)
 {
     QElapsedTimer timer;
     timer.start();
-    pressKey(window.txtCari, character);
+    pressKey(txtCari(window), character);
     QCoreApplication::processEvents();
     figures.key.add(elapsedMs(timer));
 }
@@ -120,13 +121,13 @@ QChar missingLetter(const SyntheticDictionary &dictionary, const QString &text)
 void measureKeys(frmMain &window, const SyntheticDictionary &dictionary, int wordCount, SizeFigures &figures)
 {
     for (const QString &word : SampleHeadWords(dictionary, wordCount)) {
-        window.txtCari->clear();
+        txtCari(window)->clear();
         QCoreApplication::processEvents();
         for (const QChar character : word)
             timedKey(window, character, figures);
-        if (window.lstData->selectedText() != word)
-            giveUp(QStringLiteral("typing \"%1\" selected \"%2\"").arg(word, window.lstData->selectedText()));
-        if (!window.txtData->toPlainText().startsWith(word + QStringLiteral(" =")))
+        if (lstData(window)->selectedText() != word)
+            giveUp(QStringLiteral("typing \"%1\" selected \"%2\"").arg(word, lstData(window)->selectedText()));
+        if (!txtData(window)->toPlainText().startsWith(word + QStringLiteral(" =")))
             giveUp(QStringLiteral("typing \"%1\" did not show its meaning").arg(word));
 
         const QChar miss = missingLetter(dictionary, word);
@@ -134,10 +135,10 @@ void measureKeys(frmMain &window, const SyntheticDictionary &dictionary, int wor
             continue;
         timedKey(window, miss, figures);
         ++figures.keyMisses;
-        if (window.lstData->selectedText() != word)
+        if (lstData(window)->selectedText() != word)
             giveUp(QStringLiteral("the miss \"%1%2\" moved the selection").arg(word, miss));
     }
-    window.txtCari->clear();
+    txtCari(window)->clear();
 }
 
 // The word with its second and third letters swapped, a misspelling one edit
@@ -164,20 +165,20 @@ void measureSuggestions(frmMain &window, const SyntheticDictionary &dictionary, 
         const QString typo = misspelt(dictionary, word);
         if (typo.isEmpty())
             continue;
-        window.txtCari->setText(typo.chopped(1));
+        txtCari(window)->setText(typo.chopped(1));
         QCoreApplication::processEvents();
 
         QElapsedTimer timer;
         timer.start();
-        pressKey(window.txtCari, typo.back());
-        while (window.lblHint->accessibleName().isEmpty()) {
+        pressKey(txtCari(window), typo.back());
+        while (lblHint(window)->accessibleName().isEmpty()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (timer.elapsed() > 5000)
                 giveUp(QStringLiteral("no hint for \"%1\" within 5 s").arg(typo));
         }
         QCoreApplication::processEvents();
         const double elapsed = elapsedMs(timer);
-        const QString hint = window.lblHint->accessibleName();
+        const QString hint = lblHint(window)->accessibleName();
         if (!hint.startsWith(offered))
             continue;
         if (!hint.mid(offered.size()).split(QStringLiteral(", ")).contains(word))
@@ -186,7 +187,7 @@ void measureSuggestions(frmMain &window, const SyntheticDictionary &dictionary, 
     }
     if (figures.suggest.values.size() < size_t(wordCount) / 2)
         giveUp(QStringLiteral("only %1 misspellings showed suggestions").arg(figures.suggest.values.size()));
-    window.txtCari->clear();
+    txtCari(window)->clear();
 }
 
 // One change as the user makes it: the window's session writes it, the list
@@ -214,19 +215,19 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
 
         figures.insert.add(timedChange(
             window, [&](DictionarySession &session) { return session.add(session.target(), added, meaning); }));
-        if (window.lstData->selectedText() != added)
+        if (lstData(window)->selectedText() != added)
             giveUp(QStringLiteral("the added word \"%1\" is not selected").arg(added));
 
         figures.replace.add(timedChange(window, [&](DictionarySession &session) {
-            return session.replace(session.target(window.lstData->selectedPosition()), replacement, meaning);
+            return session.replace(session.target(lstData(window)->selectedPosition()), replacement, meaning);
         }));
-        if (window.lstData->selectedText() != replacement || window.lstData->exactFind(added) >= 0)
+        if (lstData(window)->selectedText() != replacement || lstData(window)->exactFind(added) >= 0)
             giveUp(QStringLiteral("\"%1\" was not replaced by \"%2\"").arg(added, replacement));
 
         figures.remove.add(timedChange(window, [&](DictionarySession &session) {
-            return session.remove(session.target(window.lstData->selectedPosition()));
+            return session.remove(session.target(lstData(window)->selectedPosition()));
         }));
-        if (window.lstData->exactFind(replacement) >= 0)
+        if (lstData(window)->exactFind(replacement) >= 0)
             giveUp(QStringLiteral("\"%1\" was not removed").arg(replacement));
 
         for (int run = 0; run < 3; ++run)
@@ -332,9 +333,9 @@ int PeakMemoryChild(const QString &path)
                                QStringLiteral("a meaning written by the benchmark")));
     paintQueued(window);
     const qint64 afterChange = peakResidentKiB();
-    if (window.lstData->selectedText() != QStringLiteral("bench0word"))
+    if (lstData(window)->selectedText() != QStringLiteral("bench0word"))
         giveUp(QStringLiteral("the word added to %1 is not selected").arg(path));
-    check(window.session().remove(window.session().target(window.lstData->selectedPosition())));
+    check(window.session().remove(window.session().target(lstData(window)->selectedPosition())));
 
     // What the window holds, not its peak while it writes: each undo step
     // is to cost what its import added, not copies of the file.

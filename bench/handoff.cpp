@@ -4,6 +4,7 @@
 #include "benchfailure.h"
 #include "instance/instanceclaim.h"
 #include "ui/frmmain.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QCoreApplication>
@@ -93,19 +94,19 @@ Samples MeasureHandoff(const QString &workFolder, int words)
         starter.start(QStringLiteral(BRENVIK_PROGRAM), {word});
         // Until the entry is shown: the window looks a word up once a burst
         // of them is over.
-        while ((lookedUp.isEmpty() || window.lstData->selectedText() != word) && timer.elapsed() < 10'000)
+        while ((lookedUp.isEmpty() || lstData(window)->selectedText() != word) && timer.elapsed() < 10'000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         const double ms = elapsedMs(timer);
         // The window's thread must run for the starter to hear its answer.
         while (starter.state() != QProcess::NotRunning && timer.elapsed() < 20'000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         const bool ended = starter.state() == QProcess::NotRunning;
-        if (lookedUp != word || window.lstData->selectedText() != word || !ended
+        if (lookedUp != word || lstData(window)->selectedText() != word || !ended
             || starter.exitStatus() != QProcess::NormalExit || starter.exitCode() != 0) {
             starter.kill();
             starter.waitForFinished();
             throw BenchFailure {QStringLiteral("the hand-over of %1 selected '%2' (handed '%3', exit code %4): %5")
-                                    .arg(word, window.lstData->selectedText(), lookedUp)
+                                    .arg(word, lstData(window)->selectedText(), lookedUp)
                                     .arg(ended ? starter.exitCode() : -1)
                                     .arg(QString::fromLocal8Bit(starter.readAll()))};
         }

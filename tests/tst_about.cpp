@@ -56,7 +56,7 @@ void TestAbout::cleanup()
 
 frmEdit *TestAbout::openAbout()
 {
-    window->mnuTentang->trigger();
+    mnuTentang(*window)->trigger();
     const QList<frmEdit *> dialogs = entryDialogs();
     return dialogs.size() == 1 ? dialogs.first() : nullptr;
 }
@@ -115,8 +115,8 @@ void TestAbout::aboutViewLeavesTheMainWindowUsable()
 
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window->isEnabled());
-    QTest::keyClicks(window->txtCari, "ch");
-    QCOMPARE(window->lstData->selectedText(), "cherry");
+    QTest::keyClicks(txtCari(*window), "ch");
+    QCOMPARE(lstData(*window)->selectedText(), "cherry");
     QCOMPARE(meaningShown(*window), "cherry =\nceri");
 }
 
@@ -220,9 +220,9 @@ void TestAbout::editingFaceShowsTheFieldsBesideTheirLabels()
         QVERIFY(centredOnScreen(*dialog));
     });
     if (command == "Tambah Kata")
-        window->mnuTambah->trigger();
+        mnuTambah(*window)->trigger();
     else
-        window->mnuPerbaiki->trigger();
+        mnuPerbaiki(*window)->trigger();
     QVERIFY(entryDialogs().isEmpty());
 }
 
@@ -250,23 +250,23 @@ void TestAbout::largerEditorGivesTheRoomToTheMeaning()
         QCOMPARE(dialog->txtArti->geometry(), meaning);
         QCOMPARE(dialog->btnOK->geometry(), ok);
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 }
 
 void TestAbout::escapeClosesTheEditorWithoutAChange()
 {
-    (void)window->lstData->setSelectedPosition(1);
+    (void)lstData(*window)->setSelectedPosition(1);
     whenModal<frmEdit>(scope.get(), [](frmEdit *dialog) {
         dialog->txtKata->setText("changed");
         dialog->txtArti->setText("berubah");
         QTest::keyClick(dialog->txtArti, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
     });
-    window->mnuPerbaiki->trigger();
+    mnuPerbaiki(*window)->trigger();
 
     QVERIFY(entryDialogs().isEmpty());
     QCOMPARE(readBytes(path()), fixture);
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
 }
 
 void TestAbout::closedEditorStartsAfreshWithEmptyFields()
@@ -276,7 +276,7 @@ void TestAbout::closedEditorStartsAfreshWithEmptyFields()
         QTest::keyClicks(dialog->txtArti, "diketik");
         dialog->close();
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
     QVERIFY(entryDialogs().isEmpty());
 
     QString word = "<not shown>";
@@ -285,7 +285,7 @@ void TestAbout::closedEditorStartsAfreshWithEmptyFields()
         word = dialog->txtKata->text();
         meaning = dialog->txtArti->text();
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QCOMPARE(word, "");
     QCOMPARE(meaning, "");
@@ -299,7 +299,7 @@ void TestAbout::aboutAfterAnAddShowsTheAboutViewAgain()
         QTest::keyClicks(dialog->txtArti, "pisang");
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
     QCOMPARE(readBytes(path()), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
 
     frmEdit *about = openAbout();
@@ -337,7 +337,7 @@ void TestAbout::addWhileAboutIsOpenTurnsItIntoTheModalEditor()
     QVERIFY(!about);
     QVERIFY(entryDialogs().isEmpty());
     QCOMPARE(readBytes(path()), "apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\n");
-    QCOMPARE(window->lstData->selectedText(), "banana");
+    QCOMPARE(lstData(*window)->selectedText(), "banana");
 }
 
 QTEST_MAIN(TestAbout)

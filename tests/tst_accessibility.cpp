@@ -363,8 +363,8 @@ void TestAccessibility::unitsAnswerAsWritten()
 void TestAccessibility::searchBoxAnswersTheWordAtItsEnd()
 {
     openActive();
-    QTest::keyClicks(window->txtCari, "catch");
-    QAccessibleTextInterface *search = textOf(window->txtCari);
+    QTest::keyClicks(txtCari(*window), "catch");
+    QAccessibleTextInterface *search = textOf(txtCari(*window));
 
     QCOMPARE(search->cursorPosition(), 5);
     QCOMPARE(ask(search, UnitPlace::At, 5, QAccessible::WordBoundary), (Unit {"catch", 0, 5}));
@@ -503,9 +503,9 @@ void TestAccessibility::namesInEnglish()
     window = openWindow(folder->path(), Entries);
     frmCariArti find(window->session().lines());
 
-    QCOMPARE(nameOf(window->txtCari), "Search for a word");
-    QCOMPARE(nameOf(window->lstData), "Word list");
-    QCOMPARE(nameOf(window->txtData), "Meaning");
+    QCOMPARE(nameOf(txtCari(*window)), "Search for a word");
+    QCOMPARE(nameOf(lstData(*window)), "Word list");
+    QCOMPARE(nameOf(txtData(*window)), "Meaning");
     QCOMPARE(nameOf(find.txtCariArti), "Words in the meaning");
     QCOMPARE(nameOf(find.lstHasil), "Results");
 }
@@ -567,16 +567,16 @@ void TestAccessibility::typingTellsTheEntryFound()
     QFETCH(QString, told);
     openActive();
 
-    QTest::keyClicks(window->txtCari, typed);
+    QTest::keyClicks(txtCari(*window), typed);
     for (int key : keys)
-        QTest::keyClick(window->txtCari, Qt::Key(key));
+        QTest::keyClick(txtCari(*window), Qt::Key(key));
 
-    QCOMPARE(descriptionOf(window->txtCari), told);
+    QCOMPARE(descriptionOf(txtCari(*window)), told);
     QVERIFY(!announcements().isEmpty());
     QCOMPARE(announcements().last(), told);
     QVERIFY(!heardOf(QAccessible::DescriptionChanged).isEmpty());
-    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
-    QCOMPARE(QApplication::focusWidget(), window->txtCari);
+    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, txtCari(*window));
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
     QCOMPARE(meaningShown(*window), told.replace(": ", " =\n"));
 }
 
@@ -601,14 +601,14 @@ void TestAccessibility::hintIsTold()
     QFETCH(QString, told);
     openActive();
 
-    QTest::keyClicks(window->txtCari, typed);
+    QTest::keyClicks(txtCari(*window), typed);
 
     QTRY_VERIFY(!announcements().isEmpty() && announcements().last().startsWith(told));
-    QCOMPARE(window->lblHint->accessibleName(), announcements().last());
-    QAccessibleInterface *hint = QAccessible::queryAccessibleInterface(window->lblHint);
+    QCOMPARE(lblHint(*window)->accessibleName(), announcements().last());
+    QAccessibleInterface *hint = QAccessible::queryAccessibleInterface(lblHint(*window));
     QVERIFY(hint);
     QCOMPARE(hint->text(QAccessible::Name), announcements().last());
-    QCOMPARE(QApplication::focusWidget(), window->txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
 }
 
 void TestAccessibility::directionKeysAreTold_data()
@@ -626,17 +626,17 @@ void TestAccessibility::directionKeysAreTold()
     QFETCH(QString, told);
     openActive();
     if (key == Qt::Key_F1) {
-        QTest::keyClick(window->txtCari, Qt::Key_F2);
+        QTest::keyClick(txtCari(*window), Qt::Key_F2);
         heard.clear();
     }
 
-    QTest::keyClick(window->txtCari, Qt::Key(key));
+    QTest::keyClick(txtCari(*window), Qt::Key(key));
 
     QVERIFY(window->windowTitle().endsWith(QString(told).remove(' ')));
     const QList<Heard> names = heardOf(QAccessible::NameChanged);
     QVERIFY(std::ranges::any_of(names, [this](const Heard &event) { return event.object == window.get(); }));
-    QCOMPARE(descriptionOf(window->txtCari), told);
-    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, window->txtCari);
+    QCOMPARE(descriptionOf(txtCari(*window)), told);
+    QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, txtCari(*window));
     QCOMPARE(announcements(), QStringList {told});
 }
 
@@ -645,8 +645,8 @@ void TestAccessibility::directionKeysAreTold()
 void TestAccessibility::meaningBoxHasACaretAndLooksTheSame()
 {
     openActive();
-    QTest::keyClicks(window->txtCari, "cat");
-    QPlainTextEdit *meaning = window->txtData;
+    QTest::keyClicks(txtCari(*window), "cat");
+    QPlainTextEdit *meaning = txtData(*window);
     QVERIFY(meaning->isReadOnly());
     const QImage withCaret = window->grab().toImage();
     meaning->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -665,14 +665,14 @@ void TestAccessibility::meaningBoxHasACaretAndLooksTheSame()
 void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
 {
     openActive();
-    QVERIFY(window->lstData->setSelectedPosition(0));
+    QVERIFY(lstData(*window)->setSelectedPosition(0));
     heard.clear();
 
-    QVERIFY(window->lstData->setSelectedPosition(2));
+    QVERIFY(lstData(*window)->setSelectedPosition(2));
 
     QList<Heard> selection;
     for (const Heard &event : std::as_const(heard)) {
-        if (event.object == window->lstData && event.type != QAccessible::Focus)
+        if (event.object == lstData(*window) && event.type != QAccessible::Focus)
             selection.append(event);
     }
     QCOMPARE(selection.size(), 2);
@@ -680,7 +680,7 @@ void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
     QCOMPARE(selection.at(0).child, 0);
     QCOMPARE(selection.at(1).type, QAccessible::Selection);
     QCOMPARE(selection.at(1).child, 2);
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->lstData);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(lstData(*window));
     QVERIFY(!list->child(0)->state().selected);
     QVERIFY(list->child(2)->state().selected);
 }
@@ -688,14 +688,14 @@ void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
 void TestAccessibility::wordListGivesItsFocusToTheSelectedRow()
 {
     openActive();
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
     heard.clear();
 
-    window->lstData->setFocus(Qt::TabFocusReason);
+    lstData(*window)->setFocus(Qt::TabFocusReason);
 
     QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty() && heardOf(QAccessible::Focus).last().child == 1);
-    QCOMPARE(heardOf(QAccessible::Focus).last().object, window->lstData);
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->lstData)->focusChild()->text(QAccessible::Name), "cat");
+    QCOMPARE(heardOf(QAccessible::Focus).last().object, lstData(*window));
+    QCOMPARE(QAccessible::queryAccessibleInterface(lstData(*window))->focusChild()->text(QAccessible::Name), "cat");
 }
 
 // The first Down from the find field, and any later one, ends with the
@@ -761,13 +761,13 @@ void TestAccessibility::findDialogTellsTheCount()
 void TestAccessibility::movingInTheListIsNotAnnouncedTwice()
 {
     openActive();
-    window->lstData->setFocus();
-    QVERIFY(window->lstData->hasFocus());
+    lstData(*window)->setFocus();
+    QVERIFY(lstData(*window)->hasFocus());
     heard.clear();
 
-    QTest::keyClick(window->lstData, Qt::Key_Down);
+    QTest::keyClick(lstData(*window), Qt::Key_Down);
 
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
     QCOMPARE(announcements(), QStringList());
 }
 
@@ -791,14 +791,14 @@ void TestAccessibility::undoAndRedoAreTold()
         QVERIFY(window->session().undo());
     heard.clear();
 
-    QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key(key), Qt::ControlModifier);
 
     QVERIFY(!announcements().isEmpty());
     QCOMPARE(announcements().last(), told);
     QAccessibleInterface *line = QAccessible::queryAccessibleInterface(window->findChild<QLabel *>("lblStatus"));
     QVERIFY(line);
     QCOMPARE(line->text(QAccessible::Name), told);
-    QCOMPARE(QApplication::focusWidget(), window->txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
 }
 
 QTEST_MAIN(TestAccessibility)

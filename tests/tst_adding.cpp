@@ -76,13 +76,13 @@ void TestAdding::newWordIsWrittenInItsPlace()
         dialog->txtArti->setText(meaning);
         QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QVERIFY(shown);
     QVERIFY(messages.isEmpty());
     QVERIFY(entryDialogs().isEmpty());
     QCOMPARE(readBytes(path()), fileAfter);
-    QCOMPARE(window->lstData->selectedPosition(), selectedAfter);
+    QCOMPARE(lstData(*window)->selectedPosition(), selectedAfter);
     QCOMPARE(meaningShown(*window), meaningAfter);
 }
 
@@ -108,7 +108,7 @@ void TestAdding::emptyWordOrMeaningIsRefused()
     QFETCH(QString, meaning);
     const QByteArray file = "apple\tapel\r\ncherry\tceri\r\n";
     window = openWindow(folder->path(), file);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
 
     whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
         dialog->txtKata->setText(word);
@@ -120,13 +120,13 @@ void TestAdding::emptyWordOrMeaningIsRefused()
         QCOMPARE(dialog->txtKata->text(), word.trimmed());
         QCOMPARE(dialog->txtArti->text(), meaning.trimmed());
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0], okMessage("Isikan Kata Dan Arti !", QMessageBox::NoIcon));
     QCOMPARE(readBytes(path()), file);
     QCOMPARE(listedWords(*window), QStringList({"apple", "cherry"}));
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
 }
 
 void TestAdding::wordAddedWithBlanksIsFoundByTypingIt()
@@ -138,12 +138,12 @@ void TestAdding::wordAddedWithBlanksIsFoundByTypingIt()
         dialog->txtArti->setText("berjarak");
         QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
     });
-    window->mnuTambah->trigger();
-    QVERIFY(window->lstData->setSelectedPosition(0));
-    QTest::keyClicks(window->txtCari, "spaced");
+    mnuTambah(*window)->trigger();
+    QVERIFY(lstData(*window)->setSelectedPosition(0));
+    QTest::keyClicks(txtCari(*window), "spaced");
 
     QVERIFY(messages.isEmpty());
-    QCOMPARE(window->lstData->selectedText(), "spaced");
+    QCOMPARE(lstData(*window)->selectedText(), "spaced");
     QCOMPARE(meaningShown(*window), "spaced =\nberjarak");
 }
 
@@ -159,7 +159,7 @@ void TestAdding::listedWordIsRefused()
 {
     QFETCH(QByteArray, file);
     window = openWindow(folder->path(), file);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
 
     whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
         dialog->txtKata->setText("Apple");
@@ -171,10 +171,10 @@ void TestAdding::listedWordIsRefused()
         QCOMPARE(dialog->txtKata->text(), "apple");
         QCOMPARE(dialog->txtArti->text(), "buah");
         // Behind the dialog the list shows the entry that is already there.
-        QCOMPARE(window->lstData->selectedPosition(), 0);
-        QCOMPARE(meaningShown(*window), window->lstData->selectedText() + " =\napel");
+        QCOMPARE(lstData(*window)->selectedPosition(), 0);
+        QCOMPARE(meaningShown(*window), lstData(*window)->selectedText() + " =\napel");
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0], okMessage("Kata ini sudah ada !", QMessageBox::Warning));
@@ -201,7 +201,7 @@ void TestAdding::longMeaningWrapsAndEnterSavesItAsOneLine()
         wholeWhenTaller = QTest::qWaitFor([&] { return dialog->txtArti->verticalScrollBar()->maximum() == 0; });
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QCOMPARE(paragraphs, 1);
     QVERIFY2(linesShown > 2, qPrintable(QString::number(linesShown)));

@@ -72,7 +72,7 @@ void TestCommands::openActive()
 
 QAction *TestCommands::popupCommand(const char *name) const
 {
-    return window->mnuPopup->findChild<QAction *>(QLatin1String(name));
+    return mnuPopup(*window)->findChild<QAction *>(QLatin1String(name));
 }
 
 void TestCommands::contextMenusOfferTheCommandsWithTheirKeys_data()
@@ -91,7 +91,7 @@ void TestCommands::contextMenusOfferTheCommandsWithTheirKeys()
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
 
-    const QList<QAction *> commands = window->mnuPopup->actions();
+    const QList<QAction *> commands = mnuPopup(*window)->actions();
     QStringList shown;
     for (const QAction *command : commands) {
         if (!command->isSeparator())
@@ -104,7 +104,7 @@ void TestCommands::contextMenusOfferTheCommandsWithTheirKeys()
     // The commands close the menu, in the order shown.
     QCOMPARE(menu->actions().mid(menu->actions().size() - commands.size()), commands);
     // The Edit menu stays hidden.
-    QVERIFY(!window->mnuEdit->menuAction()->isVisible());
+    QVERIFY(!mnuEdit(*window)->menuAction()->isVisible());
 }
 
 enum class Before { Nothing, CatDeleted, CatDeletedAndUndone };
@@ -137,9 +137,9 @@ void TestCommands::contextCommandsDoWhatTheirKeysDo()
     if (before == Before::CatDeletedAndUndone)
         QVERIFY(window->session().undo());
     // The last entry: cat, or apple once cat is gone.
-    QVERIFY(window->lstData->setSelectedPosition(window->lstData->count() - 1));
+    QVERIFY(lstData(*window)->setSelectedPosition(lstData(*window)->count() - 1));
 
-    QMenu *menu = openContextMenu(window->lstData);
+    QMenu *menu = openContextMenu(lstData(*window));
     QVERIFY(menu);
     QAction *chosen = menu->findChild<QAction *>(command);
     QVERIFY(chosen);
@@ -191,9 +191,9 @@ void TestCommands::contextCommandsAreEnabledOnlyWithSomethingToDo()
         else
             QVERIFY(window->session().undo());
     }
-    QVERIFY(window->lstData->setSelectedPosition(selected ? 0 : -1));
+    QVERIFY(lstData(*window)->setSelectedPosition(selected ? 0 : -1));
 
-    QMenu *menu = openContextMenu(window->lstData);
+    QMenu *menu = openContextMenu(lstData(*window));
     QVERIFY(menu);
     QList<bool> shown;
     for (const char *name : {"mnuPopTambah", "mnuPopPerbaiki", "mnuPopHapus", "mnuPopUrungkan", "mnuPopUlangi"})
@@ -232,7 +232,7 @@ void TestCommands::accessLettersAreThereAndDistinctInEveryMenu()
         QMenu *shown = openContextMenu(window->findChild<QAbstractScrollArea *>(menu));
         QVERIFY(shown);
         items = shown->actions();
-        ours = window->mnuPopup->actions();
+        ours = mnuPopup(*window)->actions();
     }
     QSet<QChar> letters;
     for (const QAction *item : std::as_const(items)) {
@@ -255,12 +255,12 @@ void TestCommands::f10OpensTheFirstMenu()
 {
     openActive();
 
-    QTest::keyClick(window->txtCari, Qt::Key_F10);
+    QTest::keyClick(txtCari(*window), Qt::Key_F10);
 
-    QTRY_COMPARE(QApplication::activePopupWidget(), window->mnuData);
-    QCOMPARE(window->menuBar()->activeAction(), window->mnuData->menuAction());
-    QTest::keyClick(window->mnuData, Qt::Key_Escape);
-    QTRY_VERIFY(!window->mnuData->isVisible());
+    QTRY_COMPARE(QApplication::activePopupWidget(), mnuData(*window));
+    QCOMPARE(window->menuBar()->activeAction(), mnuData(*window)->menuAction());
+    QTest::keyClick(mnuData(*window), Qt::Key_Escape);
+    QTRY_VERIFY(!mnuData(*window)->isVisible());
 }
 
 void TestCommands::ctrlQClosesTheProgram_data()
@@ -275,13 +275,13 @@ void TestCommands::ctrlQClosesTheProgram()
     QFETCH(bool, aboutOpen);
     openActive();
     if (aboutOpen) {
-        window->mnuTentang->trigger();
+        mnuTentang(*window)->trigger();
         QCOMPARE(entryDialogs().size(), 1);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QTest::keyClick(window->txtCari, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_Q, Qt::ControlModifier);
 
     QVERIFY(!window->isVisible());
     discardClosed();
@@ -332,7 +332,7 @@ void TestCommands::statusLineSaysWhatAnUndoOrRedoDid()
         writeBytes(path(), "another\tlain\r\n");
     setNextAnswer(QMessageBox::Ok, messages);
 
-    QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key(key), Qt::ControlModifier);
 
     clearNextAnswers();
     QCOMPARE(messages.size(), messageCount);

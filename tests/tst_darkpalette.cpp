@@ -2,6 +2,7 @@
 #include "ui/frmedit.h"
 #include "ui/frmmain.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QAbstractButton>
@@ -200,8 +201,8 @@ void TestDarkPalette::searchLabelStaysReadableOverThePicture()
     const auto *background = window->findChild<QLabel *>(QStringLiteral("background"));
     QVERIFY(background && !background->pixmap().isNull());
     const QImage picture = background->pixmap().toImage();
-    const QRect under = window->Label1->geometry().translated(-background->pos());
-    const QColor text = window->Label1->palette().color(QPalette::WindowText);
+    const QRect under = Label1(*window)->geometry().translated(-background->pos());
+    const QColor text = Label1(*window)->palette().color(QPalette::WindowText);
     double least = 21;
     for (int y = under.top(); y <= under.bottom(); ++y) {
         for (int x = under.left(); x <= under.right(); ++x)
@@ -227,16 +228,16 @@ void TestDarkPalette::hintStaysReadableOverThePicture()
     window = std::make_unique<frmMain>(folder->path());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::keyClicks(window->txtCari, "apples");
-    QVERIFY(window->lblHint->text().contains("apple</a>"));
+    QTest::keyClicks(txtCari(*window), "apples");
+    QVERIFY(lblHint(*window)->text().contains("apple</a>"));
     if (darkAfterOpening)
         QApplication::setPalette(darkPalette());
 
     const auto *background = window->findChild<QLabel *>(QStringLiteral("background"));
     const QImage picture = background->pixmap().toImage();
-    const QRect under = window->lblHint->geometry().translated(-background->pos()).intersected(picture.rect());
+    const QRect under = lblHint(*window)->geometry().translated(-background->pos()).intersected(picture.rect());
     QVERIFY(!under.isEmpty());
-    const QPalette colours = window->lblHint->palette();
+    const QPalette colours = lblHint(*window)->palette();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Link}) {
         const QColor text = colours.color(QPalette::Active, role);
         double least = 21;

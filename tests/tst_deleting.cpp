@@ -59,19 +59,19 @@ void TestDeleting::yesDeletesAndSelectsTheEntryBefore()
     QFETCH(QString, meaningAfter);
     window = openWindow(folder->path(), file);
     // A search run again after the reload would select "c".
-    window->txtCari->setText("c");
-    QVERIFY(window->lstData->setSelectedPosition(selected));
+    txtCari(*window)->setText("c");
+    QVERIFY(lstData(*window)->setSelectedPosition(selected));
 
     setNextAnswer(QMessageBox::Yes, messages);
-    window->mnuHapus->trigger();
+    mnuHapus(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0], prompt(asked));
     QCOMPARE(readBytes(path()), fileAfter);
     QCOMPARE(listedWords(*window), listAfter);
-    QCOMPARE(window->lstData->selectedPosition(), selectedAfter);
+    QCOMPARE(lstData(*window)->selectedPosition(), selectedAfter);
     QCOMPARE(meaningShown(*window), meaningAfter);
-    QCOMPARE(window->txtCari->text(), "c");
+    QCOMPARE(txtCari(*window)->text(), "c");
 }
 
 void TestDeleting::noChangesNothing_data()
@@ -93,18 +93,18 @@ void TestDeleting::noChangesNothing()
     QFETCH(int, selected);
     QFETCH(QString, asked);
     window = openWindow(folder->path(), file);
-    QVERIFY(window->lstData->setSelectedPosition(selected));
+    QVERIFY(lstData(*window)->setSelectedPosition(selected));
     const QStringList listed = listedWords(*window);
     const QString meaning = meaningShown(*window);
 
     setNextAnswer(QMessageBox::No, messages);
-    window->mnuHapus->trigger();
+    mnuHapus(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0], prompt(asked));
     QCOMPARE(readBytes(path()), file);
     QCOMPARE(listedWords(*window), listed);
-    QCOMPARE(window->lstData->selectedPosition(), selected);
+    QCOMPARE(lstData(*window)->selectedPosition(), selected);
     QCOMPARE(meaningShown(*window), meaning);
 }
 

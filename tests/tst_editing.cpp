@@ -81,7 +81,7 @@ void TestEditing::okWritesTheEntryAndSelectsIt()
     QFETCH(int, selectedAfter);
     QFETCH(QString, meaningAfter);
     window = openWindow(folder->path(), file);
-    QVERIFY(window->lstData->setSelectedPosition(selected));
+    QVERIFY(lstData(*window)->setSelectedPosition(selected));
 
     bool shown = false;
     whenModal<frmEdit>(scope.get(), [&](frmEdit *dialog) {
@@ -96,13 +96,13 @@ void TestEditing::okWritesTheEntryAndSelectsIt()
         setNextAnswer(QMessageBox::Ok, messages);
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
     });
-    window->mnuPerbaiki->trigger();
+    mnuPerbaiki(*window)->trigger();
 
     QVERIFY(shown);
     QCOMPARE(messages, QList<Message>());
     QVERIFY(entryDialogs().isEmpty());
     QCOMPARE(readBytes(path()), fileAfter);
-    QCOMPARE(window->lstData->selectedPosition(), selectedAfter);
+    QCOMPARE(lstData(*window)->selectedPosition(), selectedAfter);
     QCOMPARE(meaningShown(*window), meaningAfter);
 }
 
@@ -120,18 +120,18 @@ void TestEditing::nothingToEditOpensNoDialog()
     QFETCH(QByteArray, file);
     QFETCH(int, selected);
     window = openWindow(folder->path(), file);
-    QVERIFY(window->lstData->setSelectedPosition(selected));
+    QVERIFY(lstData(*window)->setSelectedPosition(selected));
 
     // Should a dialog come up after all, this ends it instead of waiting.
     bool shown = false;
     whenModal<frmEdit>(scope.get(), [&](frmEdit *) { shown = true; });
-    window->mnuPerbaiki->trigger();
+    mnuPerbaiki(*window)->trigger();
     scope = std::make_unique<QObject>();
 
     QVERIFY(!shown);
     QVERIFY(entryDialogs().isEmpty());
     QCOMPARE(readBytes(path()), file);
-    QCOMPARE(window->lstData->selectedPosition(), selected);
+    QCOMPARE(lstData(*window)->selectedPosition(), selected);
 }
 
 QTEST_MAIN(TestEditing)

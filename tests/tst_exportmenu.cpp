@@ -60,7 +60,7 @@ void TestExportMenu::exportAs(const QString &chosen, const QString &type)
     // test instead of waiting for ever.
     setNextAnswer(QMessageBox::Ok, messages);
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuEkspor->trigger();
+    mnuEkspor(*window)->trigger();
 }
 
 void TestExportMenu::cancelInTheSaveDialogWritesNothing()
@@ -115,7 +115,7 @@ void TestExportMenu::eachTypeWritesItsFilesUnderTheChosenName()
     }
     for (const QString &file : std::as_const(expected))
         QVERIFY2(named.contains(file), qPrintable(named.join(", ")));
-    QCOMPARE(window->lblStatus->text(), "Diekspor ke " + expected.first() + ": 2 entri");
+    QCOMPARE(lblStatus(*window)->text(), "Diekspor ke " + expected.first() + ": 2 entri");
     named.sort();
     QCOMPARE(filesIn(out()), named);
     QCOMPARE(readBytes(path()), fixture);

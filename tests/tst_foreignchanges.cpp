@@ -59,11 +59,11 @@ Message TestForeignChanges::changedMessage() const
 // Answers the question with Yes, then OK to as many reports.
 void TestForeignChanges::deleteAt(int position, int reports)
 {
-    QVERIFY(window->lstData->setSelectedPosition(position));
+    QVERIFY(lstData(*window)->setSelectedPosition(position));
     setNextAnswer(QMessageBox::Yes, messages);
     for (int i = 0; i < reports; ++i)
         setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuHapus->trigger();
+    mnuHapus(*window)->trigger();
 }
 
 // Fills the dialog, keeping the meaning it was given, and presses OK,
@@ -123,7 +123,7 @@ void TestForeignChanges::changeIsRepeatedOnTheReloadedFile()
             dialog->txtArti->setText("pisang");
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
         });
-        otherWindow->mnuTambah->trigger();
+        mnuTambah(*otherWindow)->trigger();
     } else {
         writeBytes(path(), added);
     }
@@ -138,14 +138,14 @@ void TestForeignChanges::changeIsRepeatedOnTheReloadedFile()
         QCOMPARE(messages[1], changedMessage());
         QCOMPARE(readBytes(path()), added);
         QCOMPARE(listedWords(*window), reloaded);
-        QCOMPARE(window->lstData->selectedPosition(), 0);
+        QCOMPARE(lstData(*window)->selectedPosition(), 0);
         deleteAt(2, 0);
         QCOMPARE(messages.size(), 3);
         break;
     case Command::Add: {
         // The dialog stays open with the texts, and OK on them again saves.
         bool keptTexts = false;
-        addOrEdit(window->mnuTambah, "date", "kurma", 1, [&](frmEdit *dialog) {
+        addOrEdit(mnuTambah(*window), "date", "kurma", 1, [&](frmEdit *dialog) {
             QVERIFY(dialog && dialog->isVisible());
             QCOMPARE(readBytes(path()), added);
             QCOMPARE(listedWords(*window), reloaded);
@@ -158,15 +158,15 @@ void TestForeignChanges::changeIsRepeatedOnTheReloadedFile()
     }
     case Command::Edit:
         // The dialog closes, as the selection may now name another entry.
-        QVERIFY(window->lstData->setSelectedPosition(1));
-        addOrEdit(window->mnuPerbaiki, "cherry", "ceri merah", 1,
+        QVERIFY(lstData(*window)->setSelectedPosition(1));
+        addOrEdit(mnuPerbaiki(*window), "cherry", "ceri merah", 1,
                   [](frmEdit *dialog) { QVERIFY(!dialog->isVisible()); });
         QCOMPARE(givenMeaning, "ceri");
         QCOMPARE(messages, QList<Message>({changedMessage()}));
         QCOMPARE(readBytes(path()), added);
         QCOMPARE(listedWords(*window), reloaded);
-        QVERIFY(window->lstData->setSelectedPosition(2));
-        addOrEdit(window->mnuPerbaiki, "cherry", "ceri merah", 0);
+        QVERIFY(lstData(*window)->setSelectedPosition(2));
+        addOrEdit(mnuPerbaiki(*window), "cherry", "ceri merah", 0);
         QCOMPARE(messages.size(), 1);
         break;
     }
@@ -200,7 +200,7 @@ void TestForeignChanges::folderInPlaceOfTheFileIsReportedAndLosesNothing_data()
 void TestForeignChanges::folderInPlaceOfTheFileIsReportedAndLosesNothing()
 {
     QFETCH(Command, command);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
     QVERIFY(QFile::remove(path()));
     QVERIFY(QDir().mkdir(path()));
 
@@ -213,14 +213,14 @@ void TestForeignChanges::folderInPlaceOfTheFileIsReportedAndLosesNothing()
         messages.removeFirst();
         break;
     case Command::Add:
-        addOrEdit(window->mnuTambah, "date", "kurma", 2, [&](frmEdit *dialog) {
+        addOrEdit(mnuTambah(*window), "date", "kurma", 2, [&](frmEdit *dialog) {
             keptTexts = dialog && dialog->isVisible() && dialog->txtKata->text() == "date"
                 && dialog->txtArti->text() == "kurma";
         });
         QVERIFY(keptTexts);
         break;
     case Command::Edit:
-        addOrEdit(window->mnuPerbaiki, "cherry", "ceri merah", 2);
+        addOrEdit(mnuPerbaiki(*window), "cherry", "ceri merah", 2);
         break;
     }
 

@@ -4,6 +4,7 @@
 #include "ui/importdialogs.h"
 #include "ui/messages.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ private:
     void openWindow();
     void lookUp(const QString &typed);
     QStringList historyMenu();
-    QString selected() const { return window->lstData->selectedText(); }
+    QString selected() const { return lstData(*window)->selectedText(); }
     QString state(const QString &name) const { return QDir(stateDir->path()).filePath(name); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -104,17 +105,17 @@ void TestHistory::openWindow()
 // Types the word into an empty search box and presses Enter.
 void TestHistory::lookUp(const QString &typed)
 {
-    window->txtCari->clear();
-    QTest::keyClicks(window->txtCari, typed);
-    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    txtCari(*window)->clear();
+    QTest::keyClicks(txtCari(*window), typed);
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
 }
 
 // The look-ups the history menu lists, as it shows them when opened.
 QStringList TestHistory::historyMenu()
 {
-    emit window->mnuRiwayat->aboutToShow();
+    emit mnuRiwayat(*window)->aboutToShow();
     QStringList words;
-    for (QAction *action : window->mnuRiwayat->actions()) {
+    for (QAction *action : mnuRiwayat(*window)->actions()) {
         if (!action->isSeparator() && action->objectName().isEmpty())
             words.append(action->text());
     }
@@ -146,20 +147,20 @@ void TestHistory::whatCountsAsALookUp()
     QFETCH(QString, counted);
 
     if (how == "enter") {
-        QTest::keyClicks(window->txtCari, "studies");
-        QTest::keyClick(window->txtCari, Qt::Key_Return);
+        QTest::keyClicks(txtCari(*window), "studies");
+        QTest::keyClick(txtCari(*window), Qt::Key_Return);
     } else if (how == "click") {
-        QTest::mouseClick(window->lstData->viewport(), Qt::LeftButton, {}, window->lstData->rowRect(2).center());
+        QTest::mouseClick(lstData(*window)->viewport(), Qt::LeftButton, {}, lstData(*window)->rowRect(2).center());
     } else if (how == "list key") {
-        window->lstData->setFocus();
-        QTest::keyClick(window->lstData, Qt::Key_Down);
+        lstData(*window)->setFocus();
+        QTest::keyClick(lstData(*window), Qt::Key_Down);
     } else if (how == "hint") {
-        QTest::keyClicks(window->txtCari, "studies");
-        emit window->lblHint->offerChosen(3);
+        QTest::keyClicks(txtCari(*window), "studies");
+        emit lblHint(*window)->offerChosen(3);
     } else if (how == "handed") {
         window->lookUp("Studies,");
     } else {
-        QTest::keyClicks(window->txtCari, "tr");
+        QTest::keyClicks(txtCari(*window), "tr");
         QCOMPARE(historyMenu(), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(historyMenu(), QStringList(counted), 3000);
     }
@@ -186,9 +187,9 @@ void TestHistory::theEntryAMissLeftIsNoLookUp()
     if (how == "handed") {
         window->lookUp("dig");
     } else {
-        QTest::keyClicks(window->txtCari, "dig");
+        QTest::keyClicks(txtCari(*window), "dig");
         if (how == "enter")
-            QTest::keyClick(window->txtCari, Qt::Key_Return);
+            QTest::keyClick(txtCari(*window), Qt::Key_Return);
         else
             QTest::qWait(1500);
     }
@@ -199,11 +200,11 @@ void TestHistory::theEntryAMissLeftIsNoLookUp()
 
 void TestHistory::typingCountsOnlyTheWordRestedOn()
 {
-    QTest::keyClicks(window->txtCari, "d");
-    QTest::keyClicks(window->txtCari, "o");
+    QTest::keyClicks(txtCari(*window), "d");
+    QTest::keyClicks(txtCari(*window), "o");
     QTest::qWait(300);
-    window->txtCari->clear();
-    QTest::keyClicks(window->txtCari, "t");
+    txtCari(*window)->clear();
+    QTest::keyClicks(txtCari(*window), "t");
 
     QTRY_COMPARE_WITH_TIMEOUT(historyMenu(), QStringList("tree"), 3000);
     // Nothing counts twice for staying on it.
@@ -214,22 +215,22 @@ void TestHistory::typingCountsOnlyTheWordRestedOn()
 void TestHistory::startingAndSwitchingAreNoLookUps()
 {
     QCOMPARE(selected(), "cat");
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     QTest::qWait(1300);
     QCOMPARE(historyMenu(), QStringList());
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     QTest::qWait(1300);
     QCOMPARE(historyMenu(), QStringList());
-    QVERIFY(!window->mnuKembali->isEnabled());
+    QVERIFY(!mnuKembali(*window)->isEnabled());
 }
 
 void TestHistory::backAndForwardAcrossDirections()
 {
     lookUp("dog");
     lookUp("tree");
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     lookUp("rumah");
-    QVERIFY(!window->mnuMaju->isEnabled());
+    QVERIFY(!mnuMaju(*window)->isEnabled());
 
     struct Step
     {
@@ -238,20 +239,20 @@ void TestHistory::backAndForwardAcrossDirections()
         QAction *direction;
     };
     const Step steps[] = {
-        {window->mnuKembali, "tree", window->mnuEnId}, {window->mnuKembali, "dog", window->mnuEnId},
-        {window->mnuKembali, "dog", window->mnuEnId},  {window->mnuMaju, "tree", window->mnuEnId},
-        {window->mnuMaju, "rumah", window->mnuIdEn},   {window->mnuMaju, "rumah", window->mnuIdEn},
+        {mnuKembali(*window), "tree", mnuEnId(*window)}, {mnuKembali(*window), "dog", mnuEnId(*window)},
+        {mnuKembali(*window), "dog", mnuEnId(*window)},  {mnuMaju(*window), "tree", mnuEnId(*window)},
+        {mnuMaju(*window), "rumah", mnuIdEn(*window)},   {mnuMaju(*window), "rumah", mnuIdEn(*window)},
     };
     for (const Step &step : steps) {
         step.command->trigger();
         QCOMPARE(selected(), step.word);
         QVERIFY(step.direction->isChecked());
-        QVERIFY(window->txtData->toPlainText().startsWith(QString(step.word) + " ="));
+        QVERIFY(txtData(*window)->toPlainText().startsWith(QString(step.word) + " ="));
     }
     // Going back and forth looked nothing up.
     QTest::qWait(1300);
     QCOMPARE(historyMenu(), QStringList("rumah"));
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     QCOMPARE(historyMenu(), QStringList({"tree", "dog"}));
 }
 
@@ -260,18 +261,18 @@ void TestHistory::aNewLookUpDropsTheWayForward()
     lookUp("cat");
     lookUp("dog");
     lookUp("go");
-    window->mnuKembali->trigger();
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "cat");
-    QVERIFY(window->mnuMaju->isEnabled());
+    QVERIFY(mnuMaju(*window)->isEnabled());
 
     // Enter on the entry gone back to is no new look-up.
-    QTest::keyClick(window->txtCari, Qt::Key_Return);
-    QVERIFY(window->mnuMaju->isEnabled());
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
+    QVERIFY(mnuMaju(*window)->isEnabled());
 
     lookUp("tree");
-    QVERIFY(!window->mnuMaju->isEnabled());
-    window->mnuKembali->trigger();
+    QVERIFY(!mnuMaju(*window)->isEnabled());
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "cat");
     // The menu still lists every look-up, as a browser's history does.
     QCOMPARE(historyMenu(), QStringList({"tree", "go", "dog", "cat"}));
@@ -281,14 +282,14 @@ void TestHistory::altArrowsReachTheHistoryFromTheSearchBox()
 {
     lookUp("dog");
     lookUp("tree");
-    QVERIFY(window->txtCari->hasFocus() || !window->isActiveWindow());
-    const QString typed = window->txtCari->text();
+    QVERIFY(txtCari(*window)->hasFocus() || !window->isActiveWindow());
+    const QString typed = txtCari(*window)->text();
 
-    QTest::keyClick(window->txtCari, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(selected(), "dog");
-    QTest::keyClick(window->txtCari, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(selected(), "tree");
-    QCOMPARE(window->txtCari->text(), typed);
+    QCOMPARE(txtCari(*window)->text(), typed);
 }
 
 void TestHistory::historyMenuListsTheLatestThirty()
@@ -312,7 +313,7 @@ void TestHistory::historyMenuListsTheLatestThirty()
 
     // Choosing one goes there, and is a look-up of its own.
     QAction *item = nullptr;
-    for (QAction *action : window->mnuRiwayat->actions()) {
+    for (QAction *action : mnuRiwayat(*window)->actions()) {
         if (action->text() == "w20")
             item = action;
     }
@@ -320,50 +321,50 @@ void TestHistory::historyMenuListsTheLatestThirty()
     item->trigger();
     QCOMPARE(selected(), "w20");
     QCOMPARE(historyMenu().first(), "w20");
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "w10");
 }
 
 void TestHistory::clearingForgetsEverything()
 {
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     lookUp("rumah");
 
-    window->mnuHapusRiwayat->trigger();
+    mnuHapusRiwayat(*window)->trigger();
 
     QCOMPARE(historyMenu(), QStringList());
-    QVERIFY(!window->mnuKembali->isEnabled());
+    QVERIFY(!mnuKembali(*window)->isEnabled());
     openWindow();
     QCOMPARE(historyMenu(), QStringList());
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     QCOMPARE(historyMenu(), QStringList());
 }
 
 void TestHistory::historyAndKeptWordsOutliveTheWindow()
 {
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     lookUp("makan");
     lookUp("baca");
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     lookUp("go");
 
     openWindow();
 
     QCOMPARE(selected(), "cat");
     QCOMPARE(historyMenu(), QStringList({"go", "dog"}));
-    QVERIFY(!window->lblKept->isVisible());
+    QVERIFY(!lblKept(*window)->isVisible());
     // The way back runs through both directions in the order of the look-ups.
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "baca");
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "makan");
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "dog");
-    QVERIFY(window->mnuEnId->isChecked());
-    QVERIFY(window->lblKept->isVisible());
+    QVERIFY(mnuEnId(*window)->isChecked());
+    QVERIFY(lblKept(*window)->isVisible());
     QVERIFY(QFile::exists(state("history-en-id.tsv")));
     QVERIFY(QFile::exists(state("history-id-en.tsv")));
     QVERIFY(QFile::exists(state("kept-en-id.tsv")));
@@ -378,9 +379,9 @@ void TestHistory::withoutAStateFolderNothingIsWritten()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     lookUp("dog");
     lookUp("tree");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
 
-    window->mnuKembali->trigger();
+    mnuKembali(*window)->trigger();
     QCOMPARE(selected(), "dog");
     QCOMPARE(QDir(stateDir->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({"en-id.kvx", "id-en.kvx"}));
@@ -416,12 +417,12 @@ void TestHistory::aDamagedFileIsSetAside()
     QCOMPARE(describeFile(state(name) + ".damaged"), bytes);
     QCOMPARE(describeFile(state(name)), QByteArray("<missing>"));
     // The window goes on, and starts the file afresh.
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
     lookUp("baca");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(QFile::exists(state(name)));
     openWindow();
     QCOMPARE(messages.size(), 1);
@@ -469,59 +470,59 @@ void TestHistory::aFailingFileIsToldOnce()
     openWindow();
     for (const char *word : {"dog", "go", "tree", "study"})
         lookUp(word);
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     if (!folder)
         QVERIFY(makeUnwritable(file, false));
 
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.startsWith(told + file + "\n\n"), qPrintable(messages[0].text));
     QVERIFY2(messages[0].text.contains("\n\nRincian: "), qPrintable(messages[0].text));
-    QCOMPARE(window->lblStatus->text(), "Masih tidak dapat disimpan: history-en-id.tsv");
+    QCOMPARE(lblStatus(*window)->text(), "Masih tidak dapat disimpan: history-en-id.tsv");
     // The look-ups are kept while the program runs, and the kept word in its
     // own file.
     QCOMPARE(historyMenu().mid(0, 4), QStringList({"study", "tree", "go", "dog"}));
-    QVERIFY(window->lblKept->isVisible());
+    QVERIFY(lblKept(*window)->isVisible());
     QVERIFY(QFile::exists(state("kept-en-id.tsv")));
 }
 
 void TestHistory::ctrlDKeepsAndTakesOutTheEntry()
 {
     lookUp("dog");
-    QVERIFY(!window->lblKept->isVisible());
+    QVERIFY(!lblKept(*window)->isVisible());
 
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(window->lblKept->isVisible());
-    QVERIFY(window->mnuSimpanKata->isChecked());
-    QCOMPARE(window->lblKept->accessibleName(), "Kata disimpan");
-    QCOMPARE(window->txtCari->text(), "dog");
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(lblKept(*window)->isVisible());
+    QVERIFY(mnuSimpanKata(*window)->isChecked());
+    QCOMPARE(lblKept(*window)->accessibleName(), "Kata disimpan");
+    QCOMPARE(txtCari(*window)->text(), "dog");
 
     // The marker follows the selected entry.
-    QTest::keyClick(window->txtCari, Qt::Key_Down);
-    QVERIFY(!window->lblKept->isVisible());
-    QVERIFY(!window->mnuSimpanKata->isChecked());
-    QTest::keyClick(window->txtCari, Qt::Key_Up);
-    QVERIFY(window->lblKept->isVisible());
+    QTest::keyClick(txtCari(*window), Qt::Key_Down);
+    QVERIFY(!lblKept(*window)->isVisible());
+    QVERIFY(!mnuSimpanKata(*window)->isChecked());
+    QTest::keyClick(txtCari(*window), Qt::Key_Up);
+    QVERIFY(lblKept(*window)->isVisible());
     // A word of the other direction is not kept for being spelt the same.
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
-    QVERIFY(!window->lblKept->isVisible());
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
+    QVERIFY(!lblKept(*window)->isVisible());
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     lookUp("dog");
-    QVERIFY(window->lblKept->isVisible());
+    QVERIFY(lblKept(*window)->isVisible());
 
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(!window->lblKept->isVisible());
-    QVERIFY(!window->mnuSimpanKata->isChecked());
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!lblKept(*window)->isVisible());
+    QVERIFY(!mnuSimpanKata(*window)->isChecked());
     QCOMPARE(readBytes(state("kept-en-id.tsv")), QByteArray());
     // The hint's line gives the marker its room.
-    QVERIFY(!window->lblHint->geometry().intersects(window->lblKept->geometry()));
+    QVERIFY(!lblHint(*window)->geometry().intersects(lblKept(*window)->geometry()));
 }
 
 void TestHistory::keptWordsListGoesToTheChosenWord()
 {
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     lookUp("tree");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     lookUp("cat");
 
     QObject scope;
@@ -533,7 +534,7 @@ void TestHistory::keptWordsListGoesToTheChosenWord()
         list->setCurrentRow(1);
         dialog->accept();
     });
-    window->mnuKataDisimpan->trigger();
+    mnuKataDisimpan(*window)->trigger();
 
     QCOMPARE(shown, QStringList({"dog = anjing", "tree = pohon"}));
     QCOMPARE(selected(), "tree");
@@ -551,15 +552,15 @@ void TestHistory::exportIsWhatAFlashCardProgramImports()
     openWindow();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     // Reached through a word built on it: that word goes with it.
     lookUp("studies");
     QCOMPARE(selected(), "study");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     lookUp("quote");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     lookUp("cat");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     // The meaning exported is the entry's as it is now, and the kept one
     // of an entry gone.
     QVERIFY(window->session().replace(window->session().target(1), "dog", "anjing; asu"));
@@ -568,7 +569,7 @@ void TestHistory::exportIsWhatAFlashCardProgramImports()
     QStringList filters;
     const QString target = QDir(dir->path()).filePath("anki.txt");
     setNextFileName(target, filters);
-    window->mnuEksporKata->trigger();
+    mnuEksporKata(*window)->trigger();
 
     QCOMPARE(describeFile(target),
              ("dog\tanjing; asu\t\t" + today
@@ -587,14 +588,14 @@ void TestHistory::exportIsWhatAFlashCardProgramImports()
     // A cancelled dialog writes nothing.
     QFile::remove(target);
     setNextFileName(QString(), filters);
-    window->mnuEksporKata->trigger();
+    mnuEksporKata(*window)->trigger();
     QVERIFY(!QFile::exists(target));
 }
 
 void TestHistory::exportFailureIsTold()
 {
     lookUp("dog");
-    QTest::keyClick(window->txtCari, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key_D, Qt::ControlModifier);
     QStringList filters;
     // A folder stands where the file is to go.
     const QString target = QDir(dir->path()).filePath("taken");
@@ -602,7 +603,7 @@ void TestHistory::exportFailureIsTold()
     setNextFileName(target, filters);
     setNextAnswer(QMessageBox::Ok, messages);
 
-    window->mnuEksporKata->trigger();
+    mnuEksporKata(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.contains(target), qPrintable(messages[0].text));

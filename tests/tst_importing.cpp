@@ -67,13 +67,13 @@ void TestImporting::write(const SourceFiles &files)
 void TestImporting::cancelInTheFileDialogChangesNothing()
 {
     window = openWindow(folder->path(), fixture);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
 
     setNextFileName({}, offeredFilters);
     // No message is expected: one that comes is noted, so that it fails the
     // test instead of waiting for ever.
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(offeredFilters,
              QStringList({"Semua kamus (*.index *.ifo *.tsv *.kvx)", "dictd (*.index)", "StarDict (*.ifo)",
@@ -81,7 +81,7 @@ void TestImporting::cancelInTheFileDialogChangesNothing()
     QCOMPARE(messages, QList<Message>());
     QCOMPARE(readBytes(path()), fixture);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "mango"}));
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
 }
 
 void TestImporting::cancelInTheProgressDialogWritesNothing()
@@ -107,7 +107,7 @@ void TestImporting::cancelInTheProgressDialogWritesNothing()
     // No message is expected: one that comes is noted, so that it fails the
     // test instead of waiting for ever.
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QVERIFY(cancelled);
     QCOMPARE(messages, QList<Message>());
@@ -165,15 +165,15 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
     QFETCH(QString, meaningAfter);
     QFETCH(QString, counted);
     window = openWindow(folder->path(), file);
-    const qsizetype listedBefore = window->lstData->count();
+    const qsizetype listedBefore = lstData(*window)->count();
     // Wherever the selection was, the import selects the first entry.
-    (void)window->lstData->setSelectedPosition(window->lstData->count() - 1);
+    (void)lstData(*window)->setSelectedPosition(lstData(*window)->count() - 1);
     write(files);
 
     setNextFileName(source(chosen), offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages); // the confirmation
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[0].text.endsWith("\n\n" + counted), qPrintable(messages[0].text));
@@ -185,12 +185,12 @@ void TestImporting::newWordsAreWrittenAndSummedUp()
             listed.append(DecodeWindows1252(line.left(line.indexOf('\t'))));
     }
     QCOMPARE(listedWords(*window), listed);
-    QCOMPARE(window->lstData->selectedPosition(), 0);
+    QCOMPARE(lstData(*window)->selectedPosition(), 0);
     QCOMPARE(meaningShown(*window), meaningAfter);
     // The status line says what the import did, as it does for an undo.
-    QVERIFY2(window->lblStatus->text().startsWith("Diimpor dari "), qPrintable(window->lblStatus->text()));
-    QVERIFY2(window->lblStatus->text().endsWith(QStringLiteral(": %1 entri baru").arg(listed.size() - listedBefore)),
-             qPrintable(window->lblStatus->text()));
+    QVERIFY2(lblStatus(*window)->text().startsWith("Diimpor dari "), qPrintable(lblStatus(*window)->text()));
+    QVERIFY2(lblStatus(*window)->text().endsWith(QStringLiteral(": %1 entri baru").arg(listed.size() - listedBefore)),
+             qPrintable(lblStatus(*window)->text()));
 }
 
 void TestImporting::badSourceIsReportedAndLosesNothing_data()
@@ -223,12 +223,12 @@ void TestImporting::badSourceIsReportedAndLosesNothing()
     QFETCH(QString, named);
     QFETCH(QString, reason);
     window = openWindow(folder->path(), fixture);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
     write(files);
 
     setNextFileName(source(chosen), offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(messages.size(), 1);
     const Message &shown = messages[0];
@@ -240,7 +240,7 @@ void TestImporting::badSourceIsReportedAndLosesNothing()
     QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
     QCOMPARE(readBytes(path()), fixture);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "mango"}));
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
 }
 
 void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
@@ -253,7 +253,7 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     setNextFileName(source("s.tsv"), offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages); // the confirmation
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[1],
@@ -267,7 +267,7 @@ void TestImporting::fileChangedElsewhereIsReportedAndReloaded()
     setNextFileName(source("s.tsv"), offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages);
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(messages.size(), 4);
     QCOMPARE(readBytes(path()), "Apple\tapel\r\nbanana\tpisang\r\ncherry\tceri\r\nmango\tmangga\r\n");
@@ -330,14 +330,14 @@ void TestImporting::confirmationNamesSourceAndDirection()
     writeBytes(dictionary, file);
     window = openWindow(folder->path());
     if (direction == "id-en")
-        window->mnuIdEn->trigger();
+        mnuIdEn(*window)->trigger();
     write(files);
 
     setNextFileName(source(chosen), offeredFilters);
     // Cancel, then a box that must not come: noted, so that it fails the test.
     setNextAnswer(QMessageBox::Cancel, messages);
     setNextAnswer(QMessageBox::Ok, messages);
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
 
     QCOMPARE(messages,
              QList<Message>({{"Impor Kamus", text, icon, QMessageBox::Ok | QMessageBox::Cancel, defaultButton}}));

@@ -4,6 +4,7 @@
 #include "ui/frmmain.h"
 #include "ui/messages.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QAction>
@@ -69,8 +70,8 @@ private slots:
 private:
     frmMain &open();
     void verifyIdle();
-    int selected() const { return window->lstData->selectedPosition(); }
-    QString meaning() const { return window->txtData->toPlainText(); }
+    int selected() const { return lstData(*window)->selectedPosition(); }
+    QString meaning() const { return txtData(*window)->toPlainText(); }
     static QString shown(const QString &line) { return DisplayText(line).replace("\r\n", "\n"); }
     QString enIdPath() const { return dir->filePath("en-id.kvx"); }
 
@@ -107,22 +108,22 @@ void TestMainWindow::verifyIdle()
 {
     QVERIFY(window->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(window->lstData->isVisible());
+    QVERIFY(lstData(*window)->isVisible());
 }
 
 void TestMainWindow::busyStateHoldsWhileALoadRuns()
 {
     frmMain &w = open();
-    w.txtCari->setFocus();
+    txtCari(w)->setFocus();
     {
-        const BusyState busy(&w, w.lstData);
+        const BusyState busy(&w, lstData(w));
         QVERIFY(!w.isEnabled());
-        QVERIFY(!w.txtCari->isEnabled());
+        QVERIFY(!txtCari(w)->isEnabled());
         QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
-        QVERIFY(!w.lstData->isVisible());
+        QVERIFY(!lstData(w)->isVisible());
     }
     verifyIdle();
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
 }
 
 void TestMainWindow::eachMeaningShowsFromItsFirstLine()
@@ -132,15 +133,15 @@ void TestMainWindow::eachMeaningShowsFromItsFirstLine()
         longMeaning += "\tline " + QByteArray::number(i);
     writeBytes(enIdPath(), "apple" + longMeaning + "\r\nbanana" + longMeaning + "\r\ncar\tmobil\r\n");
     frmMain &w = open();
-    QScrollBar *bar = w.txtData->verticalScrollBar();
+    QScrollBar *bar = txtData(w)->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
 
-    QTest::keyClick(w.txtCari, Qt::Key_Down);
+    QTest::keyClick(txtCari(w), Qt::Key_Down);
 
     QCOMPARE(bar->value(), 0);
     QVERIFY(meaning().startsWith("banana =\n"));
-    QTest::keyClick(w.txtCari, Qt::Key_Down);
+    QTest::keyClick(txtCari(w), Qt::Key_Down);
     QCOMPARE(meaning(), QString("car =\nmobil"));
     QCOMPARE(bar->maximum(), 0);
 }
@@ -150,12 +151,12 @@ void TestMainWindow::startsOnEnglishToIndonesian()
     frmMain &w = open();
 
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
-    QVERIFY(w.mnuEnId->isChecked());
-    QVERIFY(!w.mnuIdEn->isChecked());
-    QCOMPARE(w.lstData->count(), 8);
+    QVERIFY(mnuEnId(w)->isChecked());
+    QVERIFY(!mnuIdEn(w)->isChecked());
+    QCOMPARE(lstData(w)->count(), 8);
     QCOMPARE(selected(), 0);
     QCOMPARE(meaning(), QString("apple =\napel"));
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
     verifyIdle();
 }
 
@@ -164,31 +165,31 @@ void TestMainWindow::controlsHaveTheirPlaces()
     frmMain &w = open();
 
     QCOMPARE(w.centralWidget()->size(), QSize(334, 317));
-    QCOMPARE(w.txtCari->geometry(), QRect(8, 16, 325, 21));
-    QCOMPARE(w.lstData->geometry(), QRect(8, 40, 141, 275));
-    QCOMPARE(w.txtData->geometry(), QRect(160, 40, 169, 277));
-    QCOMPARE(w.Label1->pos(), QPoint(8, 0));
-    QCOMPARE(w.Label1->text(), QString("Search"));
-    QCOMPARE(w.Label1->size(), w.Label1->sizeHint());
-    QVERIFY(w.txtData->isReadOnly());
-    QCOMPARE(w.txtData->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(w.txtData->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(w.txtCari->toolTip(), QString("Cari Kata"));
-    QCOMPARE(w.lstData->toolTip(), QString("Daftar Kata"));
-    QCOMPARE(w.txtData->toolTip(), QString("Arti"));
+    QCOMPARE(txtCari(w)->geometry(), QRect(8, 16, 325, 21));
+    QCOMPARE(lstData(w)->geometry(), QRect(8, 40, 141, 275));
+    QCOMPARE(txtData(w)->geometry(), QRect(160, 40, 169, 277));
+    QCOMPARE(Label1(w)->pos(), QPoint(8, 0));
+    QCOMPARE(Label1(w)->text(), QString("Search"));
+    QCOMPARE(Label1(w)->size(), Label1(w)->sizeHint());
+    QVERIFY(txtData(w)->isReadOnly());
+    QCOMPARE(txtData(w)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(txtData(w)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(txtCari(w)->toolTip(), QString("Cari Kata"));
+    QCOMPARE(lstData(w)->toolTip(), QString("Daftar Kata"));
+    QCOMPARE(txtData(w)->toolTip(), QString("Arti"));
     QCOMPARE(w.minimumSize(), w.size());
 }
 
 void TestMainWindow::tabOrderIsSearchMeaningList()
 {
     frmMain &w = open();
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.txtData);
+    QCOMPARE(QApplication::focusWidget(), txtData(w));
     // The read-only box passes Tab on rather than typing it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.lstData);
+    QCOMPARE(QApplication::focusWidget(), lstData(w));
 }
 
 void TestMainWindow::windowGrowsButNeverShrinksBelowItsDesignedSize()
@@ -216,10 +217,10 @@ void TestMainWindow::growingGivesTheRoomToTheListAndTheMeaning()
     QFETCH(QSize, extra);
     frmMain &w = open();
     const QSize least = w.size();
-    const QRect search = w.txtCari->geometry();
-    const QRect hint = w.lblHint->geometry();
-    const QRect list = w.lstData->geometry();
-    const QRect meaning = w.txtData->geometry();
+    const QRect search = txtCari(w)->geometry();
+    const QRect hint = lblHint(w)->geometry();
+    const QRect list = lstData(w)->geometry();
+    const QRect meaning = txtData(w)->geometry();
     const auto *background = w.findChild<QLabel *>(QStringLiteral("background"));
     QVERIFY(background);
 
@@ -227,20 +228,20 @@ void TestMainWindow::growingGivesTheRoomToTheListAndTheMeaning()
     QTRY_COMPARE(w.centralWidget()->size(), QSize(334, 317) + extra);
 
     // The top row widens; nothing moves down.
-    QCOMPARE(w.txtCari->geometry(), search.adjusted(0, 0, extra.width(), 0));
-    QCOMPARE(w.lblHint->geometry(), hint.adjusted(0, 0, extra.width(), 0));
+    QCOMPARE(txtCari(w)->geometry(), search.adjusted(0, 0, extra.width(), 0));
+    QCOMPARE(lblHint(w)->geometry(), hint.adjusted(0, 0, extra.width(), 0));
     // The list and the meaning take all the height and share the width, the
     // meaning the larger part; the margins and the gap between them stay.
-    QCOMPARE(w.lstData->geometry().top(), list.top());
-    QCOMPARE(w.txtData->geometry().top(), meaning.top());
-    QCOMPARE(w.lstData->height(), list.height() + extra.height());
-    QCOMPARE(w.txtData->height(), meaning.height() + extra.height());
-    QCOMPARE(w.lstData->x(), list.x());
-    QCOMPARE(w.txtData->x() - w.lstData->geometry().right(), meaning.x() - list.right());
-    QCOMPARE(w.txtData->geometry().right(), meaning.right() + extra.width());
+    QCOMPARE(lstData(w)->geometry().top(), list.top());
+    QCOMPARE(txtData(w)->geometry().top(), meaning.top());
+    QCOMPARE(lstData(w)->height(), list.height() + extra.height());
+    QCOMPARE(txtData(w)->height(), meaning.height() + extra.height());
+    QCOMPARE(lstData(w)->x(), list.x());
+    QCOMPARE(txtData(w)->x() - lstData(w)->geometry().right(), meaning.x() - list.right());
+    QCOMPARE(txtData(w)->geometry().right(), meaning.right() + extra.width());
     if (extra.width() > 0) {
-        QVERIFY(w.lstData->width() > list.width());
-        QVERIFY(w.txtData->width() - meaning.width() > w.lstData->width() - list.width());
+        QVERIFY(lstData(w)->width() > list.width());
+        QVERIFY(txtData(w)->width() - meaning.width() > lstData(w)->width() - list.width());
     }
     // The picture covers the whole client area: no bare corner.
     QCOMPARE(background->geometry(), w.centralWidget()->rect());
@@ -250,10 +251,10 @@ void TestMainWindow::growingGivesTheRoomToTheListAndTheMeaning()
     // Back at the designed size, everything is as designed, the picture too.
     w.resize(least);
     QTRY_COMPARE(w.centralWidget()->size(), QSize(334, 317));
-    QCOMPARE(w.txtCari->geometry(), search);
-    QCOMPARE(w.lblHint->geometry(), hint);
-    QCOMPARE(w.lstData->geometry(), list);
-    QCOMPARE(w.txtData->geometry(), meaning);
+    QCOMPARE(txtCari(w)->geometry(), search);
+    QCOMPARE(lblHint(w)->geometry(), hint);
+    QCOMPARE(lstData(w)->geometry(), list);
+    QCOMPARE(txtData(w)->geometry(), meaning);
     QCOMPARE(background->pixmap().size(), QSize(334, 317));
 }
 
@@ -287,7 +288,7 @@ void TestMainWindow::focusedBoxWearsARing()
     QVERIFY(ringed.pixelColor(2, middle.y()) != highlight);
 
     // Without the focus it looks exactly as it did.
-    w.txtCari->setFocus();
+    txtCari(w)->setFocus();
     QTRY_VERIFY(!focused->hasFocus());
     QCOMPARE(focused->grab().toImage(), before);
 }
@@ -383,39 +384,39 @@ void TestMainWindow::editShortcutsReachTheirCommandsFromTheSearchBox()
     // Only whether the key arrives is tested here, not the command's dialogs.
     disconnect(command, &QAction::triggered, nullptr, nullptr);
     QSignalSpy triggered(command, &QAction::triggered);
-    QTest::keyClicks(w.txtCari, "ca");
+    QTest::keyClicks(txtCari(w), "ca");
 
-    QTest::keyClick(w.txtCari, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(txtCari(w), Qt::Key(key), Qt::ControlModifier);
 
     QCOMPARE(triggered.count(), 1);
-    QCOMPARE(w.txtCari->text(), QString("ca"));
+    QCOMPARE(txtCari(w)->text(), QString("ca"));
 }
 
 void TestMainWindow::directionKeysSwitchAndKeepTheSearchText()
 {
     frmMain &w = open();
-    QTest::keyClicks(w.txtCari, "ca");
+    QTest::keyClicks(txtCari(w), "ca");
     QCOMPARE(selected(), 2);
 
-    QTest::keyClick(w.txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(w), Qt::Key_F2);
 
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Indonesia-Inggris"));
-    QVERIFY(!w.mnuEnId->isChecked());
-    QVERIFY(w.mnuIdEn->isChecked());
-    QCOMPARE(w.lstData->count(), 2);
+    QVERIFY(!mnuEnId(w)->isChecked());
+    QVERIFY(mnuIdEn(w)->isChecked());
+    QCOMPARE(lstData(w)->count(), 2);
     QCOMPARE(selected(), 0);
     QCOMPARE(meaning(), QString("air =\nwater"));
-    QCOMPARE(w.txtCari->text(), QString("ca"));
+    QCOMPARE(txtCari(w)->text(), QString("ca"));
     QCOMPARE(w.session().path(), dir->filePath("id-en.kvx"));
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
     verifyIdle();
 
-    QTest::keyClick(w.txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(w), Qt::Key_F1);
 
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
-    QVERIFY(w.mnuEnId->isChecked());
-    QVERIFY(!w.mnuIdEn->isChecked());
-    QCOMPARE(w.lstData->count(), 8);
+    QVERIFY(mnuEnId(w)->isChecked());
+    QVERIFY(!mnuIdEn(w)->isChecked());
+    QCOMPARE(lstData(w)->count(), 8);
     QCOMPARE(selected(), 0);
     verifyIdle();
 }
@@ -423,15 +424,15 @@ void TestMainWindow::directionKeysSwitchAndKeepTheSearchText()
 void TestMainWindow::sameDirectionAgainDoesNothing()
 {
     frmMain &w = open();
-    QTest::keyClicks(w.txtCari, "ban");
+    QTest::keyClicks(txtCari(w), "ban");
     writeBytes(enIdPath(), "changed\ton disk\r\n");
 
-    QTest::keyClick(w.txtCari, Qt::Key_F1);
-    w.mnuEnId->trigger();
+    QTest::keyClick(txtCari(w), Qt::Key_F1);
+    mnuEnId(w)->trigger();
 
-    QVERIFY(w.mnuEnId->isChecked());
-    QVERIFY(!w.mnuIdEn->isChecked());
-    QCOMPARE(w.lstData->count(), 8);
+    QVERIFY(mnuEnId(w)->isChecked());
+    QVERIFY(!mnuIdEn(w)->isChecked());
+    QCOMPARE(lstData(w)->count(), 8);
     QCOMPARE(selected(), 1);
     QCOMPARE(meaning(), QString("banana =\npisang"));
 }
@@ -444,7 +445,7 @@ void TestMainWindow::missingFileIsCreatedEmpty()
 
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
     QCOMPARE(readBytes(enIdPath()), QByteArray());
-    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(lstData(w)->count(), 0);
     QCOMPARE(selected(), -1);
     QCOMPARE(meaning(), QString());
     verifyIdle();
@@ -455,11 +456,11 @@ void TestMainWindow::missingFileKeepsTheMeaningShown()
     QVERIFY(QFile::remove(dir->filePath("id-en.kvx")));
     frmMain &w = open();
 
-    QTest::keyClick(w.txtCari, Qt::Key_F2);
+    QTest::keyClick(txtCari(w), Qt::Key_F2);
 
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Indonesia-Inggris"));
     QCOMPARE(readBytes(dir->filePath("id-en.kvx")), QByteArray());
-    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(lstData(w)->count(), 0);
     QCOMPARE(selected(), -1);
     QCOMPARE(meaning(), QString("apple =\napel"));
     verifyIdle();
@@ -476,7 +477,7 @@ void TestMainWindow::unreadableFileIsReportedAndNeverWritten()
 
     const QString message = shown.value(0).text;
     QVERIFY2(message.contains(enIdPath()), qPrintable(message));
-    QCOMPARE(w.lstData->count(), 0);
+    QCOMPARE(lstData(w)->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Brenvik Dictionary V1.0: Inggris-Indonesia"));
     verifyIdle();
     QVERIFY(!w.session().add(w.session().target(), "word", "arti").has_value());
@@ -509,14 +510,14 @@ void TestMainWindow::searching()
 
     for (const QString &keys : typed) {
         if (keys == "\b")
-            QTest::keyClick(w.txtCari, Qt::Key_Backspace);
+            QTest::keyClick(txtCari(w), Qt::Key_Backspace);
         else
-            QTest::keyClicks(w.txtCari, keys);
+            QTest::keyClicks(txtCari(w), keys);
     }
 
     QCOMPARE(selected(), position);
     QCOMPARE(meaning(), shown(shownLine));
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
 }
 
 void TestMainWindow::searchingAnEmptyListChangesNothing()
@@ -524,11 +525,11 @@ void TestMainWindow::searchingAnEmptyListChangesNothing()
     writeBytes(enIdPath(), "");
     frmMain &w = open();
 
-    QTest::keyClicks(w.txtCari, "a");
+    QTest::keyClicks(txtCari(w), "a");
 
     QCOMPARE(selected(), -1);
     QCOMPARE(meaning(), QString());
-    QCOMPARE(w.txtCari->text(), QString("a"));
+    QCOMPARE(txtCari(w)->text(), QString("a"));
 }
 
 void TestMainWindow::arrowKeysMoveTheSelection_data()
@@ -569,20 +570,20 @@ void TestMainWindow::arrowKeysMoveTheSelection()
     QFETCH(QString, shownMeaning);
     writeBytes(enIdPath(), file);
     frmMain &w = open();
-    QTest::keyClicks(w.txtCari, "ab");
-    w.txtCari->setCursorPosition(1);
+    QTest::keyClicks(txtCari(w), "ab");
+    txtCari(w)->setCursorPosition(1);
     if (before == -1)
-        QTest::keyClick(w.txtCari, Qt::Key_Up);
+        QTest::keyClick(txtCari(w), Qt::Key_Up);
     else
-        QVERIFY(w.lstData->setSelectedPosition(before));
+        QVERIFY(lstData(w)->setSelectedPosition(before));
 
-    QTest::keyClick(w.txtCari, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(txtCari(w), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(selected(), after);
     QCOMPARE(meaning(), shownMeaning);
-    QCOMPARE(w.txtCari->text(), QString("ab"));
-    QCOMPARE(w.txtCari->cursorPosition(), 1);
-    QCOMPARE(QApplication::focusWidget(), w.txtCari);
+    QCOMPARE(txtCari(w)->text(), QString("ab"));
+    QCOMPARE(txtCari(w)->cursorPosition(), 1);
+    QCOMPARE(QApplication::focusWidget(), txtCari(w));
 }
 
 void TestMainWindow::otherKeysLeaveTheSelection_data()
@@ -600,20 +601,20 @@ void TestMainWindow::otherKeysLeaveTheSelection()
 {
     QFETCH(int, key);
     frmMain &w = open();
-    QTest::keyClicks(w.txtCari, "ban");
+    QTest::keyClicks(txtCari(w), "ban");
 
-    QTest::keyClick(w.txtCari, Qt::Key(key));
+    QTest::keyClick(txtCari(w), Qt::Key(key));
 
     QCOMPARE(selected(), 1);
-    QCOMPARE(w.txtCari->text(), QString("ban"));
+    QCOMPARE(txtCari(w)->text(), QString("ban"));
 }
 
 void TestMainWindow::clickingAnEntryShowsItsMeaning()
 {
     frmMain &w = open();
-    const QRect item = w.lstData->rowRect(3);
+    const QRect item = lstData(w)->rowRect(3);
 
-    QTest::mouseClick(w.lstData->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseClick(lstData(w)->viewport(), Qt::LeftButton, {}, item.center());
 
     QCOMPARE(selected(), 3);
     QCOMPARE(meaning(), QString("Car =\nmobil"));
@@ -626,7 +627,7 @@ void TestMainWindow::anotherWindowsLoadLeavesThisOneItsMeanings()
     writeBytes(otherFolder.filePath("en-id.kvx"), "other\tlain\r\nwords\tkata\r\n");
     frmMain other(otherFolder.path());
 
-    QTest::keyClick(w.txtCari, Qt::Key_Down);
+    QTest::keyClick(txtCari(w), Qt::Key_Down);
 
     QCOMPARE(selected(), 1);
     QCOMPARE(meaning(), QString("banana =\npisang"));
@@ -640,18 +641,18 @@ void TestMainWindow::largeDictionaryLoadsAndSearches()
         bytes += "w" + QByteArray::number(i).rightJustified(6, '0') + "\tarti " + QByteArray::number(i) + "\r\n";
     writeBytes(enIdPath(), bytes);
     frmMain &w = open();
-    QCOMPARE(w.lstData->count(), count);
+    QCOMPARE(lstData(w)->count(), count);
 
-    QTest::keyClicks(w.txtCari, "W09876");
+    QTest::keyClicks(txtCari(w), "W09876");
 
     QCOMPARE(selected(), 98760);
     QCOMPARE(meaning(), QString("w098760 =\narti 98760"));
     // A jump shows the found word at the top, the words after it below.
-    const auto rowRect = [&w](int row) { return w.lstData->rowRect(row); };
+    const auto rowRect = [&w](int row) { return lstData(w)->rowRect(row); };
     QCOMPARE(rowRect(98760).top(), 0);
-    QTest::keyClick(w.txtCari, Qt::Key_Up);
-    QCOMPARE(w.lstData->selectedText(), QString("w098759"));
-    QVERIFY(w.lstData->viewport()->rect().contains(rowRect(98759)));
+    QTest::keyClick(txtCari(w), Qt::Key_Up);
+    QCOMPARE(lstData(w)->selectedText(), QString("w098759"));
+    QVERIFY(lstData(w)->viewport()->rect().contains(rowRect(98759)));
     QCOMPARE(rowRect(98760).top(), rowRect(98759).bottom() + 1);
 }
 

@@ -83,9 +83,9 @@ void TestRefusedText::refusedWithTheOffendingCharacterNamed()
         QCOMPARE(dialog->txtArti->text(), meaning);
     });
     if (editing)
-        window->mnuPerbaiki->trigger();
+        mnuPerbaiki(*window)->trigger();
     else
-        window->mnuTambah->trigger();
+        mnuTambah(*window)->trigger();
 
     QVERIFY(shown);
     QCOMPARE(messages.size(), 1);
@@ -112,7 +112,7 @@ void TestRefusedText::pastedLineBreakIsShownAndRefused()
         QTest::keyClick(dialog->txtArti, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
     });
-    window->mnuTambah->trigger();
+    mnuTambah(*window)->trigger();
 
     QCOMPARE(messages,
              QList<Message>({okMessage("Arti tidak boleh berisi karakter CR (U+000D) !", QMessageBox::Warning)}));

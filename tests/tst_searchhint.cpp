@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "ui/frmmain.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QAction>
@@ -51,8 +52,8 @@ private slots:
 
 private:
     void type(const QString &direction, const QString &text);
-    QString selectedWord() const { return window->lstData->selectedText(); }
-    QString hint() const { return window->lblHint->accessibleName(); }
+    QString selectedWord() const { return lstData(*window)->selectedText(); }
+    QString hint() const { return lblHint(*window)->accessibleName(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<frmMain> window;
@@ -76,8 +77,8 @@ void TestSearchHint::cleanup()
 void TestSearchHint::type(const QString &direction, const QString &text)
 {
     if (direction == "id-en")
-        window->mnuIdEn->trigger();
-    QTest::keyClicks(window->txtCari, text);
+        mnuIdEn(*window)->trigger();
+    QTest::keyClicks(txtCari(*window), text);
 }
 
 void TestSearchHint::hintForTheText_data()
@@ -188,7 +189,7 @@ void TestSearchHint::hintForTheText()
         // would take to show.
         QTest::qWait(100);
         QCOMPARE(hint(), QString());
-        QCOMPARE(window->lblHint->firstOffer(), -1);
+        QCOMPARE(lblHint(*window)->firstOffer(), -1);
     } else {
         QTRY_VERIFY2(hint().contains(expected), qPrintable(hint()));
     }
@@ -250,27 +251,27 @@ void TestSearchHint::enterChoosesTheFirstOffer()
     type(direction, typed);
     QTest::qWait(100);
 
-    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
 
     QCOMPARE(selectedWord(), selected);
-    QVERIFY2(window->txtData->toPlainText().startsWith(selected + " ="), qPrintable(window->txtData->toPlainText()));
-    QCOMPARE(window->txtCari->text(), typed);
-    QVERIFY(window->txtCari->hasFocus() || !window->isActiveWindow());
+    QVERIFY2(txtData(*window)->toPlainText().startsWith(selected + " ="), qPrintable(txtData(*window)->toPlainText()));
+    QCOMPARE(txtCari(*window)->text(), typed);
+    QVERIFY(txtCari(*window)->hasFocus() || !window->isActiveWindow());
 }
 
 void TestSearchHint::clickingAnOfferChoosesIt()
 {
     type("id-en", "rumha");
     QTRY_VERIFY2(hint().contains("ramah"), qPrintable(hint()));
-    const QString link = window->lblHint->text();
+    const QString link = lblHint(*window)->text();
     const qsizetype ramah = link.indexOf(">ramah<");
     QVERIFY(ramah > 0);
     const QString index = link.mid(link.lastIndexOf("href=\"", ramah) + 6).section('"', 0, 0);
 
-    emit window->lblHint->linkActivated(index);
+    emit lblHint(*window)->linkActivated(index);
 
     QCOMPARE(selectedWord(), "ramah");
-    QCOMPARE(window->txtData->toPlainText(), "ramah =\nfriendly");
+    QCOMPARE(txtData(*window)->toPlainText(), "ramah =\nfriendly");
 }
 
 void TestSearchHint::aHintTooLongForItsLineStaysWholeForTheReader()
@@ -278,14 +279,14 @@ void TestSearchHint::aHintTooLongForItsLineStaysWholeForTheReader()
     type("id-en", "rumha");
     QTRY_COMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
 
-    window->lblHint->resize(window->lblHint->fontMetrics().horizontalAdvance("Mungkin maksud Anda: rumah, …"),
-                            window->lblHint->height());
+    lblHint(*window)->resize(lblHint(*window)->fontMetrics().horizontalAdvance("Mungkin maksud Anda: rumah, …"),
+                             lblHint(*window)->height());
 
-    QVERIFY2(window->lblHint->text().endsWith(", …"), qPrintable(window->lblHint->text()));
-    QVERIFY(!window->lblHint->text().contains("ramah"));
+    QVERIFY2(lblHint(*window)->text().endsWith(", …"), qPrintable(lblHint(*window)->text()));
+    QVERIFY(!lblHint(*window)->text().contains("ramah"));
     QCOMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
-    QCOMPARE(window->lblHint->toolTip(), hint());
-    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    QCOMPARE(lblHint(*window)->toolTip(), hint());
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
     QCOMPARE(selectedWord(), "rumah");
 }
 
@@ -294,7 +295,7 @@ void TestSearchHint::hintGoesWhenTheTextBecomesAHeadWord()
     type("en-id", "runs");
     QVERIFY(hint().contains("→ run"));
 
-    QTest::keyClick(window->txtCari, Qt::Key_Backspace);
+    QTest::keyClick(txtCari(*window), Qt::Key_Backspace);
 
     QCOMPARE(hint(), QString());
     QCOMPARE(selectedWord(), "run");
@@ -308,7 +309,7 @@ void TestSearchHint::newHeadWordEndsTheHint()
     QVERIFY(window->session().add(window->session().target(), "studies", "pelajaran"));
 
     QCOMPARE(hint(), QString());
-    QTest::keyClick(window->txtCari, Qt::Key_Return);
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
     QCOMPARE(selectedWord(), "studies");
 }
 

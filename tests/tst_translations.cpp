@@ -101,7 +101,7 @@ void TestTranslations::onlyAnEnglishUiLanguageLoadsTheTranslation()
     QVERIFY(useLanguageOf(English));
 
     QCOMPARE(useLanguageOf(locale), english);
-    QCOMPARE(QCoreApplication::translate("frmMain", "&Tambah"), english ? "&Add" : "&Tambah");
+    QCOMPARE(QCoreApplication::translate("EditCommands", "&Tambah"), english ? "&Add" : "&Tambah");
     QCOMPARE(QCoreApplication::translate("main", "Folder kamus tidak dapat disiapkan:\n%1\n\n%2"),
              english ? "The dictionary folder could not be prepared:\n%1\n\n%2"
                      : "Folder kamus tidak dapat disiapkan:\n%1\n\n%2");
@@ -174,7 +174,7 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded()
     QFETCH(QString, shown);
     openUnder(locale);
     if (indonesianToEnglish)
-        window->mnuIdEn->trigger();
+        mnuIdEn(*window)->trigger();
 
     // The menu actions belong to their menus, deeper down than the window.
     QObject *holder = object.isEmpty() ? window.get() : window->findChild<QObject *>(object);
@@ -186,9 +186,9 @@ void TestTranslations::mainWindowShowsTheLanguageLoaded()
 void TestTranslations::messagesKeepTheirPlaceholdersInEnglish()
 {
     openUnder(English);
-    (void)window->lstData->setSelectedPosition(0);
+    (void)lstData(*window)->setSelectedPosition(0);
     setNextAnswer(QMessageBox::No, messages);
-    window->mnuHapus->trigger();
+    mnuHapus(*window)->trigger();
 
     const Message asked {"Delete Entry", "Are you sure you want to delete the word 'apple'?", QMessageBox::Warning,
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
@@ -253,9 +253,9 @@ void TestTranslations::searchHintsInEnglish()
     QFETCH(QString, hint);
     openUnder(locale);
 
-    QTest::keyClicks(window->txtCari, typed);
+    QTest::keyClicks(txtCari(*window), typed);
 
-    QTRY_COMPARE(window->lblHint->accessibleName(), hint);
+    QTRY_COMPARE(lblHint(*window)->accessibleName(), hint);
 }
 
 void TestTranslations::entryDialogFacesInEnglish_data()
@@ -277,7 +277,7 @@ void TestTranslations::entryDialogFacesInEnglish()
     QFETCH(QString, caption);
     QFETCH(bool, editing);
     openUnder(English);
-    (void)window->lstData->setSelectedPosition(0);
+    (void)lstData(*window)->setSelectedPosition(0);
 
     bool checked = false;
     const auto check = [&](frmEdit *dialog) {
@@ -354,7 +354,7 @@ void TestTranslations::okAddsOrReplacesUnderTheEnglishCaptions()
     QFETCH(QList<Message>, refused);
     QFETCH(QByteArray, saved);
     openUnder(English);
-    (void)window->lstData->setSelectedPosition(0);
+    (void)lstData(*window)->setSelectedPosition(0);
 
     if (!refused.isEmpty())
         setNextAnswer(QMessageBox::Ok, messages);
@@ -425,7 +425,7 @@ void TestTranslations::deleteQuestionInOneLanguage()
     QFETCH(QLocale, locale);
     QFETCH(QStringList, shown);
     openUnder(locale);
-    (void)window->lstData->setSelectedPosition(0);
+    (void)lstData(*window)->setSelectedPosition(0);
 
     QStringList seen;
     whenModal<QMessageBox>(scope.get(), [&](QMessageBox *box) {
@@ -433,7 +433,7 @@ void TestTranslations::deleteQuestionInOneLanguage()
                 box->button(QMessageBox::No)->text()};
         box->button(QMessageBox::No)->click();
     });
-    window->mnuHapus->trigger();
+    mnuHapus(*window)->trigger();
 
     QCOMPARE(seen, shown);
     QCOMPARE(readBytes(path()), fixture);
@@ -459,7 +459,7 @@ void TestTranslations::meaningBoxMenuInOneLanguage()
     QFETCH(QStringList, texts);
     openUnder(locale);
 
-    QMenu *menu = openContextMenu(window->txtData);
+    QMenu *menu = openContextMenu(txtData(*window));
     QVERIFY(menu);
     QCOMPARE(commandTexts(menu), texts);
     menu->close();
@@ -482,7 +482,7 @@ void TestTranslations::statusLineInEnglish()
     if (key == Qt::Key_Y)
         QVERIFY(window->session().undo());
 
-    QTest::keyClick(window->txtCari, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(txtCari(*window), Qt::Key(key), Qt::ControlModifier);
 
     QCOMPARE(window->statusBar()->findChild<QLabel *>("lblStatus")->text(), status);
 }

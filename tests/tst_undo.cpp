@@ -30,8 +30,8 @@ private slots:
 private:
     void open(const QByteArray &file);
     void change(const QString &step);
-    void undo() { QTest::keyClick(window->txtCari, Qt::Key_Z, Qt::ControlModifier); }
-    void redo() { QTest::keyClick(window->txtCari, Qt::Key_Y, Qt::ControlModifier); }
+    void undo() { QTest::keyClick(txtCari(*window), Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { QTest::keyClick(txtCari(*window), Qt::Key_Y, Qt::ControlModifier); }
     void import(const QByteArray &tsv);
 };
 
@@ -44,7 +44,7 @@ void TestUndo::import(const QByteArray &tsv)
     setNextFileName(source, offeredFilters);
     setNextAnswer(QMessageBox::Ok, messages); // the confirmation
     setNextAnswer(QMessageBox::Ok, messages); // the summary
-    window->mnuImpor->trigger();
+    mnuImpor(*window)->trigger();
     QCOMPARE(messages.size(), 2);
     messages.clear();
 }
@@ -143,7 +143,7 @@ void TestUndo::undoSelectsTheRestoredEntry()
 
     undo();
 
-    QCOMPARE(window->lstData->selectedPosition(), selectedAfterUndo);
+    QCOMPARE(lstData(*window)->selectedPosition(), selectedAfterUndo);
     QCOMPARE(meaningShown(*window), meaningAfterUndo);
 }
 
@@ -211,13 +211,13 @@ void TestUndo::nothingToUndoDoesNothing()
 {
     const QByteArray file = "apple\tapel\r\nbanana\tpisang\r\n";
     open(file);
-    QVERIFY(window->lstData->setSelectedPosition(1));
+    QVERIFY(lstData(*window)->setSelectedPosition(1));
 
     undo();
     redo();
 
     QCOMPARE(readBytes(path()), file);
-    QCOMPARE(window->lstData->selectedPosition(), 1);
+    QCOMPARE(lstData(*window)->selectedPosition(), 1);
     QCOMPARE(messages.size(), 0);
 }
 
@@ -227,8 +227,8 @@ void TestUndo::switchingDirectionClearsTheHistory()
     change("add banana pisang");
     const QByteArray added = readBytes(path());
 
-    QTest::keyClick(window->txtCari, Qt::Key_F2);
-    QTest::keyClick(window->txtCari, Qt::Key_F1);
+    QTest::keyClick(txtCari(*window), Qt::Key_F2);
+    QTest::keyClick(txtCari(*window), Qt::Key_F1);
     undo();
 
     QCOMPARE(readBytes(path()), added);

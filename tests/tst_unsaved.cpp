@@ -80,13 +80,13 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
         messages.clear();
     } else {
         window = openWindow(programFolder(), "apple\t" + QByteArray(200, 'x') + "\r\ncherry\tceri\r\n");
-        QVERIFY(window->lstData->setSelectedPosition(1));
+        QVERIFY(lstData(*window)->setSelectedPosition(1));
     }
     if (fault == Fault::FolderIsGone)
         QVERIFY(QDir(programFolder()).removeRecursively());
     const QByteArray before = describeFile(path());
     const QStringList listed = listedWords(*window);
-    const int selected = window->lstData->selectedPosition();
+    const int selected = lstData(*window)->selectedPosition();
 
     const QString word = command == Command::Add ? "Banana" : "cherry";
     const QString meaning = command == Command::Add ? "pisang" : "ceri merah";
@@ -115,13 +115,13 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
     }
     switch (command) {
     case Command::Delete:
-        window->mnuHapus->trigger();
+        mnuHapus(*window)->trigger();
         break;
     case Command::Add:
-        window->mnuTambah->trigger();
+        mnuTambah(*window)->trigger();
         break;
     case Command::Edit:
-        window->mnuPerbaiki->trigger();
+        mnuPerbaiki(*window)->trigger();
         break;
     }
     if (fault == Fault::FileTooLarge)
@@ -142,7 +142,7 @@ void TestUnsaved::failedChangeIsReportedAndLosesNothing()
     QCOMPARE(listedWords(*window), listed);
     // An add has looked its word up in the list, which leaves no selection.
     if (command != Command::Add)
-        QCOMPARE(window->lstData->selectedPosition(), selected);
+        QCOMPARE(lstData(*window)->selectedPosition(), selected);
 }
 
 QTEST_MAIN(TestUnsaved)

@@ -4,6 +4,7 @@
 #include "instance/instanceclaim.h"
 #include "ui/frmmain.h"
 #include "ui/searchhint.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QAction>
@@ -85,15 +86,15 @@ void TestWindowLookUp::lookUpSelectsTheEntryReached()
     QFETCH(QString, selected);
 
     if (startIndonesian)
-        window->mnuIdEn->trigger();
+        mnuIdEn(*window)->trigger();
     window->lookUp(word);
 
-    QCOMPARE(window->mnuIdEn->isChecked(), endIndonesian);
-    QCOMPARE(window->txtCari->text(), word);
-    QCOMPARE(window->lstData->selectedText(), selected);
+    QCOMPARE(mnuIdEn(*window)->isChecked(), endIndonesian);
+    QCOMPARE(txtCari(*window)->text(), word);
+    QCOMPARE(lstData(*window)->selectedText(), selected);
     // The hint runs as for typing: Enter would choose the same entry.
-    if (const qsizetype offered = window->lblHint->firstOffer(); offered >= 0)
-        QCOMPARE(window->lstData->itemText(int(offered)), selected);
+    if (const qsizetype offered = lblHint(*window)->firstOffer(); offered >= 0)
+        QCOMPARE(lstData(*window)->itemText(int(offered)), selected);
 }
 
 void TestWindowLookUp::aHandedWordReachesAMinimisedWindow_data()
@@ -121,7 +122,7 @@ void TestWindowLookUp::aHandedWordReachesAMinimisedWindow()
     Result<std::unique_ptr<RequestServer>> server = ServeOrHandOver(QString());
     QVERIFY2(server && *server, server ? "handed over" : qPrintable(server.error().describe()));
     ServeLookUps(**server, *window);
-    QTest::keyClicks(window->txtCari, "hou");
+    QTest::keyClicks(txtCari(*window), "hou");
     window->showMinimized();
 
     // The starter waits on its socket; the window answers in this thread.
@@ -133,8 +134,8 @@ void TestWindowLookUp::aHandedWordReachesAMinimisedWindow()
     QVERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
     // Looked up once the burst of hand-overs is over.
-    QTRY_COMPARE(window->txtCari->text(), text);
-    QCOMPARE(window->lstData->selectedText(), selected);
+    QTRY_COMPARE(txtCari(*window)->text(), text);
+    QCOMPARE(lstData(*window)->selectedText(), selected);
 }
 
 QTEST_MAIN(TestWindowLookUp)

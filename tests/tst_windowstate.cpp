@@ -2,6 +2,7 @@
 #include "state/windowstate.h"
 #include "ui/frmmain.h"
 #include "ui/messages.h"
+#include "ui/windowparts.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -119,7 +120,7 @@ void TestWindowState::geometryIsRememberedAcrossARestart()
     window = start(stateFile());
     QCOMPARE(window->geometry(), chosen);
     QCOMPARE(window->centralWidget()->size(), QSize(334, 317) + QSize(150, 90));
-    QCOMPARE(window->txtData->geometry().bottom(), window->centralWidget()->height() - 1);
+    QCOMPARE(txtData(*window)->geometry().bottom(), window->centralWidget()->height() - 1);
 }
 
 void TestWindowState::maximizedWindowStartsMaximized()

@@ -5,6 +5,7 @@
 #include "ui/frmedit.h"
 #include "ui/frmmain.h"
 #include "ui/importdialogs.h"
+#include "ui/windowparts.h"
 #include "ui/wordlist.h"
 
 #include <QApplication>
@@ -41,14 +42,14 @@ inline std::unique_ptr<frmMain> openWindow(const QString &folder, const QByteArr
 inline QStringList listedWords(const frmMain &window)
 {
     QStringList words;
-    for (int position = 0; position < window.lstData->count(); ++position)
-        words.append(window.lstData->itemText(position));
+    for (int position = 0; position < lstData(window)->count(); ++position)
+        words.append(lstData(window)->itemText(position));
     return words;
 }
 
 inline QString meaningShown(const frmMain &window)
 {
-    return window.txtData->toPlainText();
+    return txtData(window)->toPlainText();
 }
 
 /// Every entry dialog that exists, shown or not.

@@ -21,6 +21,65 @@
     </message>
 </context>
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Perbaiki</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Urungkan</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>U&amp;langi</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah Kata</source>
+        <translation>&amp;Add Word</translation>
+    </message>
+    <message>
+        <source>&amp;Perbaiki Kata</source>
+        <translation>&amp;Edit Word</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus Kata</source>
+        <translation>&amp;Delete Word</translation>
+    </message>
+    <message>
+        <source>Tidak ada yang dapat diurungkan</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Diurungkan: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Tidak ada yang dapat diulangi</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Diulangi: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialogs</name>
     <message>
         <source>StarDict (*.ifo)</source>
@@ -66,6 +125,55 @@
 
 %2</source>
         <translation>The dictionary could not be exported:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>&amp;Riwayat</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>&amp;Kembali</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Maju</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus Riwayat</source>
+        <translation>&amp;Clear History</translation>
+    </message>
+    <message>
+        <source>&amp;Simpan Kata</source>
+        <translation>&amp;Keep Word</translation>
+    </message>
+    <message>
+        <source>Kata &amp;Disimpan...</source>
+        <translation>Kept &amp;Words...</translation>
+    </message>
+    <message>
+        <source>&amp;Ekspor Kata Disimpan...</source>
+        <translation>&amp;Export Kept Words...</translation>
+    </message>
+    <message>
+        <source>Disimpan: %1</source>
+        <translation>Kept: %1</translation>
+    </message>
+    <message>
+        <source>Tidak disimpan lagi: %1</source>
+        <translation>No longer kept: %1</translation>
+    </message>
+    <message>
+        <source>Kata disimpan tidak dapat diekspor:
+%1
+
+%2</source>
+        <translation>The kept words could not be exported:
 %1
 
 %2</translation>
@@ -401,6 +509,17 @@ Details: %2</translation>
     </message>
 </context>
 <context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Diimpor dari %1: %2 entri baru</source>
+        <translation>Imported from %1: %2 new entries</translation>
+    </message>
+    <message>
+        <source>Diekspor ke %1: %2 entri</source>
+        <translation>Exported to %1: %2 entries</translation>
+    </message>
+</context>
+<context>
     <name>frmCariArti</name>
     <message>
         <source>Cari dalam Arti</source>
@@ -539,58 +658,6 @@ Details: %2</translation>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Tambah</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Perbaiki</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Hapus</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Urungkan</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>U&amp;langi</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>&amp;Tambah Kata</source>
-        <translation>&amp;Add Word</translation>
-    </message>
-    <message>
-        <source>&amp;Perbaiki Kata</source>
-        <translation>&amp;Edit Word</translation>
-    </message>
-    <message>
-        <source>&amp;Hapus Kata</source>
-        <translation>&amp;Delete Word</translation>
-    </message>
-    <message>
-        <source>Tidak ada yang dapat diurungkan</source>
-        <translation>Nothing to undo</translation>
-    </message>
-    <message>
-        <source>Diurungkan: %1</source>
-        <translation>Undone: %1</translation>
-    </message>
-    <message>
-        <source>Tidak ada yang dapat diulangi</source>
-        <translation>Nothing to redo</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -603,70 +670,12 @@ Details: %2</translation>
         <translation>This word is kept to learn (Ctrl+D)</translation>
     </message>
     <message>
-        <source>Disimpan: %1</source>
-        <translation>Kept: %1</translation>
-    </message>
-    <message>
-        <source>Tidak disimpan lagi: %1</source>
-        <translation>No longer kept: %1</translation>
-    </message>
-    <message>
-        <source>Kata disimpan tidak dapat diekspor:
-%1
-
-%2</source>
-        <translation>The kept words could not be exported:
-%1
-
-%2</translation>
-    </message>
-    <message>
-        <source>Diulangi: %1</source>
-        <translation>Redone: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Riwayat</source>
-        <translation>&amp;History</translation>
-    </message>
-    <message>
-        <source>&amp;Kembali</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Maju</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>&amp;Hapus Riwayat</source>
-        <translation>&amp;Clear History</translation>
-    </message>
-    <message>
-        <source>&amp;Simpan Kata</source>
-        <translation>&amp;Keep Word</translation>
-    </message>
-    <message>
-        <source>Kata &amp;Disimpan...</source>
-        <translation>Kept &amp;Words...</translation>
-    </message>
-    <message>
-        <source>&amp;Ekspor Kata Disimpan...</source>
-        <translation>&amp;Export Kept Words...</translation>
-    </message>
-    <message>
         <source>&amp;Ekspor Kamus...</source>
         <translation>E&amp;xport Dictionary...</translation>
     </message>
     <message>
-        <source>Diimpor dari %1: %2 entri baru</source>
-        <translation>Imported from %1: %2 new entries</translation>
-    </message>
-    <message>
         <source>Brenvik Dictionary %1</source>
         <translation>Brenvik Dictionary %1</translation>
-    </message>
-    <message>
-        <source>Diekspor ke %1: %2 entri</source>
-        <translation>Exported to %1: %2 entries</translation>
     </message>
 </context>
 <context>
