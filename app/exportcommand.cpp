@@ -58,7 +58,7 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGTERM, interrupt);
     ProgressBar bar;
     const bool showBar = StandardErrorIsTerminal();
-    const ExportProgress progress = [&bar, showBar](qint64 done, qint64 total) {
+    const Progress progress = [&bar, showBar](qint64 done, qint64 total) {
         if (showBar)
             bar.show(done, total);
         return interrupted == 0;

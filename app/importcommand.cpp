@@ -10,7 +10,7 @@
 Result<> RunImportCommand(const ImportRequest &request)
 {
     ProgressBar bar;
-    ImportProgress progress;
+    Progress progress;
     if (StandardErrorIsTerminal())
         progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
     const Result<PreparedImport> outcome = PrepareImport(request.sources, request.reverse, progress);

@@ -28,7 +28,7 @@ struct Headword
 } // namespace
 
 Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QString &output,
-                                     const ExportOptions &options, const ExportProgress &progress)
+                                     const ExportOptions &options, const Progress &progress)
 {
     QByteArray dict;
     QList<Headword> index;

@@ -70,8 +70,7 @@ private:
 
 } // namespace
 
-Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
-                           const std::function<bool(qint64 done, qint64 total)> &progress, qsizetype chunkLength)
+Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, const Progress &progress, qsizetype chunkLength)
 {
     Q_ASSERT(chunkLength > 0 && chunkLength <= DictzipChunkLength);
     const qsizetype chunkCount = (data.size() + chunkLength - 1) / chunkLength;

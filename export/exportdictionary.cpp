@@ -13,7 +13,7 @@
 namespace {
 
 Result<QList<ExportFile>> formatFiles(ExportFormat format, const QList<ExportEntry> &entries, const QString &output,
-                                      const ExportOptions &options, const ExportProgress &progress)
+                                      const ExportOptions &options, const Progress &progress)
 {
     if (format == ExportFormat::StarDict)
         return StarDictFiles(entries, output, options, progress);
@@ -69,7 +69,7 @@ Result<> writeAll(const QString &output, const QList<ExportFile> &files)
 } // namespace
 
 Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat format, const QString &output,
-                                       const ExportOptions &options, const ExportProgress &progress)
+                                       const ExportOptions &options, const Progress &progress)
 {
     const QFileInfo outputInfo(output);
     if (outputInfo.fileName().isEmpty())
@@ -101,7 +101,7 @@ Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat form
     return summary;
 }
 
-ExportProgress PartOf(const ExportProgress &whole, double from, double to)
+Progress PartOf(const Progress &whole, double from, double to)
 {
     if (!whole)
         return {};

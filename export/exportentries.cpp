@@ -60,7 +60,7 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
 // The entries of rows [from, to); none once stop is requested or progress
 // cancels.
 std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
-                                            const std::function<bool(qint64 done, qint64 total)> &progress)
+                                            const Progress &progress)
 {
     QList<ExportEntry> entries;
     entries.reserve(to - from);
@@ -76,8 +76,7 @@ std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype fr
 
 } // namespace
 
-Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
-                                         const std::function<bool(qint64 done, qint64 total)> &progress)
+Result<QList<ExportEntry>> ExportEntries(const LineTable &table, const Progress &progress)
 {
     // Two halves at once; this thread takes the first and tells the progress,
     // as both go at the same pace.

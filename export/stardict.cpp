@@ -19,7 +19,7 @@ QByteArray ifoValue(const QString &text)
 } // namespace
 
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
-                                        const ExportOptions &options, const ExportProgress &progress)
+                                        const ExportOptions &options, const Progress &progress)
 {
     // The forms are found while the entries are sorted and compressed, which
     // takes as long; they are numbered as the .idx is once it is in order.

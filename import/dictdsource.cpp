@@ -116,7 +116,7 @@ QString aboutText(const QString &name, const QString &body)
 
 } // namespace
 
-Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const Progress &progress)
 {
     const Result<SourceFile> indexRead = ReadSourceFile(indexPath);
     if (!indexRead)

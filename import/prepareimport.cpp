@@ -19,7 +19,7 @@ namespace {
 // Each source is this many steps of the progress total.
 constexpr qint64 SourceSteps = 1000;
 
-Result<SourceEntries> readSource(const QString &path, bool reverse, const ImportProgress &progress)
+Result<SourceEntries> readSource(const QString &path, bool reverse, const Progress &progress)
 {
     if (path.endsWith(QStringLiteral(".index"), Qt::CaseInsensitive))
         return ReadDictd(path, reverse, progress);
@@ -247,14 +247,14 @@ private:
 
 } // namespace
 
-Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress)
+Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const Progress &progress)
 {
     PreparedImport result;
     Forward forward;
     Reverse backward;
     const qint64 total = SourceSteps * sources.size();
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        const ImportProgress sourceProgress = [&](qint64 done, qint64 of) {
+        const Progress sourceProgress = [&](qint64 done, qint64 of) {
             return !progress || progress(i * SourceSteps + (of > 0 ? done * SourceSteps / of : 0), total);
         };
         const Result<SourceEntries> read = readSource(sources[i], reverse, sourceProgress);

@@ -213,7 +213,7 @@ bool after(QByteArrayView key, const QString &previous)
 // in collector. Progress is never shown below from, where an earlier try
 // got to.
 Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<Article> *articles,
-                            const ImportProgress &progress, qint64 from)
+                            const Progress &progress, qint64 from)
 {
     const Info &info = parts.info;
     const SourceFile &idx = parts.idx;
@@ -338,7 +338,7 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
 
 } // namespace
 
-Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const Progress &progress)
 {
     const Result<Info> infoRead = readInfo(ifoPath);
     if (!infoRead)

@@ -6,7 +6,7 @@
 #include "store/windows1252.h"
 
 Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations,
-                                     const ImportProgress &progress)
+                                     const Progress &progress)
 {
     const Result<SourceFile> read = ReadSourceFile(path);
     if (!read)

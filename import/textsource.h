@@ -11,4 +11,4 @@ enum class TextEncoding {
 /// A file of word TAB meaning lines; a line without a TAB is an error.
 /// withTranslations: each entry lists its translations too.
 Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations,
-                                     const ImportProgress &progress);
+                                     const Progress &progress);

@@ -357,7 +357,7 @@ void TestExporting::failureLeavesNothing()
         QVERIFY(QDir(dir.path()).mkdir(takenByFolder));
     }
     const QStringList before = namesInFolder();
-    const ExportProgress progress = [cancelAt](qint64 done, qint64 total) {
+    const Progress progress = [cancelAt](qint64 done, qint64 total) {
         return cancelAt < 0 || double(done) < cancelAt * double(total);
     };
     const Result<ExportSummary> summary = ExportDictionary(tableOf(file), format, dir.filePath(where), {}, progress);
