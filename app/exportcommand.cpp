@@ -68,8 +68,7 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (!summary && summary.error().cancelled())
-        return std::unexpected(
-            Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
+        return FailCancelled(QString(), QStringLiteral("the export was cancelled"));
     if (!summary)
         return asBadInput(summary.error());
     std::printf("%s\n", qPrintable(ExportSummaryLine(*summary)));

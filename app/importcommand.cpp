@@ -17,8 +17,7 @@ Result<> RunImportCommand(const ImportRequest &request)
     bar.finish();
     if (!outcome) {
         if (outcome.error().cancelled())
-            return std::unexpected(
-                Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the import was cancelled")});
+            return FailCancelled(QString(), QStringLiteral("the import was cancelled"));
         return std::unexpected(outcome.error());
     }
 

@@ -29,7 +29,8 @@ Result<SourceEntries> readSource(const QString &path, bool reverse, const Progre
         return ReadTextSource(path, TextEncoding::Utf8, reverse, progress);
     if (path.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive))
         return ReadTextSource(path, TextEncoding::Windows1252, reverse, progress);
-    return FailBadInput(path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file"));
+    return FailBadInput(Failure::Kind::NotADictionary, path,
+                        QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file"));
 }
 
 // A translation as a head word: without what it puts in brackets

@@ -22,12 +22,13 @@ Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding,
         if (encoding == TextEncoding::Windows1252)
             text = DecodeWindows1252(line);
         else if (!DecodeUtf8(line, text))
-            return FailBadInput(path, QStringLiteral("line %1 is not UTF-8 text").arg(n + 1));
+            return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("line %1 is not UTF-8 text").arg(n + 1));
         if (text.trimmed().isEmpty())
             continue;
         const qsizetype tab = text.indexOf(u'\t');
         if (tab < 0)
-            return FailBadInput(path, QStringLiteral("line %1 has no TAB between a word and its meaning").arg(n + 1));
+            return FailBadInput(Failure::Kind::Damaged, path,
+                                QStringLiteral("line %1 has no TAB between a word and its meaning").arg(n + 1));
         const QString meaning = TextLines(text.mid(tab + 1)).join(u' ');
         entries.append({text.first(tab), meaning, withTranslations ? SplitTranslations(meaning) : QStringList()});
     }

@@ -38,7 +38,7 @@ Result<QList<QStringList>> TsvRecords(QByteArrayView bytes, qsizetype fieldCount
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        return FailBadInput(path, QStringLiteral("not UTF-8 text"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("not UTF-8 text"));
     QList<QStringList> records;
     qsizetype lineNumber = 0;
     for (const QStringView line : QStringView(text).split(u'\n')) {
@@ -47,7 +47,7 @@ Result<QList<QStringList>> TsvRecords(QByteArrayView bytes, qsizetype fieldCount
             continue;
         const QList<QStringView> fields = line.split(u'\t');
         if (fields.size() != fieldCount)
-            return FailBadInput(path,
+            return FailBadInput(Failure::Kind::Damaged, path,
                                 QStringLiteral("line %1 has %2 fields instead of %3")
                                     .arg(lineNumber)
                                     .arg(fields.size())
@@ -66,6 +66,6 @@ Result<QByteArray> ReadIfPresent(const QString &path)
     if (!file.exists())
         return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotRead, path, file.errorString());
     return file.readAll();
 }

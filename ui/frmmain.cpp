@@ -401,9 +401,10 @@ void frmMain::mnuImpor_Click()
     // The dictionary open when asked is the one imported into.
     const EntryTarget into = dictionary.target();
     const LanguagePair direction {shown.headWordsIso(), shown.meaningsIso()};
-    const QString source = ChooseImportSource(this);
-    if (source.isEmpty())
+    const Result<QString> chosen = ChooseImportSource(this);
+    if (!chosen)
         return;
+    const QString &source = *chosen;
     const Result<PreparedImport> outcome = PrepareImportShowingProgress(this, source);
     if (!outcome) {
         // Cancelled while reading: nothing was written, nothing to say.
@@ -440,7 +441,7 @@ void frmMain::mnuEkspor_Click()
     options.title = tr("Brenvik Dictionary %1").arg(shownAction->iconText());
     options.language = shown.headWords();
     options.irregular = lookUps.irregularFormsOf(shown.headWords());
-    const std::optional<ExportTarget> target = ChooseExportTarget(this, path);
+    const Result<ExportTarget> target = ChooseExportTarget(this, path);
     if (!target)
         return;
     const Result<ExportSummary> exported = ExportShowingProgress(this, table, *target, options);

@@ -267,10 +267,10 @@ void frmMain::mnuKataDisimpan_Click()
 {
     const ModalWait::Command command(modalWait);
     const QString code = shown.code();
-    const QString chosen = ChooseKeptWord(this, tracker.keptWords().current(code, dictionary.lines()));
-    if (chosen.isEmpty())
+    const Result<QString> chosen = ChooseKeptWord(this, tracker.keptWords().current(code, dictionary.lines()));
+    if (!chosen)
         return;
-    goTo({code, chosen});
+    goTo({code, *chosen});
     recordLookUp();
 }
 
@@ -279,11 +279,12 @@ void frmMain::mnuEksporKata_Click()
     const ModalWait::Command command(modalWait);
     // The words as they stand when asked for.
     const QList<KeptWord> words = tracker.keptWords().current(shown.code(), dictionary.lines());
-    const QString target = ChooseKeptWordsExport(this);
-    if (target.isEmpty())
+    const Result<QString> target = ChooseKeptWordsExport(this);
+    if (!target)
         return;
-    if (const Result<> written = WriteKeptWords(target, words); !written)
+    if (const Result<> written = WriteKeptWords(*target, words); !written)
         ShowMessage(
-            this, tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
+            this,
+            tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, FailureText(written.error())),
             QMessageBox::Warning);
 }

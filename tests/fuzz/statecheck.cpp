@@ -40,7 +40,7 @@ QString checkListFile(const QString &path, QByteArrayView input, Result<QList<It
     const Result<QList<Item>> first = read(path);
     if (!first) {
         const Failure &error = first.error();
-        if (error.outcome != Failure::Outcome::BadInput || error.path != path || error.reason.isEmpty())
+        if (error.outcome != Failure::Outcome::BadInput || error.path != path || error.detail.isEmpty())
             return QStringLiteral("a damaged file reported otherwise than as bad input: ") + error.describe();
         return {};
     }
