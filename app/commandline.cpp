@@ -80,7 +80,7 @@ void describe(QCommandLineParser &parser, const Options &options)
 
 std::unexpected<Failure> refuse(const QString &reason)
 {
-    return FailBadInput(QString(), reason);
+    return FailBadInput(Failure::Kind::Refused, QString(), reason);
 }
 
 Result<CommandLine> importRequest(const QCommandLineParser &parser, const Options &options)

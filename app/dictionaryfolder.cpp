@@ -28,12 +28,13 @@ Result<QString> chooseDictionaryFolder(const QString &programFolder, const QStri
     }
 
     if (userFolder.isEmpty())
-        return Fail(QString(), QStringLiteral("the system names no folder for the user's data"));
+        return Fail(Failure::Kind::Missing, QString(),
+                    QStringLiteral("the system names no folder for the user's data"));
     const QFileInfo folder(userFolder);
     if (folder.exists() && !folder.isDir())
-        return Fail(userFolder, QStringLiteral("a file stands where the folder should be"));
+        return Fail(Failure::Kind::CannotWrite, userFolder, QStringLiteral("a file stands where the folder should be"));
     if (!QDir().mkpath(userFolder))
-        return Fail(userFolder, QStringLiteral("the folder cannot be created"));
+        return Fail(Failure::Kind::CannotWrite, userFolder, QStringLiteral("the folder cannot be created"));
 
     for (const QString &name : dictionaryFiles()) {
         const QString target = QDir(userFolder).filePath(name);
@@ -48,7 +49,7 @@ Result<QString> chooseDictionaryFolder(const QString &programFolder, const QStri
             // made it first; a file already there is the user's.
             if (QFileInfo::exists(target))
                 continue;
-            return Fail(starter, source.errorString());
+            return Fail(Failure::Kind::CannotRead, starter, source.errorString());
         }
         // The installed copy may be read-only; the user's own must not be.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);

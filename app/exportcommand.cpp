@@ -58,7 +58,7 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGTERM, interrupt);
     ProgressBar bar;
     const bool showBar = StandardErrorIsTerminal();
-    const ExportProgress progress = [&bar, showBar](qint64 done, qint64 total) {
+    const Progress progress = [&bar, showBar](qint64 done, qint64 total) {
         if (showBar)
             bar.show(done, total);
         return interrupted == 0;
@@ -68,8 +68,7 @@ Result<> RunExportCommand(const ExportRequest &request)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (!summary && summary.error().cancelled())
-        return std::unexpected(
-            Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the export was cancelled")});
+        return FailCancelled(QString(), QStringLiteral("the export was cancelled"));
     if (!summary)
         return asBadInput(summary.error());
     std::printf("%s\n", qPrintable(ExportSummaryLine(*summary)));

@@ -10,15 +10,14 @@
 Result<> RunImportCommand(const ImportRequest &request)
 {
     ProgressBar bar;
-    ImportProgress progress;
+    Progress progress;
     if (StandardErrorIsTerminal())
         progress = [&bar](qint64 done, qint64 total) { return bar.show(done, total); };
     const Result<PreparedImport> outcome = PrepareImport(request.sources, request.reverse, progress);
     bar.finish();
     if (!outcome) {
         if (outcome.error().cancelled())
-            return std::unexpected(
-                Failure {Failure::Outcome::Cancelled, QString(), QStringLiteral("the import was cancelled")});
+            return FailCancelled(QString(), QStringLiteral("the import was cancelled"));
         return std::unexpected(outcome.error());
     }
 

@@ -110,7 +110,7 @@ Result<> RunLookupCommand(const LookupRequest &request)
         inOther.emplace(service.searched(other->table, other->direction));
     const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
     if (found.how == LookedUp::How::Nothing)
-        return Fail(QString(),
+        return Fail(Failure::Kind::Missing, QString(),
                     QStringLiteral("'%1' is not in the dictionary").arg(request.word)
                         + besideMissing(inShown, shown->direction.code(), request.word)
                         + (inOther ? besideMissing(*inOther, other->direction.code(), request.word) : QString()));

@@ -68,7 +68,8 @@ int runWindow(int argc, char *argv[], const CommandLine &command)
     if (const Result<bool> handed = handedOver(argc, argv, command); !handed || *handed)
         return exitWith(handed ? Result<>() : std::unexpected(handed.error()));
     if (!displayAvailable())
-        return exitWith(Fail(QString(), QStringLiteral("a graphical display is needed (DISPLAY is not set)")));
+        return exitWith(Fail(Failure::Kind::Missing, QString(),
+                             QStringLiteral("a graphical display is needed (DISPLAY is not set)")));
     QApplication app(argc, argv);
     const QString word = command.selection ? SelectedWord() : command.word;
     // Made before the window, which may take a while to load: a start in the
@@ -92,7 +93,7 @@ int runWindow(int argc, char *argv[], const CommandLine &command)
         const Failure &failure = folder.error();
         ShowMessage(nullptr,
                     QCoreApplication::translate("main", "Folder kamus tidak dapat disiapkan:\n%1\n\n%2")
-                        .arg(failure.path, failure.reason),
+                        .arg(failure.path, FailureText(failure)),
                     QMessageBox::Critical);
         return ExitCode(failure);
     }

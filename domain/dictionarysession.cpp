@@ -68,9 +68,9 @@ Result<> DictionarySession::refusedUnlessHeld(const EntryTarget &target) const
 {
     if (holds(target))
         return {};
-    return std::unexpected(Failure {Failure::Outcome::Outdated, target.path,
-                                    QStringLiteral("the dictionary was read again, changed or switched since the "
-                                                   "command was given")});
+    return FailOutdated(target.path,
+                        QStringLiteral("the dictionary was read again, changed or switched since the "
+                                       "command was given"));
 }
 
 // The file's bytes when a rewrite would tidy them, for an undo to give back;

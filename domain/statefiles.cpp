@@ -26,15 +26,15 @@ QString SetAsideUnreadable(const Failure &failure)
     if (failure.outcome != Failure::Outcome::BadInput) {
         return StateFiles::tr("Berkas ini tidak dapat dibaca:\n%1\n\nIsinya tidak dimuat kali ini; berkas itu "
                               "dibiarkan apa adanya.\n\nRincian: %2")
-            .arg(failure.path, failure.reason);
+            .arg(failure.path, failure.detail);
     }
     const Result<QString> aside = SetAsideDamaged(failure.path);
     if (!aside) {
         return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu tidak dapat disisihkan.\n\nRincian: %2; %3")
-            .arg(failure.path, failure.reason, aside.error().reason);
+            .arg(failure.path, failure.detail, aside.error().detail);
     }
     return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu disisihkan sebagai %2 dan dimulai baru.\n\nRincian: %3")
-        .arg(failure.path, *aside, failure.reason);
+        .arg(failure.path, *aside, failure.detail);
 }
 
 QString UnsavedStateFileText(const Failure &failure)
@@ -42,7 +42,7 @@ QString UnsavedStateFileText(const Failure &failure)
     return StateFiles::tr("Berkas ini tidak dapat disimpan:\n%1\n\nRiwayat dan kata disimpan tetap tercatat sampai "
                           "program ditutup, tetapi tidak untuk lain kali. Bila gagal lagi, hanya baris status yang "
                           "memberi tahu.\n\nRincian: %2")
-        .arg(failure.path, failure.reason);
+        .arg(failure.path, failure.detail);
 }
 
 QString StateFileFailedAgainText(const Failure &failure)

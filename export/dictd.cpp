@@ -28,7 +28,7 @@ struct Headword
 } // namespace
 
 Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QString &output,
-                                     const ExportOptions &options, const ExportProgress &progress)
+                                     const ExportOptions &options, const Progress &progress)
 {
     QByteArray dict;
     QList<Headword> index;
@@ -63,7 +63,7 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
         // A word with a TAB or line break would break its index line.
         if (entry.word.contains('\t') || entry.word.contains('\n') || entry.word.contains('\r'))
             return FailBadInput(
-                indexPath,
+                Failure::Kind::NotRepresentable, indexPath,
                 QStringLiteral("the head word \"%1\" holds a TAB or line break").arg(QString::fromUtf8(entry.word)));
         indexText += entry.word + '\t' + dictdNumber(entry.offset) + '\t' + dictdNumber(entry.length) + '\n';
     }

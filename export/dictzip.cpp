@@ -70,13 +70,13 @@ private:
 
 } // namespace
 
-Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
-                           const std::function<bool(qint64 done, qint64 total)> &progress, qsizetype chunkLength)
+Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, const Progress &progress, qsizetype chunkLength)
 {
     Q_ASSERT(chunkLength > 0 && chunkLength <= DictzipChunkLength);
     const qsizetype chunkCount = (data.size() + chunkLength - 1) / chunkLength;
     if (chunkCount > MaxChunks || data.size() > qsizetype(0xFFFFFFFFu))
-        return Fail(path, QStringLiteral("%1 bytes are too many for a dictzip file").arg(data.size()));
+        return Fail(Failure::Kind::TooLarge, path,
+                    QStringLiteral("%1 bytes are too many for a dictzip file").arg(data.size()));
 
     // The chunks are independent, so every core takes the next one free;
     // this thread is one of them, and the only one to report progress.
@@ -111,7 +111,7 @@ Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
         work(true);
     }
     if (failed)
-        return Fail(path, QStringLiteral("a chunk could not be compressed"));
+        return Fail(Failure::Kind::CannotWrite, path, QStringLiteral("a chunk could not be compressed"));
     if (stop)
         return FailCancelled(path);
 

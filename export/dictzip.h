@@ -1,12 +1,11 @@
 #pragma once
 
 #include "store/failure.h"
+#include "store/progress.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-
-#include <functional>
 
 /// The most input a dictzip chunk holds: small enough that a chunk that does
 /// not compress still fits the 16-bit size its header records.
@@ -18,6 +17,5 @@ inline constexpr qsizetype DictzipChunkLength = 58315;
 /// more chunks than the header can list. The chunks are compressed on every
 /// core; progress is called on this thread only, with the chunks done, and
 /// false cancels.
-Result<QByteArray> Dictzip(QByteArrayView data, const QString &path,
-                           const std::function<bool(qint64 done, qint64 total)> &progress = {},
+Result<QByteArray> Dictzip(QByteArrayView data, const QString &path, const Progress &progress = {},
                            qsizetype chunkLength = DictzipChunkLength);

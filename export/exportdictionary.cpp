@@ -13,7 +13,7 @@
 namespace {
 
 Result<QList<ExportFile>> formatFiles(ExportFormat format, const QList<ExportEntry> &entries, const QString &output,
-                                      const ExportOptions &options, const ExportProgress &progress)
+                                      const ExportOptions &options, const Progress &progress)
 {
     if (format == ExportFormat::StarDict)
         return StarDictFiles(entries, output, options, progress);
@@ -35,10 +35,10 @@ double entriesShare(ExportFormat format)
 Result<> writeAll(const QString &output, const QList<ExportFile> &files)
 {
     std::vector<std::unique_ptr<QSaveFile>> saves;
-    const auto fail = [&saves](const QString &path, const QString &why) {
+    const auto fail = [&saves](Failure::Kind kind, const QString &path, const QString &why) {
         for (const std::unique_ptr<QSaveFile> &save : saves)
             save->cancelWriting();
-        return Fail(path, QStringLiteral("could not be written: %1").arg(why));
+        return Fail(kind, path, QStringLiteral("could not be written: %1").arg(why));
     };
     for (const ExportFile &file : files) {
         const QString path = output + file.suffix;
@@ -47,10 +47,10 @@ Result<> writeAll(const QString &output, const QList<ExportFile> &files)
         // Only ever the whole file under its name, never one written in place.
         save.setDirectWriteFallback(false);
         if (!save.open(QIODevice::WriteOnly))
-            return fail(path, save.errorString());
+            return fail(Failure::Kind::CannotWrite, path, save.errorString());
         // A write the disk takes only in part sets no error of its own.
         if (save.write(file.bytes) != file.bytes.size() || !save.flush())
-            return fail(path,
+            return fail(Failure::Kind::CannotWrite, path,
                         save.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full")
                                                              : save.errorString());
     }
@@ -61,7 +61,7 @@ Result<> writeAll(const QString &output, const QList<ExportFile> &files)
         const QString why = save.errorString();
         for (qsizetype done = 0; done < i; ++done)
             QFile::remove(output + files[done].suffix);
-        return fail(output + files[i].suffix, why);
+        return fail(Failure::Kind::CannotReplace, output + files[i].suffix, why);
     }
     return {};
 }
@@ -69,14 +69,14 @@ Result<> writeAll(const QString &output, const QList<ExportFile> &files)
 } // namespace
 
 Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat format, const QString &output,
-                                       const ExportOptions &options, const ExportProgress &progress)
+                                       const ExportOptions &options, const Progress &progress)
 {
     const QFileInfo outputInfo(output);
     if (outputInfo.fileName().isEmpty())
-        return FailBadInput(output, QStringLiteral("names a folder, not the files to write"));
+        return FailBadInput(Failure::Kind::Refused, output, QStringLiteral("names a folder, not the files to write"));
     const QFileInfo folder(outputInfo.absolutePath());
     if (!folder.isDir())
-        return Fail(folder.filePath(), QStringLiteral("the folder does not exist"));
+        return Fail(Failure::Kind::Missing, folder.filePath(), QStringLiteral("the folder does not exist"));
 
     const double share = entriesShare(format);
     const Result<QList<ExportEntry>> entries = ExportEntries(table, PartOf(progress, 0, share));
@@ -101,7 +101,7 @@ Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat form
     return summary;
 }
 
-ExportProgress PartOf(const ExportProgress &whole, double from, double to)
+Progress PartOf(const Progress &whole, double from, double to)
 {
     if (!whole)
         return {};

@@ -2,6 +2,7 @@
 
 #include "store/failure.h"
 #include "store/linetable.h"
+#include "store/progress.h"
 #include "wordforms/irregularforms.h"
 #include "wordforms/wordfinder.h"
 
@@ -9,8 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 enum class ExportFormat {
     StarDict, // OUTPUT.ifo, OUTPUT.idx, OUTPUT.dict.dz, OUTPUT.syn
@@ -37,11 +36,6 @@ struct ExportSummary
     QStringList files; // written, in the order of the format's list
 };
 
-/// Called now and then, through every step until the files take their
-/// names, with the work done out of the total; false cancels the export and
-/// leaves nothing behind.
-using ExportProgress = std::function<bool(qint64 done, qint64 total)>;
-
 /// One file of an export: the name it adds to OUTPUT and its bytes.
 struct ExportFile
 {
@@ -52,8 +46,10 @@ struct ExportFile
 /// Writes table in format under output, a path without extension: every file
 /// goes to a temporary name beside it and takes its own name only once all
 /// are written, so a failure leaves none of them behind, nor a temporary.
+/// progress hears of every step until the files take their names; false
+/// cancels the export and leaves nothing behind.
 Result<ExportSummary> ExportDictionary(const LineTable &table, ExportFormat format, const QString &output,
-                                       const ExportOptions &options, const ExportProgress &progress = {});
+                                       const ExportOptions &options, const Progress &progress = {});
 
 /// The line that sums an export up, e.g. "exported 10361 entries to
 /// en-id.ifo, en-id.idx, en-id.dict.dz, en-id.syn".

@@ -3,7 +3,6 @@
 #include "store/windows1252.h"
 
 #include <algorithm>
-#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -57,16 +56,16 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
     return out;
 }
 
-// The entries of rows [from, to); none once stop is requested or progress
-// cancels.
-std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
-                                            const std::function<bool(qint64 done, qint64 total)> &progress)
+// The entries of rows [from, to); Cancelled once stop is requested or
+// progress cancels.
+Result<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
+                                     const Progress &progress)
 {
     QList<ExportEntry> entries;
     entries.reserve(to - from);
     for (qsizetype i = from; i < to; ++i) {
         if ((i - from) % 1024 == 0 && (stop.stop_requested() || (progress && !progress(i - from, to - from))))
-            return std::nullopt;
+            return FailCancelled();
         const QByteArrayView word = table.headWordBytes(i);
         if (!word.isEmpty())
             entries.append({toUtf8(word, false), toUtf8(table.meaningBytes(i), true)});
@@ -76,18 +75,19 @@ std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype fr
 
 } // namespace
 
-Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
-                                         const std::function<bool(qint64 done, qint64 total)> &progress)
+Result<QList<ExportEntry>> ExportEntries(const LineTable &table, const Progress &progress)
 {
     // Two halves at once; this thread takes the first and tells the progress,
     // as both go at the same pace.
     const qsizetype half = table.size() / 2;
-    std::optional<QList<ExportEntry>> second;
+    Result<QList<ExportEntry>> second;
     std::jthread helper([&](std::stop_token stop) { second = entriesOf(table, half, table.size(), stop, {}); });
-    std::optional<QList<ExportEntry>> entries = entriesOf(table, 0, half, {}, progress);
+    Result<QList<ExportEntry>> entries = entriesOf(table, 0, half, {}, progress);
     if (!entries)
-        return FailCancelled();
+        return entries;
     helper.join();
+    if (!second)
+        return second;
     entries->append(std::move(*second));
     return *std::move(entries);
 }

@@ -2,11 +2,10 @@
 
 #include "store/failure.h"
 #include "store/linetable.h"
+#include "store/progress.h"
 
 #include <QByteArray>
 #include <QList>
-
-#include <functional>
 
 /// One entry as the exports write it: UTF-8, its meaning's senses on lines of
 /// their own, each TAB and each "; " outside brackets made a line break.
@@ -19,8 +18,7 @@ struct ExportEntry
 /// The table's entries in file order, converted from Windows-1252; lines
 /// whose head word is empty are left out, as no format can look them up.
 /// progress hears of the lines done out of all now and then; false cancels.
-Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
-                                         const std::function<bool(qint64 done, qint64 total)> &progress = {});
+Result<QList<ExportEntry>> ExportEntries(const LineTable &table, const Progress &progress = {});
 
 /// An ASCII capital as its small letter; any other byte as it is. StarDict
 /// folds no other letters.

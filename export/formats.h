@@ -7,10 +7,10 @@
 // progress hears of the work done and may cancel it.
 
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
-                                        const ExportOptions &options, const ExportProgress &progress);
+                                        const ExportOptions &options, const Progress &progress);
 
 Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QString &output,
-                                     const ExportOptions &options, const ExportProgress &progress);
+                                     const ExportOptions &options, const Progress &progress);
 
 QList<ExportFile> TsvFiles(const QList<ExportEntry> &entries);
 
@@ -23,4 +23,4 @@ inline void AppendBigEndian32(QByteArray &out, quint32 value)
 
 /// The progress of a step that is the share from..to (of 1) of the whole,
 /// so that the steps of an export make one bar. Empty when whole is.
-ExportProgress PartOf(const ExportProgress &whole, double from, double to);
+Progress PartOf(const Progress &whole, double from, double to);

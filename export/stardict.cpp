@@ -19,7 +19,7 @@ QByteArray ifoValue(const QString &text)
 } // namespace
 
 Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const QString &output,
-                                        const ExportOptions &options, const ExportProgress &progress)
+                                        const ExportOptions &options, const Progress &progress)
 {
     // The forms are found while the entries are sorted and compressed, which
     // takes as long; they are numbered as the .idx is once it is in order.
@@ -69,14 +69,15 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
         const ExportEntry &entry = entries[i];
         // Readers keep a word in a buffer of 256 bytes with its NUL.
         if (entry.word.size() > 255)
-            return FailBadInput(idxPath,
+            return FailBadInput(Failure::Kind::TooLarge, idxPath,
                                 QStringLiteral("the head word \"%1...\" is longer than 255 bytes")
                                     .arg(QString::fromUtf8(entry.word.first(40))));
         idx.append(entry.word);
         idx.append('\0');
         const QByteArray &text = entry.meaning;
         if (dict.size() > qsizetype(0xFFFFFFFFu) - text.size())
-            return Fail(idxPath, QStringLiteral("the meanings are too long for 32-bit offsets"));
+            return Fail(Failure::Kind::TooLarge, idxPath,
+                        QStringLiteral("the meanings are too long for 32-bit offsets"));
         AppendBigEndian32(idx, quint32(dict.size()));
         AppendBigEndian32(idx, quint32(text.size()));
         dict.append(text);

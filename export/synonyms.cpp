@@ -140,7 +140,8 @@ Result<FoundForms> FindForms(const QList<ExportEntry> &entries, const ExportOpti
                 continue;
             }
             if (text.size() > qsizetype(0xFFFFFFFFu))
-                return Fail(path, QStringLiteral("the forms of the head words are too many for one file"));
+                return Fail(Failure::Kind::TooLarge, path,
+                            QStringLiteral("the forms of the head words are too many for one file"));
             found.forms.push_back({StarDictKey(bytes), quint32(start), quint32(bytes.size()), quint32(entry)});
         }
     }

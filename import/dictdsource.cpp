@@ -116,7 +116,7 @@ QString aboutText(const QString &name, const QString &body)
 
 } // namespace
 
-Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const Progress &progress)
 {
     const Result<SourceFile> indexRead = ReadSourceFile(indexPath);
     if (!indexRead)
@@ -141,7 +141,7 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
         if (line.isEmpty())
             continue;
         const auto lineError = [&](const QString &what) {
-            return FailBadInput(indexPath, QStringLiteral("line %1 %2").arg(n + 1).arg(what));
+            return FailBadInput(Failure::Kind::Damaged, indexPath, QStringLiteral("line %1 %2").arg(n + 1).arg(what));
         };
         QString text;
         if (!DecodeUtf8(line, text))
@@ -174,7 +174,7 @@ Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations,
             continue;
         }
         if (!decoded)
-            return FailBadInput(data.path,
+            return FailBadInput(Failure::Kind::Damaged, data.path,
                                 QStringLiteral("the text at byte offset %1 (line %2 of %3) is not UTF-8")
                                     .arg(offset)
                                     .arg(n + 1)

@@ -5,4 +5,4 @@
 /// A dictd dictionary from its .index file, with the .dict.dz or .dict file
 /// beside it.
 /// withTranslations: each entry lists its translations too.
-Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const ImportProgress &progress);
+Result<SourceEntries> ReadDictd(const QString &indexPath, bool withTranslations, const Progress &progress);

@@ -31,7 +31,7 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
 {
     Inflater inflater;
     if (!inflater.ready)
-        return Fail(path, QStringLiteral("the decompressor could not start"));
+        return Fail(Failure::Kind::CannotRead, path, QStringLiteral("the decompressor could not start"));
     z_stream &stream = inflater.stream;
     QByteArray out;
     qsizetype consumed = 0;
@@ -41,7 +41,8 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
             // Another member may follow; anything else is not gzip data.
             if (data.size() - consumed < 2 || uchar(data[consumed]) != 0x1f || uchar(data[consumed + 1]) != 0x8b)
                 return FailBadInput(
-                    path, QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed)));
+                    Failure::Kind::Damaged, path,
+                    QStringLiteral("unexpected bytes after the compressed data at %1").arg(at(consumed)));
             inflateReset(&stream);
             memberEnded = false;
         }
@@ -57,7 +58,7 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
             result = inflate(&stream, Z_NO_FLUSH);
             out.resize(out.size() - qsizetype(stream.avail_out));
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-                return FailBadInput(path,
+                return FailBadInput(Failure::Kind::Damaged, path,
                                     QStringLiteral("corrupt compressed data near %1 (%2)")
                                         .arg(at(consumed + inputSize - stream.avail_in),
                                              QString::fromLatin1(stream.msg ? stream.msg : "no detail")));
@@ -69,7 +70,7 @@ Result<QByteArray> Gunzip(QByteArrayView data, const QString &path)
             break;
     }
     if (!memberEnded)
-        return FailBadInput(path,
+        return FailBadInput(Failure::Kind::Damaged, path,
                             data.isEmpty()
                                 ? QStringLiteral("it is empty, not compressed data")
                                 : QStringLiteral("the compressed data is cut short at %1").arg(at(data.size())));

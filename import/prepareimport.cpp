@@ -19,7 +19,7 @@ namespace {
 // Each source is this many steps of the progress total.
 constexpr qint64 SourceSteps = 1000;
 
-Result<SourceEntries> readSource(const QString &path, bool reverse, const ImportProgress &progress)
+Result<SourceEntries> readSource(const QString &path, bool reverse, const Progress &progress)
 {
     if (path.endsWith(QStringLiteral(".index"), Qt::CaseInsensitive))
         return ReadDictd(path, reverse, progress);
@@ -29,7 +29,8 @@ Result<SourceEntries> readSource(const QString &path, bool reverse, const Import
         return ReadTextSource(path, TextEncoding::Utf8, reverse, progress);
     if (path.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive))
         return ReadTextSource(path, TextEncoding::Windows1252, reverse, progress);
-    return FailBadInput(path, QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file"));
+    return FailBadInput(Failure::Kind::NotADictionary, path,
+                        QStringLiteral("it is not a dictd .index, a StarDict .ifo, a .tsv or a .kvx file"));
 }
 
 // A translation as a head word: without what it puts in brackets
@@ -247,14 +248,14 @@ private:
 
 } // namespace
 
-Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress)
+Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const Progress &progress)
 {
     PreparedImport result;
     Forward forward;
     Reverse backward;
     const qint64 total = SourceSteps * sources.size();
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        const ImportProgress sourceProgress = [&](qint64 done, qint64 of) {
+        const Progress sourceProgress = [&](qint64 done, qint64 of) {
             return !progress || progress(i * SourceSteps + (of > 0 ? done * SourceSteps / of : 0), total);
         };
         const Result<SourceEntries> read = readSource(sources[i], reverse, sourceProgress);

@@ -3,14 +3,13 @@
 #include "import/sourceinfo.h"
 #include "store/failure.h"
 #include "store/linebatch.h"
+#include "store/progress.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 /// The sources read and converted, nothing written yet.
 struct PreparedImport
@@ -29,12 +28,9 @@ struct PreparedImport
     QList<SourceInfo> sources;
 };
 
-/// Called now and then with the work done out of the total; false cancels.
-using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
-
 /// Reads every source (a dictd .index, a StarDict .ifo, a UTF-8 .tsv or a
 /// .kvx) in the order given. With reverse, each translation becomes a head
 /// word whose meaning lists the source head words it came from. A source that
 /// cannot be read fails as BadInput, naming the file of it concerned and what
 /// is wrong; a progress callback that answers false fails as Cancelled.
-Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const ImportProgress &progress = {});
+Result<PreparedImport> PrepareImport(const QStringList &sources, bool reverse, const Progress &progress = {});

@@ -12,12 +12,12 @@ Result<SourceFile> ReadSourceFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists())
-        return FailBadInput(path, QStringLiteral("the file is missing"));
+        return FailBadInput(Failure::Kind::Missing, path, QStringLiteral("the file is missing"));
     if (!file.open(QIODevice::ReadOnly))
-        return FailBadInput(path, file.errorString());
+        return FailBadInput(Failure::Kind::CannotRead, path, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FailBadInput(path, file.errorString());
+        return FailBadInput(Failure::Kind::CannotRead, path, file.errorString());
     return SourceFile {path, std::move(bytes)};
 }
 
@@ -37,7 +37,7 @@ Result<SourceFile> ReadSourcePart(const QStringList &candidates)
     QStringList names;
     for (const QString &path : candidates)
         names.append(FileName(path));
-    return FailBadInput(candidates.value(0),
+    return FailBadInput(Failure::Kind::Missing, candidates.value(0),
                         QStringLiteral("the file is missing (looked for %1)").arg(names.join(QStringLiteral(" and "))));
 }
 

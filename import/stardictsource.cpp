@@ -35,14 +35,15 @@ Result<Info> readInfo(const QString &path)
         return std::unexpected(read.error());
     QString text;
     if (!DecodeUtf8(read->bytes, text))
-        return FailBadInput(path, QStringLiteral("it is not UTF-8 text"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("it is not UTF-8 text"));
     QStringList lines = text.split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
     if (lines.first() != QStringLiteral("StarDict's dict ifo file"))
-        return FailBadInput(path, QStringLiteral("line 1 is not the StarDict magic line \"StarDict's dict ifo file\""));
+        return FailBadInput(Failure::Kind::Damaged, path,
+                            QStringLiteral("line 1 is not the StarDict magic line \"StarDict's dict ifo file\""));
     QHash<QString, QString> keys;
     for (const QString &line : std::as_const(lines).mid(1)) {
         const qsizetype equals = line.indexOf(u'=');
@@ -51,7 +52,8 @@ Result<Info> readInfo(const QString &path)
     }
     const QString version = keys.value(QStringLiteral("version"));
     if (version != QStringLiteral("2.4.2") && version != QStringLiteral("3.0.0"))
-        return FailBadInput(path, QStringLiteral("version \"%1\" is not 2.4.2 or 3.0.0").arg(version));
+        return FailBadInput(Failure::Kind::Damaged, path,
+                            QStringLiteral("version \"%1\" is not 2.4.2 or 3.0.0").arg(version));
     Info info;
     const auto number = [&](const QString &key, qint64 &value) {
         bool ok = false;
@@ -59,21 +61,22 @@ Result<Info> readInfo(const QString &path)
         return ok && value >= 0;
     };
     if (!number(QStringLiteral("wordcount"), info.wordCount))
-        return FailBadInput(path, QStringLiteral("wordcount is missing or not a number"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("wordcount is missing or not a number"));
     if (!number(QStringLiteral("idxfilesize"), info.idxFileSize))
-        return FailBadInput(path, QStringLiteral("idxfilesize is missing or not a number"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("idxfilesize is missing or not a number"));
     if (keys.contains(QStringLiteral("synwordcount")) && !number(QStringLiteral("synwordcount"), info.synWordCount))
-        return FailBadInput(path, QStringLiteral("synwordcount is not a number"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("synwordcount is not a number"));
     const QString bits = keys.value(QStringLiteral("idxoffsetbits"), QStringLiteral("32"));
     if (bits == QStringLiteral("64") && version == QStringLiteral("3.0.0"))
         info.offsetBytes = 8;
     else if (bits != QStringLiteral("32"))
-        return FailBadInput(path, QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits));
+        return FailBadInput(Failure::Kind::Damaged, path,
+                            QStringLiteral("idxoffsetbits %1 is not 32, or 64 in version 3.0.0").arg(bits));
     info.bookName = keys.value(QStringLiteral("bookname"));
     info.sameTypeSequence = keys.value(QStringLiteral("sametypesequence")).toLatin1();
     for (const char type : std::as_const(info.sameTypeSequence)) {
         if (type == 0 || !QByteArrayView("mtgxhly").contains(type))
-            return FailBadInput(path,
+            return FailBadInput(Failure::Kind::Damaged, path,
                                 QStringLiteral("sametypesequence holds '%1', a kind of text this program does not read")
                                     .arg(QLatin1Char(type)));
     }
@@ -133,7 +136,8 @@ Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &seque
             type = sequence[field];
         if (!isKnownType(type))
             return FailBadInput(
-                QString(), QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type)));
+                Failure::Kind::Damaged, QString(),
+                QStringLiteral("field %1 has the unknown type '%2'").arg(field + 1).arg(QLatin1Char(type)));
         const bool last = !sequence.isEmpty() && field == sequence.size() - 1;
         QByteArrayView content;
         if (last) {
@@ -142,17 +146,19 @@ Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &seque
         } else if (isStringType(type)) {
             const qsizetype end = article.indexOf('\0', pos);
             if (end < 0)
-                return FailBadInput(QString(), QStringLiteral("field %1 has no NUL at its end").arg(field + 1));
+                return FailBadInput(Failure::Kind::Damaged, QString(),
+                                    QStringLiteral("field %1 has no NUL at its end").arg(field + 1));
             content = article.sliced(pos, end - pos);
             pos = end + 1;
         } else {
             if (article.size() - pos < 4)
-                return FailBadInput(QString(), QStringLiteral("field %1 is cut short before its size").arg(field + 1));
+                return FailBadInput(Failure::Kind::Damaged, QString(),
+                                    QStringLiteral("field %1 is cut short before its size").arg(field + 1));
             const quint64 size = bigEndian(article.data() + pos, 4);
             pos += 4;
             if (size > quint64(article.size() - pos))
                 return FailBadInput(
-                    QString(),
+                    Failure::Kind::Damaged, QString(),
                     QStringLiteral("field %1 is %2 bytes, past the end of the article").arg(field + 1).arg(size));
             content = article.sliced(pos, qsizetype(size));
             pos += qsizetype(size);
@@ -161,7 +167,8 @@ Result<QStringList> parseArticle(QByteArrayView article, const QByteArray &seque
             continue;
         QString text;
         if (!DecodeUtf8(content, text))
-            return FailBadInput(QString(), QStringLiteral("field %1 is not UTF-8 text").arg(field + 1));
+            return FailBadInput(Failure::Kind::Damaged, QString(),
+                                QStringLiteral("field %1 is not UTF-8 text").arg(field + 1));
         lines.append(fieldLines(type, std::move(text)));
     }
     return lines;
@@ -213,7 +220,7 @@ bool after(QByteArrayView key, const QString &previous)
 // in collector. Progress is never shown below from, where an earlier try
 // got to.
 Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &collector, QList<Article> *articles,
-                            const ImportProgress &progress, qint64 from)
+                            const Progress &progress, qint64 from)
 {
     const Info &info = parts.info;
     const SourceFile &idx = parts.idx;
@@ -237,7 +244,7 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
         if (n % 512 == 0 && progress && !progress(qMax(n, from), info.wordCount))
             return FailCancelled();
         const auto entryError = [&](const QString &what) {
-            return FailBadInput(idx.path,
+            return FailBadInput(Failure::Kind::Damaged, idx.path,
                                 QStringLiteral("entry %1 at byte offset %2 %3").arg(n + 1).arg(pos).arg(what));
         };
         const qsizetype end = idx.bytes.indexOf('\0', pos);
@@ -283,12 +290,12 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
             word = QString::fromUtf8(wordBytes);
         Result<QStringList> definition = parseArticle(article, info.sameTypeSequence);
         if (!definition)
-            return FailBadInput(dict.path,
+            return FailBadInput(Failure::Kind::Damaged, dict.path,
                                 QStringLiteral("the article of entry %1 (\"%2\") at byte offset %3: %4")
                                     .arg(n + 1)
                                     .arg(word)
                                     .arg(offset)
-                                    .arg(definition.error().reason));
+                                    .arg(definition.error().detail));
         if (byRecord) {
             QString key = ImportHeadWord(word);
             const bool ascends =
@@ -329,7 +336,7 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
     }
     if (pos != idx.bytes.size())
         return FailBadInput(
-            idx.path,
+            Failure::Kind::Damaged, idx.path,
             QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says wordcount=%1")
                 .arg(info.wordCount)
                 .arg(pos));
@@ -338,7 +345,7 @@ Result<Records> readRecords(const Parts &parts, bool byRecord, EntryCollector &c
 
 } // namespace
 
-Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress)
+Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const Progress &progress)
 {
     const Result<Info> infoRead = readInfo(ifoPath);
     if (!infoRead)
@@ -354,7 +361,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
     const SourceFile &idx = *idxRead;
     const SourceFile &dict = *dictRead;
     if (idx.bytes.size() != info.idxFileSize)
-        return FailBadInput(idx.path,
+        return FailBadInput(Failure::Kind::Damaged, idx.path,
                             QStringLiteral("it holds %1 bytes, but the .ifo says idxfilesize=%2")
                                 .arg(idx.bytes.size())
                                 .arg(info.idxFileSize));
@@ -385,7 +392,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
             return std::unexpected(synRead.error());
         const QByteArray &syn = synRead->bytes;
         if (info.synWordCount < 0)
-            return FailBadInput(ifoPath,
+            return FailBadInput(Failure::Kind::Damaged, ifoPath,
                                 QStringLiteral("synwordcount is missing, but %1 is there").arg(FileName(synPath)));
         const IrregularForms irregular = IrregularForms::fromFolder(IrregularForms::installedFolder());
         qsizetype at = 0;
@@ -393,18 +400,18 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
             const qsizetype end = syn.indexOf('\0', at);
             if (end < 0 || syn.size() - (end + 1) < 4)
                 return FailBadInput(
-                    synPath,
+                    Failure::Kind::Damaged, synPath,
                     QStringLiteral("entry %1 at byte offset %2 is cut short (the .ifo says synwordcount=%3)")
                         .arg(n + 1)
                         .arg(at)
                         .arg(info.synWordCount));
             QString synonym;
             if (!DecodeUtf8(QByteArrayView(syn.constData() + at, end - at), synonym))
-                return FailBadInput(synPath,
+                return FailBadInput(Failure::Kind::Damaged, synPath,
                                     QStringLiteral("entry %1 at byte offset %2 is not UTF-8 text").arg(n + 1).arg(at));
             const quint64 target = bigEndian(syn.constData() + end + 1, 4);
             if (target >= quint64(articles.size()))
-                return FailBadInput(synPath,
+                return FailBadInput(Failure::Kind::Damaged, synPath,
                                     QStringLiteral("entry %1 (\"%2\") points to entry %3, past the %4 of %5")
                                         .arg(n + 1)
                                         .arg(synonym)
@@ -420,7 +427,7 @@ Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations
         }
         if (at != syn.size())
             return FailBadInput(
-                synPath,
+                Failure::Kind::Damaged, synPath,
                 QStringLiteral("it goes on after entry %1 at byte offset %2, but the .ifo says synwordcount=%1")
                     .arg(info.synWordCount)
                     .arg(at));

@@ -5,4 +5,4 @@
 /// A StarDict dictionary from its .ifo file, with the .idx (or .idx.gz),
 /// .dict (or .dict.dz) and optional .syn files beside it.
 /// withTranslations: each entry lists its translations too.
-Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const ImportProgress &progress);
+Result<SourceEntries> ReadStarDict(const QString &ifoPath, bool withTranslations, const Progress &progress);

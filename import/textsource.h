@@ -8,7 +8,8 @@ enum class TextEncoding {
     Windows1252, // a .kvx file, this program's own
 };
 
-/// A file of word TAB meaning lines; a line without a TAB is an error.
-/// withTranslations: each entry lists its translations too.
+/// A file of word TAB meaning lines; a line without a TAB is an error. A
+/// .tsv's fields may be quoted as store/tsvcodec.h quotes them, a .kvx's
+/// never are. withTranslations: each entry lists its translations too.
 Result<SourceEntries> ReadTextSource(const QString &path, TextEncoding encoding, bool withTranslations,
-                                     const ImportProgress &progress);
+                                     const Progress &progress);

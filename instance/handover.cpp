@@ -28,18 +28,20 @@ Result<bool> HandOver(const QString &word, const QString &socketPath)
         if (socket.error() == QLocalSocket::ServerNotFoundError
             || socket.error() == QLocalSocket::ConnectionRefusedError)
             return false;
-        return Fail(socketPath, socket.errorString());
+        return Fail(Failure::Kind::NoAnswer, socketPath, socket.errorString());
     }
     socket.write(*request);
     const QDeadlineTimer deadline(AnswerMs);
     QByteArray answer;
     while (!answer.endsWith('\n') && answer.size() < 16) {
         if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return Fail(socketPath, QStringLiteral("the running program did not answer: %1").arg(socket.errorString()));
+            return Fail(Failure::Kind::NoAnswer, socketPath,
+                        QStringLiteral("the running program did not answer: %1").arg(socket.errorString()));
         answer += socket.read(16 - answer.size());
     }
     if (answer != RequestAnswer)
-        return Fail(socketPath, QStringLiteral("the running program did not take the request"));
+        return Fail(Failure::Kind::NoAnswer, socketPath,
+                    QStringLiteral("the running program did not take the request"));
     return true;
 }
 

@@ -40,7 +40,7 @@ Result<std::unique_ptr<RequestServer>> ServeOrHandOver(const QString &word)
     // go of the lock.
     QLockFile lock(*path + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWaitMs))
-        return Fail(lock.fileName(), QStringLiteral("another start of the program holds it"));
+        return Fail(Failure::Kind::InUse, lock.fileName(), QStringLiteral("another start of the program holds it"));
     if (isServing(*path)) {
         lock.unlock();
         const Result<bool> handed = HandOver(word, *path);
@@ -48,7 +48,8 @@ Result<std::unique_ptr<RequestServer>> ServeOrHandOver(const QString &word)
             return std::unexpected(handed.error());
         if (*handed)
             return nullptr;
-        return Fail(*path, QStringLiteral("the running program ended while this start handed its word over"));
+        return Fail(Failure::Kind::NoAnswer, *path,
+                    QStringLiteral("the running program ended while this start handed its word over"));
     }
     // Nobody answers on it: a socket left by a program that ended unwarned.
     QLocalServer::removeServer(*path);

@@ -16,10 +16,11 @@ bool hasControl(const QString &text)
 Result<QByteArray> LookUpRequest(const QString &word)
 {
     if (hasControl(word))
-        return FailBadInput(QString(), QStringLiteral("WORD holds a control character."));
+        return FailBadInput(Failure::Kind::Refused, QString(), QStringLiteral("WORD holds a control character."));
     const QByteArray request = word.isEmpty() ? Verb + '\n' : Verb + ' ' + word.toUtf8() + '\n';
     if (request.size() > MostRequestBytes)
-        return FailBadInput(QString(), QStringLiteral("WORD is longer than %1 bytes.").arg(MostRequestBytes - 6));
+        return FailBadInput(Failure::Kind::Refused, QString(),
+                            QStringLiteral("WORD is longer than %1 bytes.").arg(MostRequestBytes - 6));
     return request;
 }
 

@@ -22,7 +22,7 @@ Result<> RequestServer::listen(const QString &socketPath)
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server.listen(socketPath))
-        return Fail(socketPath, server.errorString());
+        return Fail(Failure::Kind::CannotWrite, socketPath, server.errorString());
     return {};
 }
 

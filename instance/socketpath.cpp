@@ -19,7 +19,8 @@ Result<QString> InstanceSocketPath()
     if (runtime.isEmpty())
         runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
-        return Fail(QString(), QStringLiteral("no runtime folder of the user's own for the program's socket"));
+        return Fail(Failure::Kind::Missing, QString(),
+                    QStringLiteral("no runtime folder of the user's own for the program's socket"));
     return QDir(runtime).filePath(QStringLiteral("brenvik-dictionary/instance"));
 }
 
@@ -28,9 +29,9 @@ Result<> MakeSocketFolder(const QString &socketPath)
     const QString folder = QFileInfo(socketPath).path();
     QDir maker;
     if (!QFileInfo(folder).isDir() && !maker.mkdir(folder, OwnerOnly) && !QFileInfo(folder).isDir())
-        return Fail(folder, QStringLiteral("the folder cannot be made"));
+        return Fail(Failure::Kind::CannotWrite, folder, QStringLiteral("the folder cannot be made"));
     // One left by an older copy, or made by hand, may be open to others.
     if (!QFile::setPermissions(folder, OwnerOnly))
-        return Fail(folder, QStringLiteral("the folder cannot be closed to other users"));
+        return Fail(Failure::Kind::CannotWrite, folder, QStringLiteral("the folder cannot be closed to other users"));
     return {};
 }

@@ -32,7 +32,8 @@ Result<QList<LookUp>> ParseHistory(QByteArrayView bytes, const QString &path)
         const QDateTime when = QDateTime::fromString(record[1], Qt::ISODateWithMs);
         // A time that could not be written back would make the next read fail.
         if (record[0].isEmpty() || !when.isValid() || utcText(when).isEmpty())
-            return FailBadInput(path, QStringLiteral("\"%1\" is no head word and time").arg(record.join(u'\t')));
+            return FailBadInput(Failure::Kind::Damaged, path,
+                                QStringLiteral("\"%1\" is no head word and time").arg(record.join(u'\t')));
         lookUps.append({record[0], when});
     }
     return lookUps;

@@ -20,7 +20,8 @@ Result<QList<KeptWord>> ParseKeptWords(QByteArrayView bytes, const QString &path
     for (const QStringList &record : *records) {
         const QDate kept = QDate::fromString(record[3], Qt::ISODate);
         if (record[0].isEmpty() || !kept.isValid())
-            return FailBadInput(path, QStringLiteral("\"%1\" is no kept word").arg(record.join(u'\t')));
+            return FailBadInput(Failure::Kind::Damaged, path,
+                                QStringLiteral("\"%1\" is no kept word").arg(record.join(u'\t')));
         words.append({record[0], record[1], record[2], kept});
     }
     return words;

@@ -6,9 +6,9 @@ Result<QString> SetAsideDamaged(const QString &path)
 {
     const QString aside = path + QStringLiteral(".damaged");
     if (QFile::exists(aside) && !QFile::remove(aside))
-        return Fail(aside, QStringLiteral("could not be removed to make room"));
+        return Fail(Failure::Kind::CannotReplace, aside, QStringLiteral("could not be removed to make room"));
     QFile file(path);
     if (!file.rename(aside))
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotReplace, path, file.errorString());
     return aside;
 }

@@ -1,26 +1,21 @@
 #include "state/tsvfields.h"
 
+#include "store/tsvcodec.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
 
+// A line is a record for the flash-card programs that read these files, so
+// a field's own TABs and line breaks become spaces rather than go in quotes.
 QString flattened(QString field)
 {
     for (QChar &c : field) {
         if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';
     }
-    if (field.contains(u'"'))
-        field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
     return field;
-}
-
-QString unquoted(const QString &field)
-{
-    if (field.size() < 2 || !field.startsWith(u'"') || !field.endsWith(u'"'))
-        return field;
-    return field.mid(1, field.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
 }
 
 } // namespace
@@ -30,7 +25,7 @@ QByteArray TsvLine(const QStringList &fields)
     QStringList written;
     for (const QString &field : fields)
         written.append(flattened(field));
-    return written.join(u'\t').toUtf8() + '\n';
+    return TsvJoined(written).toUtf8() + '\n';
 }
 
 Result<QList<QStringList>> TsvRecords(QByteArrayView bytes, qsizetype fieldCount, const QString &path)
@@ -38,24 +33,25 @@ Result<QList<QStringList>> TsvRecords(QByteArrayView bytes, qsizetype fieldCount
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        return FailBadInput(path, QStringLiteral("not UTF-8 text"));
+        return FailBadInput(Failure::Kind::Damaged, path, QStringLiteral("not UTF-8 text"));
     QList<QStringList> records;
-    qsizetype lineNumber = 0;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        ++lineNumber;
-        if (line.isEmpty())
+    qsizetype lineNumber = 1;
+    for (qsizetype at = 0; at < text.size();) {
+        if (text[at] == u'\n') {
+            ++lineNumber;
+            ++at;
             continue;
-        const QList<QStringView> fields = line.split(u'\t');
-        if (fields.size() != fieldCount)
-            return FailBadInput(path,
+        }
+        TsvRecord record = TsvRecordAt(text, at);
+        if (record.fields.size() != fieldCount)
+            return FailBadInput(Failure::Kind::Damaged, path,
                                 QStringLiteral("line %1 has %2 fields instead of %3")
                                     .arg(lineNumber)
-                                    .arg(fields.size())
+                                    .arg(record.fields.size())
                                     .arg(fieldCount));
-        QStringList record;
-        for (const QStringView field : fields)
-            record.append(unquoted(field.toString()));
-        records.append(record);
+        records.append(std::move(record.fields));
+        lineNumber += record.lines;
+        at = record.next;
     }
     return records;
 }
@@ -66,6 +62,6 @@ Result<QByteArray> ReadIfPresent(const QString &path)
     if (!file.exists())
         return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotRead, path, file.errorString());
     return file.readAll();
 }

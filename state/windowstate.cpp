@@ -69,12 +69,12 @@ Result<> writeWindowGeometry(const QString &file, const QByteArray &geometry)
 {
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
-        return Fail(folder, QStringLiteral("the folder cannot be created"));
+        return Fail(Failure::Kind::CannotWrite, folder, QStringLiteral("the folder cannot be created"));
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(GeometryKey, geometry);
     settings.sync();
     // A damaged file read on the way is a format error, yet it is written over.
     if (settings.status() == QSettings::AccessError)
-        return Fail(file, QStringLiteral("the file cannot be written"));
+        return Fail(Failure::Kind::CannotWrite, file, QStringLiteral("the file cannot be written"));
     return {};
 }

@@ -25,7 +25,7 @@ QString writeError(const QSaveFile &file)
 std::unexpected<Failure> abandon(QSaveFile &file, const QString &reason)
 {
     file.cancelWriting();
-    return Fail(file.fileName(), reason);
+    return Fail(Failure::Kind::CannotWrite, file.fileName(), reason);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes, WriteFau
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotWrite, path, file.errorString());
     for (qsizetype at = 0; at < bytes.size(); at += ChunkSize) {
         const qsizetype length = qMin(ChunkSize, bytes.size() - at);
         if (fault && fault->stepFails())
@@ -51,6 +51,6 @@ Result<> WriteFileAtomically(const QString &path, QByteArrayView bytes, WriteFau
     if (fault && fault->stepFails())
         return abandon(file, simulatedFault());
     if (!file.commit())
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotReplace, path, file.errorString());
     return {};
 }

@@ -25,7 +25,7 @@ Result<QByteArray> encodeLine(const QString &path, const QString &word, const QS
     QByteArray line;
     if (!AppendWindows1252(text, line)) {
         const QStringView unencodable = QStringView(text).mid(FindUnencodable(text));
-        return Fail(path,
+        return Fail(Failure::Kind::NotRepresentable, path,
                     QStringLiteral("the character %1 cannot be written in Windows-1252")
                         .arg(CodePointName(unencodable.toUcs4().value(0))));
     }
@@ -126,7 +126,7 @@ Result<> DictionaryFile::ReadDictionaryFile(const QString &path)
     digestPending = false;
     untidy = false;
     Result<> read = readLines();
-    unreadReason = read ? QString() : read.error().reason;
+    unreadReason = read ? QString() : read.error().detail;
     return read;
 }
 
@@ -136,27 +136,27 @@ Result<> DictionaryFile::readLines()
     if (!file.exists()) {
         // A missing dictionary is an empty one; leave the file for the next write.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return Fail(DictPath, file.errorString());
+            return Fail(Failure::Kind::CannotWrite, DictPath, file.errorString());
         file.close();
     }
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(DictPath, file.errorString());
+        return Fail(Failure::Kind::CannotRead, DictPath, file.errorString());
     if (file.size() > LargestFile)
-        return Fail(DictPath, TooLarge);
+        return Fail(Failure::Kind::TooLarge, DictPath, TooLarge);
     // Straight into one block of the file's size: readAll would grow its
     // block step by step. Whatever the file gained meanwhile follows.
     const qint64 expected = file.size();
     QByteArray bytes(expected, Qt::Uninitialized);
     const qint64 got = file.read(bytes.data(), expected);
     if (got < 0)
-        return Fail(DictPath, file.errorString());
+        return Fail(Failure::Kind::CannotRead, DictPath, file.errorString());
     bytes.truncate(got);
     if (got == expected)
         bytes.append(file.readAll());
     if (file.error() != QFileDevice::NoError)
-        return Fail(DictPath, file.errorString());
+        return Fail(Failure::Kind::CannotRead, DictPath, file.errorString());
     if (bytes.size() > LargestFile)
-        return Fail(DictPath, TooLarge);
+        return Fail(Failure::Kind::TooLarge, DictPath, TooLarge);
     known = FileFingerprint {bytes.size(), 0};
     digestPending = true;
     DictLines = LineTable::fromFileBytes(std::move(bytes), [this](QByteArrayView fileBytes) {
@@ -170,9 +170,11 @@ Result<> DictionaryFile::readLines()
 Result<> DictionaryFile::mayWrite() const
 {
     if (!unreadReason.isEmpty())
-        return Fail(DictPath, QStringLiteral("it could not be read (%1), so it is not written over").arg(unreadReason));
+        return Fail(Failure::Kind::CannotRead, DictPath,
+                    QStringLiteral("it could not be read (%1), so it is not written over").arg(unreadReason));
     if (!known)
-        return Fail(DictPath, QStringLiteral("no dictionary has been read, so none is written"));
+        return Fail(Failure::Kind::Missing, DictPath,
+                    QStringLiteral("no dictionary has been read, so none is written"));
     return {};
 }
 
@@ -265,10 +267,10 @@ Result<QByteArray> DictionaryFile::ReadFileBytes() const
 {
     QFile file(DictPath);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(DictPath, file.errorString());
+        return Fail(Failure::Kind::CannotRead, DictPath, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Fail(DictPath, file.errorString());
+        return Fail(Failure::Kind::CannotRead, DictPath, file.errorString());
     return bytes;
 }
 
@@ -300,7 +302,8 @@ Result<> DictionaryFile::RemoveLines(const QList<qsizetype> &positions)
     const bool named = std::ranges::adjacent_find(ascending) == ascending.end()
         && (ascending.empty() || (ascending.front() >= 0 && ascending.back() < DictLines.size()));
     if (!named)
-        return Fail(DictPath, QStringLiteral("the lines to take out are not all lines of the dictionary"));
+        return Fail(Failure::Kind::Refused, DictPath,
+                    QStringLiteral("the lines to take out are not all lines of the dictionary"));
     return underLock([&]() -> Result<> {
         QByteArray bytes = withoutLines(DictLines, ascending);
         if (Result<> written = write(bytes); !written)
@@ -322,7 +325,8 @@ Result<> DictionaryFile::PutLines(const LineBatch &lines, const QList<qsizetype>
         named = position >= 0 && position < total && (k == 0 || position != positions[order[k - 1]]);
     }
     if (!named)
-        return Fail(DictPath, QStringLiteral("the places to put the lines back are not places in the dictionary"));
+        return Fail(Failure::Kind::Refused, DictPath,
+                    QStringLiteral("the places to put the lines back are not places in the dictionary"));
     return underLock([&]() -> Result<> {
         QByteArray bytes;
         bytes.reserve(DictLines.bytes().size() + lines.bytes().size());

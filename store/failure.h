@@ -4,8 +4,9 @@
 
 #include <expected>
 
-/// Why something did not happen: the file concerned, the reason in words, and
-/// the outcome a caller must tell apart from a plain failure.
+/// Why something did not happen: what went wrong, the file concerned, the
+/// system's own words for it, and the outcome a caller must tell apart from
+/// a plain failure.
 struct Failure
 {
     enum class Outcome {
@@ -25,15 +26,36 @@ struct Failure
         Outdated,
     };
 
+    /// What went wrong, for the interface to word in its own language.
+    enum class Kind {
+        CannotRead, // a file or folder could not be opened or read
+        CannotWrite, // a file or folder could not be written or made
+        CannotReplace, // a file could not take another's place, or give up its own
+        Missing, // what is needed is not there
+        InUse, // another program, or another start of this one, holds it
+        NoAnswer, // the running program did not take a hand-over
+        TooLarge, // more than the file or its format can hold
+        NotRepresentable, // a character or a word the file's format cannot hold
+        NotADictionary, // a source of no kind the import reads
+        Damaged, // a file whose content is not what its format says
+        Refused, // a request that cannot be carried out as asked
+        ChangedElsewhere,
+        Cancelled,
+        Outdated,
+    };
+
     Outcome outcome = Outcome::Failed;
+    Kind kind = Kind::CannotRead;
     QString path;
-    QString reason;
+    /// The system's or the format's own words, in English: the detail under
+    /// the kind, and what the command line prints.
+    QString detail;
 
     bool changedElsewhere() const { return outcome == Outcome::ChangedElsewhere; }
     bool cancelled() const { return outcome == Outcome::Cancelled; }
     bool outdated() const { return outcome == Outcome::Outdated; }
-    /// "path: reason", or the reason alone when no file is concerned.
-    QString describe() const { return path.isEmpty() ? reason : path + QStringLiteral(": ") + reason; }
+    /// "path: detail", or the detail alone when no file is concerned.
+    QString describe() const { return path.isEmpty() ? detail : path + QStringLiteral(": ") + detail; }
 };
 
 /// A value, or why there is none. Dropping one unread is a compiler warning,
@@ -45,22 +67,29 @@ public:
     using std::expected<T, Failure>::expected;
 };
 
-inline std::unexpected<Failure> Fail(const QString &path, const QString &reason)
+inline std::unexpected<Failure> Fail(Failure::Kind kind, const QString &path, const QString &detail)
 {
-    return std::unexpected(Failure {Failure::Outcome::Failed, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::Failed, kind, path, detail});
 }
 
-inline std::unexpected<Failure> FailBadInput(const QString &path, const QString &reason)
+inline std::unexpected<Failure> FailBadInput(Failure::Kind kind, const QString &path, const QString &detail)
 {
-    return std::unexpected(Failure {Failure::Outcome::BadInput, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::BadInput, kind, path, detail});
 }
 
-inline std::unexpected<Failure> FailChangedElsewhere(const QString &path, const QString &reason)
+inline std::unexpected<Failure> FailChangedElsewhere(const QString &path, const QString &detail)
 {
-    return std::unexpected(Failure {Failure::Outcome::ChangedElsewhere, path, reason});
+    return std::unexpected(Failure {Failure::Outcome::ChangedElsewhere, Failure::Kind::ChangedElsewhere, path, detail});
 }
 
-inline std::unexpected<Failure> FailCancelled(const QString &path = {})
+inline std::unexpected<Failure> FailOutdated(const QString &path, const QString &detail)
 {
-    return std::unexpected(Failure {Failure::Outcome::Cancelled, path, QStringLiteral("cancelled")});
+    return std::unexpected(Failure {Failure::Outcome::Outdated, Failure::Kind::Outdated, path, detail});
+}
+
+/// The one way to say that the user stopped it.
+inline std::unexpected<Failure> FailCancelled(const QString &path = {},
+                                              const QString &detail = QStringLiteral("cancelled"))
+{
+    return std::unexpected(Failure {Failure::Outcome::Cancelled, Failure::Kind::Cancelled, path, detail});
 }

@@ -77,7 +77,7 @@ Result<> MatchFile(const QString &path, const FileFingerprint &fingerprint)
     const std::optional<FileFingerprint> found =
         file.open(QIODevice::ReadOnly) ? ReadFingerprinted(file, {}) : std::nullopt;
     if (!found) {
-        return Fail(path,
+        return Fail(Failure::Kind::CannotRead, path,
                     QStringLiteral("it cannot be read to check that no other program changed "
                                    "it (%1), so nothing was written")
                         .arg(file.errorString()));

@@ -551,9 +551,9 @@ Result<LineTable> ReadLineTable(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotRead, path, file.errorString());
     LineTable table = LineTable::fromFileBytes(file.readAll());
     if (file.error() != QFileDevice::NoError)
-        return Fail(path, file.errorString());
+        return Fail(Failure::Kind::CannotRead, path, file.errorString());
     return table;
 }

@@ -74,7 +74,7 @@ Result<> TakeSaveLock(QLockFile &lock, const QString &dictPath)
     const QDeadlineTimer deadline(WaitLimit);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return Fail(dictPath, refusal(lock));
+            return Fail(Failure::Kind::InUse, dictPath, refusal(lock));
         QThread::msleep(PollMilliseconds);
     }
     if (earlierSaveStarted.isValid())

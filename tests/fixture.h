@@ -39,5 +39,5 @@ inline QByteArray describeFile(const QString &path)
 template<typename Result>
 QString reasonOf(const Result &result)
 {
-    return result ? QString() : result.error().reason;
+    return result ? QString() : result.error().detail;
 }

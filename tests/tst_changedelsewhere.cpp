@@ -113,7 +113,7 @@ void TestChangedElsewhere::foreignEditRefusesEveryChange()
         QVERIFY(!status.has_value());
         QVERIFY(status.error().changedElsewhere());
         QCOMPARE(status.error().path, path);
-        QVERIFY2(status.error().reason.contains("changed by another program"), qPrintable(reasonOf(status)));
+        QVERIFY2(status.error().detail.contains("changed by another program"), qPrintable(reasonOf(status)));
     }
     QCOMPARE(QFileInfo(path).isFile() ? readBytes(path) : "<not a file>", foreign);
     QCOMPARE(dictionary.lines().toStringList(), table);

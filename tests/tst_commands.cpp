@@ -375,7 +375,8 @@ void TestCommands::dialogsCarryTheProgramIcon()
         QCOMPARE(dialog->windowIcon().availableSizes(), programIcon);
         dialog->reject();
     });
-    QCOMPARE(ChooseImportSource(window.get()), QString());
+    const Result<QString> chosen = ChooseImportSource(window.get());
+    QVERIFY(!chosen && chosen.error().cancelled());
     QVERIFY(fileDialogChecked);
 }
 

@@ -41,6 +41,14 @@ private:
     std::unique_ptr<QObject> scope;
 };
 
+// The name chosen, empty for a cancel; any other failure shows as itself.
+static QString chosenOrCancelled(const Result<QString> &chosen)
+{
+    if (chosen)
+        return *chosen;
+    return chosen.error().cancelled() ? QString() : chosen.error().describe();
+}
+
 enum class Box { Report, DeleteQuestion };
 
 // Opens the box and gives back whether it was answered to go on.
@@ -112,7 +120,7 @@ void TestDialogFunnels::fileDialogOffersWhatIsAnsweredAhead()
 
     QStringList offeredAhead;
     setNextFileName(path, offeredAhead);
-    QCOMPARE(ChooseImportSource(nullptr), path);
+    QCOMPARE(chosenOrCancelled(ChooseImportSource(nullptr)), path);
 
     QStringList offered;
     whenModal<QFileDialog>(scope.get(), [&](QFileDialog *dialog) {
@@ -125,7 +133,7 @@ void TestDialogFunnels::fileDialogOffersWhatIsAnsweredAhead()
         // Accepted as the Open button does it, through QFileDialog's own accept().
         static_cast<QDialog *>(dialog)->accept();
     });
-    QCOMPARE(ChooseImportSource(nullptr), path);
+    QCOMPARE(chosenOrCancelled(ChooseImportSource(nullptr)), path);
     QCOMPARE(offered, offeredAhead);
 }
 
@@ -162,7 +170,7 @@ void TestDialogFunnels::exportDialogGivesWhatIsAnsweredAhead()
 
     QStringList offeredAhead;
     setNextFileName(QDir(documents).filePath(name), offeredAhead, type);
-    const std::optional<ExportTarget> ahead = ChooseExportTarget(nullptr, dictionary);
+    const Result<ExportTarget> ahead = ChooseExportTarget(nullptr, dictionary);
     QVERIFY(ahead);
     QCOMPARE(ahead->output, QDir(documents).filePath(output));
     QCOMPARE(ahead->format, format);
@@ -177,7 +185,7 @@ void TestDialogFunnels::exportDialogGivesWhatIsAnsweredAhead()
         // Accepted as the Save button does it, through QFileDialog's own accept().
         static_cast<QDialog *>(dialog)->accept();
     });
-    const std::optional<ExportTarget> chosen = ChooseExportTarget(nullptr, dictionary);
+    const Result<ExportTarget> chosen = ChooseExportTarget(nullptr, dictionary);
     QCOMPARE(offered, offeredAhead);
     QCOMPARE(suggested, QStringList({QDir(documents).filePath("en-id.ifo")}));
     QVERIFY(chosen);

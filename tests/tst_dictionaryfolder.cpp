@@ -170,9 +170,9 @@ void TestDictionaryFolder::folderThatCannotBePreparedIsReported()
 
     QVERIFY(!chosen);
     QCOMPARE(chosen.error().path, root->filePath(named));
-    QVERIFY(!chosen.error().reason.isEmpty());
+    QVERIFY(!chosen.error().detail.isEmpty());
     if (!reason.isEmpty())
-        QCOMPARE(chosen.error().reason, reason);
+        QCOMPARE(chosen.error().detail, reason);
     QVERIFY(!QFileInfo::exists(QDir(user()).filePath("en-id.kvx")));
     QCOMPARE(readBytes(QDir(starters()).filePath("id-en.kvx")), StarterIdEn);
 }

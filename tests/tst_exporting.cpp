@@ -298,10 +298,12 @@ void TestExporting::dictdIndex()
 
 void TestExporting::tsvJoinsMeaningLines()
 {
-    const QByteArray file = "caf\xE9\tkafe\tsebuah warung\r\nlone\tline\nbreak\r\n";
+    const QByteArray file = "caf\xE9\tkafe\tsebuah warung\r\nlone\tline\nbreak\r\ninch\t2,5 cm (1\")\r\n";
     QVERIFY(ExportDictionary(tableOf(file), ExportFormat::Tsv, output, {}));
     QCOMPARE(namesInFolder(), QStringList({"out.tsv"}));
-    QCOMPARE(readAll(output + ".tsv"), QByteArray("caf\xC3\xA9\tkafe; sebuah warung\nlone\tline; break\n"));
+    // Only a field with a quote goes in quotes, as a spreadsheet writes it.
+    QCOMPARE(readAll(output + ".tsv"),
+             QByteArray("caf\xC3\xA9\tkafe; sebuah warung\nlone\tline; break\ninch\t\"2,5 cm (1\"\")\"\n"));
 }
 
 void TestExporting::failureLeavesNothing_data()
@@ -357,7 +359,7 @@ void TestExporting::failureLeavesNothing()
         QVERIFY(QDir(dir.path()).mkdir(takenByFolder));
     }
     const QStringList before = namesInFolder();
-    const ExportProgress progress = [cancelAt](qint64 done, qint64 total) {
+    const Progress progress = [cancelAt](qint64 done, qint64 total) {
         return cancelAt < 0 || double(done) < cancelAt * double(total);
     };
     const Result<ExportSummary> summary = ExportDictionary(tableOf(file), format, dir.filePath(where), {}, progress);

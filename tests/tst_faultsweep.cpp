@@ -97,7 +97,7 @@ void TestFaultSweep::everyFailingStepKeepsTheOldFile()
             break;
         QCOMPARE(status.error().path, path);
         QVERIFY(!status.error().changedElsewhere());
-        QVERIFY(!status.error().reason.isEmpty());
+        QVERIFY(!status.error().detail.isEmpty());
 
         // The failed save must not make the next one look like another program's.
         QVERIFY(change(dictionary).has_value());

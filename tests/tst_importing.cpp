@@ -198,21 +198,26 @@ void TestImporting::badSourceIsReportedAndLosesNothing_data()
     QTest::addColumn<SourceFiles>("files");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("a TSV line without a TAB") << SourceFiles {{"t.tsv", "a\t1\nb 2\n"}} << "t.tsv"
                                               << "t.tsv"
+                                              << "Isi berkas rusak"
                                               << "line 2 has no TAB";
     QTest::newRow("a dictd index without its data")
         << SourceFiles {{"d.index", dictdSource("d", {{"cat", "cat\nkucing\n"}}).value("d.index")}} << "d.index"
         << "d.dict.dz"
+        << "Tidak ditemukan"
         << "missing";
     QTest::newRow("a StarDict dictionary with a wrong magic line")
         << SourceFiles {{"s.ifo", "StarDict dict ifo file\nversion=2.4.2\n"}} << "s.ifo"
         << "s.ifo"
+        << "Isi berkas rusak"
         << "magic line";
     QTest::newRow("a file of an unknown kind") << SourceFiles {{"a.csv", "a,b\n"}} << "a.csv"
                                                << "a.csv"
+                                               << "Bukan jenis kamus yang dikenal"
                                                << "not a dictd .index";
 }
 
@@ -221,6 +226,7 @@ void TestImporting::badSourceIsReportedAndLosesNothing()
     QFETCH(SourceFiles, files);
     QFETCH(QString, chosen);
     QFETCH(QString, named);
+    QFETCH(QString, what);
     QFETCH(QString, reason);
     window = openWindow(folder->path(), fixture);
     QVERIFY(lstData(*window)->setSelectedPosition(1));
@@ -237,6 +243,8 @@ void TestImporting::badSourceIsReportedAndLosesNothing()
     const QString prefix = "Kamus tidak dapat diimpor:\n" + source(named) + "\n\n";
     QVERIFY2(shown.text.startsWith(prefix), qPrintable(shown.text));
     QVERIFY2(shown.text.endsWith("\n\nIsi kamus tidak berubah."), qPrintable(shown.text));
+    // What went wrong in the interface's words, the source's own as the detail.
+    QVERIFY2(shown.text.contains(what + ". Rincian: "), qPrintable(shown.text));
     QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
     QCOMPARE(readBytes(path()), fixture);
     QCOMPARE(listedWords(*window), QStringList({"Apple", "mango"}));

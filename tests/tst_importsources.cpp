@@ -171,6 +171,14 @@ void TestImportSources::reads_data()
     QTest::newRow("TSV: byte order mark, CR LF and blank lines pass; the first of a word wins")
         << SourceFiles {{"t.tsv", "\xEF\xBB\xBFTea\tteh\r\n\r\ntea\tchai\r\ncoffee\tkopi\tminuman\n"}}
         << QStringList {"t.tsv"} << QStringList {"tea\tteh", "coffee\tkopi minuman"} << 1 << 0 << 0;
+    QTest::newRow("TSV saved by a spreadsheet: quoted fields unquoted, a line break in one read as a space")
+        << SourceFiles {{"t.tsv", "\"tea\"\t\"teh, \"\"chai\"\"\"\r\ncoffee\t\"kopi\r\nhitam\"\r\n"}}
+        << QStringList {"t.tsv"} << QStringList {"tea\tteh, \"chai\"", "coffee\tkopi hitam"} << 0 << 0 << 0;
+    QTest::newRow("TSV meaning that only looks quoted stays as it stands")
+        << SourceFiles {{"t.tsv", "cat\t\"kucing\" rumah\ndog\t\"anjing\n"}} << QStringList {"t.tsv"}
+        << QStringList {"cat\t\"kucing\" rumah", "dog\t\"anjing"} << 0 << 0 << 0;
+    QTest::newRow(".kvx is never unquoted") << SourceFiles {{"k.kvx", "cat\t\"kucing\"\r\n"}} << QStringList {"k.kvx"}
+                                            << QStringList {"cat\t\"kucing\""} << 0 << 0 << 0;
     QTest::newRow(".kvx is read as Windows-1252")
         << SourceFiles {{"k.kvx", "caf\xE9\tkafe \x96 kedai\r\n"}} << QStringList {"k.kvx"}
         << QStringList {QString::fromUtf8("caf\xC3\xA9\tkafe \xE2\x80\x93 kedai")} << 0 << 0 << 0;

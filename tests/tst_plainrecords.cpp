@@ -176,7 +176,7 @@ void TestPlainRecords::sameAsTheGeneralWay()
     QCOMPARE(plain.has_value(), general.has_value());
     if (!general) {
         QCOMPARE(plain.error().outcome, general.error().outcome);
-        QCOMPARE(plain.error().reason, general.error().reason);
+        QCOMPARE(plain.error().detail, general.error().detail);
         return;
     }
     const PreparedImport &fast = *plain;

@@ -96,7 +96,7 @@ void TestReading::unreadableFileReportsPathAndReason()
 
     QVERIFY(!status.has_value());
     QCOMPARE(status.error().path, path);
-    QVERIFY(!status.error().reason.isEmpty());
+    QVERIFY(!status.error().detail.isEmpty());
     QVERIFY(dictionary.lines().isEmpty());
     QCOMPARE(dictionary.path(), path);
 }

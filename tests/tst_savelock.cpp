@@ -66,8 +66,8 @@ void TestSaveLock::lockHeldTooLongRefusesTheChange()
     QVERIFY(!status.has_value());
     QVERIFY(!status.error().changedElsewhere());
     QCOMPARE(status.error().path, path);
-    QVERIFY2(status.error().reason.contains("another program is saving"), qPrintable(reasonOf(status)));
-    QVERIFY2(status.error().reason.contains(lockPath()), qPrintable(reasonOf(status)));
+    QVERIFY2(status.error().detail.contains("another program is saving"), qPrintable(reasonOf(status)));
+    QVERIFY2(status.error().detail.contains(lockPath()), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), Original);
     QVERIFY(holder.isLocked());
     QCOMPARE(filesBeside(), QStringList({"en-id.kvx", "en-id.kvx.lock"}));
@@ -167,7 +167,7 @@ void TestSaveLock::folderWithoutWritePermissionRefusesTheChange()
 
     QVERIFY(!status.has_value());
     QVERIFY(!status.error().changedElsewhere());
-    QVERIFY2(status.error().reason.contains(lockPath()), qPrintable(reasonOf(status)));
+    QVERIFY2(status.error().detail.contains(lockPath()), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), Original);
 }
 

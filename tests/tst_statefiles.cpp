@@ -46,7 +46,7 @@ void TestStateFiles::keptWordsReadBackAsWritten()
 
     QCOMPARE(FormatKeptWords({word}), line);
     const Result<QList<KeptWord>> read = ParseKeptWords(line, "kept.tsv");
-    QVERIFY2(read, qPrintable(read ? QString() : read.error().reason));
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().detail));
     QCOMPARE(*read, QList<KeptWord>({{"dog", readBack, "", QDate(2024, 2, 29)}}));
 }
 
@@ -63,7 +63,7 @@ void TestStateFiles::historyReadsBackInItsOrder()
     const Result<QList<LookUp>> damaged = ParseHistory("go\t2024-01-02T03:04:05.678Z\ngone\n", "h.tsv");
     QVERIFY(!damaged);
     QCOMPARE(damaged.error().path, "h.tsv");
-    QVERIFY2(damaged.error().reason.contains("line 2"), qPrintable(damaged.error().reason));
+    QVERIFY2(damaged.error().detail.contains("line 2"), qPrintable(damaged.error().detail));
 }
 
 void TestStateFiles::historyTimeReadsOnlyIfItCanBeWrittenBack_data()
@@ -93,7 +93,7 @@ void TestStateFiles::historyTimeReadsOnlyIfItCanBeWrittenBack()
         return;
     }
     const Result<QList<LookUp>> readBack = ParseHistory(FormatHistory(*read), "h.tsv");
-    QVERIFY2(readBack, qPrintable(readBack ? QString() : readBack.error().reason));
+    QVERIFY2(readBack, qPrintable(readBack ? QString() : readBack.error().detail));
     QCOMPARE(*readBack, *read);
 }
 

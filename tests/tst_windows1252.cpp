@@ -85,7 +85,7 @@ void TestWindows1252::refusesCharactersWithoutAByte()
 
     QVERIFY(!status.has_value());
     QCOMPARE(status.error().path, path);
-    QVERIFY2(status.error().reason.contains(code), qPrintable(reasonOf(status)));
+    QVERIFY2(status.error().detail.contains(code), qPrintable(reasonOf(status)));
     QCOMPARE(readBytes(path), bytes);
 }
 

@@ -75,7 +75,7 @@ void TestWriteFailures::faultAfterTheReadKeepsTheFile()
          {dictionary.InsertEntry("b", "2"), dictionary.RemoveEntry(0), dictionary.ReplaceEntry(0, "b", "2")}) {
         QVERIFY(!status.has_value());
         QCOMPARE(status.error().path, path());
-        QVERIFY(!status.error().reason.isEmpty());
+        QVERIFY(!status.error().detail.isEmpty());
     }
     QCOMPARE(describeFile(dir->filePath(brokenPath)), brokenBytes);
     QCOMPARE(dictionary.lines().toStringList(), QStringList({"a\t1", "c\t3"}));
@@ -97,7 +97,7 @@ void TestWriteFailures::writeStoppedPartwayKeepsTheFile()
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!status.has_value());
     QCOMPARE(status.error().path, path());
-    QVERIFY(!status.error().reason.isEmpty());
+    QVERIFY(!status.error().detail.isEmpty());
     QCOMPARE(readBytes(path()), original);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList {"en-id.kvx"});
 }
@@ -113,7 +113,7 @@ void TestWriteFailures::fileThatCouldNotBeReadIsNeverWritten()
 
     QVERIFY(!write.has_value());
     QCOMPARE(write.error().path, unreadable);
-    QVERIFY2(write.error().reason.contains(read.error().reason), qPrintable(reasonOf(write)));
+    QVERIFY2(write.error().detail.contains(read.error().detail), qPrintable(reasonOf(write)));
     QVERIFY(QFileInfo(unreadable).isDir());
 
     // A later good read lifts the refusal.

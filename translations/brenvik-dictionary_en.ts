@@ -354,6 +354,66 @@ Meanings changed to close forms: %3</translation>
         <translation>Brenvik Dictionary</translation>
     </message>
     <message>
+        <source>Berkas tidak dapat dibaca</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>Berkas tidak dapat ditulis</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>Berkas tidak dapat menggantikan berkas lama</source>
+        <translation>The file could not take the place of the old one</translation>
+    </message>
+    <message>
+        <source>Tidak ditemukan</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Sedang dipakai program lain</source>
+        <translation>In use by another program</translation>
+    </message>
+    <message>
+        <source>Program yang sedang berjalan tidak menjawab</source>
+        <translation>The running program did not answer</translation>
+    </message>
+    <message>
+        <source>Terlalu besar</source>
+        <translation>Too large</translation>
+    </message>
+    <message>
+        <source>Ada yang tidak dapat dimuat dalam format berkas ini</source>
+        <translation>Something cannot be held in this file format</translation>
+    </message>
+    <message>
+        <source>Bukan jenis kamus yang dikenal</source>
+        <translation>Not a known kind of dictionary</translation>
+    </message>
+    <message>
+        <source>Isi berkas rusak</source>
+        <translation>The file&apos;s content is damaged</translation>
+    </message>
+    <message>
+        <source>Permintaan tidak dapat dijalankan</source>
+        <translation>The request cannot be carried out</translation>
+    </message>
+    <message>
+        <source>Berkas telah diubah oleh program lain</source>
+        <translation>The file was changed by another program</translation>
+    </message>
+    <message>
+        <source>Dibatalkan</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Perintah sudah tidak berlaku</source>
+        <translation>The command no longer applies</translation>
+    </message>
+    <message>
+        <source>%1. Rincian: %2</source>
+        <translation>%1. Details: %2</translation>
+    </message>
+    <message>
         <source>Hapus Data</source>
         <translation>Delete Entry</translation>
     </message>

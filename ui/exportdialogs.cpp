@@ -58,7 +58,7 @@ QString withoutExtension(const QString &name)
 
 } // namespace
 
-std::optional<ExportTarget> ChooseExportTarget(QWidget *parent, const QString &dictionaryPath)
+Result<ExportTarget> ChooseExportTarget(QWidget *parent, const QString &dictionaryPath)
 {
     QStringList filters;
     for (const ExportKind &kind : Kinds)
@@ -76,7 +76,7 @@ std::optional<ExportTarget> ChooseExportTarget(QWidget *parent, const QString &d
                                               filters.join(QStringLiteral(";;")), &selected);
     }
     if (chosen.isEmpty())
-        return std::nullopt;
+        return FailCancelled();
     const qsizetype kind = qMax(filters.indexOf(selected), 0);
     return ExportTarget {withoutExtension(chosen), Kinds[size_t(kind)].format};
 }
@@ -118,6 +118,7 @@ QString ExportSummaryText(const ExportSummary &summary)
 
 void ReportFailedExport(QWidget *parent, const Failure &failure)
 {
-    ShowMessage(parent, ExportDialogs::tr("Kamus tidak dapat diekspor:\n%1\n\n%2").arg(failure.path, failure.reason),
+    ShowMessage(parent,
+                ExportDialogs::tr("Kamus tidak dapat diekspor:\n%1\n\n%2").arg(failure.path, FailureText(failure)),
                 QMessageBox::Warning);
 }

@@ -2,8 +2,6 @@
 
 #include "export/exportdictionary.h"
 
-#include <optional>
-
 class QWidget;
 
 /// Where an export goes and in which format: output is the chosen name
@@ -16,8 +14,9 @@ struct ExportTarget
 
 /// Asks where to export the dictionary at dictionaryPath to, and in which
 /// format: the type chosen in the save dialog decides. Offers the user's
-/// documents folder and the dictionary's name. None when the user cancels.
-std::optional<ExportTarget> ChooseExportTarget(QWidget *parent, const QString &dictionaryPath);
+/// documents folder and the dictionary's name. Cancelled when the user
+/// cancels.
+Result<ExportTarget> ChooseExportTarget(QWidget *parent, const QString &dictionaryPath);
 
 /// Writes table to target with a progress dialog over parent, whose Cancel
 /// ends the export and leaves no file behind.

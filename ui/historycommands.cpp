@@ -277,10 +277,11 @@ void HistoryCommands::mnuKataDisimpan_Click()
 {
     const ModalWait::Command command(*parts.modalWait);
     const QString code = shown.code();
-    const QString chosen = ChooseKeptWord(parts.window, tracker.keptWords().current(code, parts.session->lines()));
-    if (chosen.isEmpty())
+    const Result<QString> chosen =
+        ChooseKeptWord(parts.window, tracker.keptWords().current(code, parts.session->lines()));
+    if (!chosen)
         return;
-    goTo({code, chosen});
+    goTo({code, *chosen});
     record();
 }
 
@@ -289,11 +290,11 @@ void HistoryCommands::mnuEksporKata_Click()
     const ModalWait::Command command(*parts.modalWait);
     // The words as they stand when asked for.
     const QList<KeptWord> words = tracker.keptWords().current(shown.code(), parts.session->lines());
-    const QString target = ChooseKeptWordsExport(parts.window);
-    if (target.isEmpty())
+    const Result<QString> target = ChooseKeptWordsExport(parts.window);
+    if (!target)
         return;
-    if (const Result<> written = WriteKeptWords(target, words); !written)
+    if (const Result<> written = WriteKeptWords(*target, words); !written)
         ShowMessage(parts.window,
-                    tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, written.error().reason),
+                    tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, FailureText(written.error())),
                     QMessageBox::Warning);
 }

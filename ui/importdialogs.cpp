@@ -69,6 +69,14 @@ QString describedSource(const QString &source, const SourceInfo &info)
     return info.title.isEmpty() ? fileName : ImportDialogs::tr("\"%1\" (%2)").arg(info.title, fileName);
 }
 
+// A file dialog's cancel is the empty name it gives.
+Result<QString> ChosenOrCancelled(const QString &name)
+{
+    if (name.isEmpty())
+        return FailCancelled();
+    return name;
+}
+
 } // namespace
 
 void setNextFileName(const QString &name, QStringList &offeredFilters, const QString &selectedFilter)
@@ -92,7 +100,7 @@ void clearNextFileNames()
     nextFileNames.clear();
 }
 
-QString ChooseImportSource(QWidget *parent)
+Result<QString> ChooseImportSource(QWidget *parent)
 {
     const QStringList filters {
         ImportDialogs::tr("Semua kamus (*.index *.ifo *.tsv *.kvx)"),
@@ -102,18 +110,19 @@ QString ChooseImportSource(QWidget *parent)
         ImportDialogs::tr("Brenvik Dictionary (*.kvx)"),
     };
     if (const std::optional<QString> next = TakeNextFileName(filters))
-        return *next;
-    return QFileDialog::getOpenFileName(parent, ImportDialogs::tr("Impor Kamus"), QString(),
-                                        filters.join(QStringLiteral(";;")));
+        return ChosenOrCancelled(*next);
+    return ChosenOrCancelled(QFileDialog::getOpenFileName(parent, ImportDialogs::tr("Impor Kamus"), QString(),
+                                                          filters.join(QStringLiteral(";;"))));
 }
 
-QString ChooseKeptWordsExport(QWidget *parent)
+Result<QString> ChooseKeptWordsExport(QWidget *parent)
 {
     const QStringList filters {ImportDialogs::tr("Teks UTF-8 dengan tab (*.tsv *.txt)")};
     if (const std::optional<QString> next = TakeNextFileName(filters))
-        return *next;
-    return QFileDialog::getSaveFileName(parent, ImportDialogs::tr("Ekspor Kata Disimpan"),
-                                        ImportDialogs::tr("kata-disimpan.tsv"), filters.join(QStringLiteral(";;")));
+        return ChosenOrCancelled(*next);
+    return ChosenOrCancelled(QFileDialog::getSaveFileName(parent, ImportDialogs::tr("Ekspor Kata Disimpan"),
+                                                          ImportDialogs::tr("kata-disimpan.tsv"),
+                                                          filters.join(QStringLiteral(";;"))));
 }
 
 Result<PreparedImport> PrepareImportShowingProgress(QWidget *parent, const QString &source)
@@ -136,7 +145,7 @@ void ReportFailedImport(QWidget *parent, const Failure &failure)
 {
     ShowMessage(parent,
                 ImportDialogs::tr("Kamus tidak dapat diimpor:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
-                    .arg(failure.path, failure.reason),
+                    .arg(failure.path, FailureText(failure)),
                 QMessageBox::Warning);
 }
 

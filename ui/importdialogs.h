@@ -8,16 +8,16 @@
 class QWidget;
 
 /// Asks for the source to import: a dictd .index, a StarDict .ifo, a UTF-8
-/// .tsv or a .kvx. Empty when the user cancels.
-QString ChooseImportSource(QWidget *parent);
+/// .tsv or a .kvx. Cancelled when the user cancels.
+Result<QString> ChooseImportSource(QWidget *parent);
 
 /// Asks where to export the kept words to, as a tab-separated text file.
-/// Empty when the user cancels.
-QString ChooseKeptWordsExport(QWidget *parent);
+/// Cancelled when the user cancels.
+Result<QString> ChooseKeptWordsExport(QWidget *parent);
 
 /// For tests only: the next ChooseImportSource(), ChooseKeptWordsExport() or
 /// ChooseExportTarget() shows no dialog but returns
-/// name, empty for a cancel, and sets offeredFilters to the file types it
+/// name, empty for a cancel as the dialog gives it, and sets offeredFilters to the file types it
 /// would have offered; selectedFilter is the type chosen, the first one
 /// offered when empty. Names given ahead queue up and are taken in turn.
 void setNextFileName(const QString &name, QStringList &offeredFilters, const QString &selectedFilter = QString());

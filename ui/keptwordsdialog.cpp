@@ -17,7 +17,7 @@ struct KeptWordsDialog
 
 } // namespace
 
-QString ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words)
+Result<QString> ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgKataDisimpan"));
@@ -41,6 +41,6 @@ QString ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words)
     layout->addWidget(list);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
-        return QString();
+        return FailCancelled();
     return list->currentItem()->data(Qt::UserRole).toString();
 }

@@ -5,5 +5,5 @@
 class QWidget;
 
 /// Shows the kept words and their meanings; the head word of the one chosen,
-/// empty when none was.
-QString ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words);
+/// or Cancelled when the dialog closed without one.
+Result<QString> ChooseKeptWord(QWidget *parent, const QList<KeptWord> &words);

@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "domain/dictionarysession.h"
+#include "store/failure.h"
 #include "ui/programicon.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,56 @@ void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     Ask(parent, {Messages::tr("Brenvik Dictionary"), text, icon, QMessageBox::Ok, QMessageBox::NoButton});
 }
 
+QString FailureText(const Failure &failure)
+{
+    QString what;
+    switch (failure.kind) {
+    case Failure::Kind::CannotRead:
+        what = Messages::tr("Berkas tidak dapat dibaca");
+        break;
+    case Failure::Kind::CannotWrite:
+        what = Messages::tr("Berkas tidak dapat ditulis");
+        break;
+    case Failure::Kind::CannotReplace:
+        what = Messages::tr("Berkas tidak dapat menggantikan berkas lama");
+        break;
+    case Failure::Kind::Missing:
+        what = Messages::tr("Tidak ditemukan");
+        break;
+    case Failure::Kind::InUse:
+        what = Messages::tr("Sedang dipakai program lain");
+        break;
+    case Failure::Kind::NoAnswer:
+        what = Messages::tr("Program yang sedang berjalan tidak menjawab");
+        break;
+    case Failure::Kind::TooLarge:
+        what = Messages::tr("Terlalu besar");
+        break;
+    case Failure::Kind::NotRepresentable:
+        what = Messages::tr("Ada yang tidak dapat dimuat dalam format berkas ini");
+        break;
+    case Failure::Kind::NotADictionary:
+        what = Messages::tr("Bukan jenis kamus yang dikenal");
+        break;
+    case Failure::Kind::Damaged:
+        what = Messages::tr("Isi berkas rusak");
+        break;
+    case Failure::Kind::Refused:
+        what = Messages::tr("Permintaan tidak dapat dijalankan");
+        break;
+    case Failure::Kind::ChangedElsewhere:
+        what = Messages::tr("Berkas telah diubah oleh program lain");
+        break;
+    case Failure::Kind::Cancelled:
+        what = Messages::tr("Dibatalkan");
+        break;
+    case Failure::Kind::Outdated:
+        what = Messages::tr("Perintah sudah tidak berlaku");
+        break;
+    }
+    return failure.detail.isEmpty() ? what : Messages::tr("%1. Rincian: %2").arg(what, failure.detail);
+}
+
 bool ConfirmDelete(QWidget *parent, const QString &word)
 {
     return Ask(parent,
@@ -88,13 +139,13 @@ void ReportUnsavedChange(QWidget *parent, const Failure &failure, const Dictiona
     }
     ShowMessage(parent,
                 Messages::tr("Kamus tidak dapat disimpan:\n%1\n\n%2\n\nIsi kamus tidak berubah.")
-                    .arg(failure.path, failure.reason),
+                    .arg(failure.path, FailureText(failure)),
                 QMessageBox::Warning);
 }
 
 void ReportUnreadableDictionary(QWidget *parent, const Failure &failure)
 {
-    ShowMessage(parent, Messages::tr("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(failure.path, failure.reason),
+    ShowMessage(parent, Messages::tr("Kamus tidak dapat dibaca:\n%1\n\n%2").arg(failure.path, FailureText(failure)),
                 QMessageBox::Warning);
 }
 

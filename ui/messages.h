@@ -29,6 +29,10 @@ QMessageBox::StandardButton Ask(QWidget *parent, const Message &message);
 /// until it is closed.
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon);
 
+/// What went wrong, in the interface's language, on one line; the system's
+/// own words follow as the detail.
+QString FailureText(const Failure &failure);
+
 /// Asks whether the entry of word is to be deleted; true on Yes.
 bool ConfirmDelete(QWidget *parent, const QString &word);
 

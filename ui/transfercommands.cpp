@@ -23,9 +23,10 @@ std::optional<TransferDone> ImportCommand(QWidget *window, DictionarySession &se
     // The dictionary open when asked is the one imported into.
     const EntryTarget into = session.target();
     const LanguagePair direction {shown.headWordsIso(), shown.meaningsIso()};
-    const QString source = ChooseImportSource(window);
-    if (source.isEmpty())
+    const Result<QString> chosen = ChooseImportSource(window);
+    if (!chosen)
         return std::nullopt;
+    const QString &source = *chosen;
     const Result<PreparedImport> outcome = PrepareImportShowingProgress(window, source);
     if (!outcome) {
         // Cancelled while reading: nothing was written, nothing to say.
@@ -55,7 +56,7 @@ std::optional<TransferDone> ExportCommand(QWidget *window, const DictionarySessi
     // Taken when asked for: the export writes the table, whatever the dialogs
     // let happen meanwhile. The copy shares the table's bytes.
     const LineTable table = session.lines();
-    const std::optional<ExportTarget> target = ChooseExportTarget(window, session.path());
+    const Result<ExportTarget> target = ChooseExportTarget(window, session.path());
     if (!target)
         return std::nullopt;
     const Result<ExportSummary> exported = ExportShowingProgress(window, table, *target, options);

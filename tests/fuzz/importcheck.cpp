@@ -75,7 +75,7 @@ QString CheckPreparedImport(const QString &folder, QByteArrayView input)
         const Failure &error = outcome.error();
         if (error.cancelled())
             return QStringLiteral("cancelled without being asked: ") + source;
-        if (error.path.isEmpty() || error.reason.isEmpty())
+        if (error.path.isEmpty() || error.detail.isEmpty())
             return QStringLiteral("an error without its file or reason: ") + error.describe();
         return {};
     }

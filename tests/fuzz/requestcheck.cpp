@@ -9,7 +9,7 @@ QString checkRequestFor(const QString &word)
     const Result<QByteArray> request = LookUpRequest(word);
     if (!request) {
         if (request.error().outcome != Failure::Outcome::BadInput)
-            return QStringLiteral("a word refused for another reason than bad input: ") + request.error().reason;
+            return QStringLiteral("a word refused for another reason than bad input: ") + request.error().detail;
         return {};
     }
     if (request->size() > MostRequestBytes || request->indexOf('\n') != request->size() - 1)

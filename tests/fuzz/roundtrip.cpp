@@ -50,16 +50,16 @@ QString CheckRoundTrip(const QString &path, QByteArrayView input)
         return QStringLiteral("the input could not be put at %1").arg(path);
     DictionaryFile dictionary;
     if (const Result<> read = dictionary.ReadDictionaryFile(path); !read.has_value())
-        return QStringLiteral("the read failed: ") + read.error().reason;
+        return QStringLiteral("the read failed: ") + read.error().detail;
     const QStringList table = dictionary.lines().toStringList();
     if (const QString problem = checkFinds(dictionary.lines()); !problem.isEmpty())
         return problem;
 
     if (const Result<qsizetype> rewrite = dictionary.RemoveEntry(-1); !rewrite.has_value())
-        return QStringLiteral("the rewrite without a change failed: ") + rewrite.error().reason;
+        return QStringLiteral("the rewrite without a change failed: ") + rewrite.error().detail;
     const QByteArray rewritten = readBack(path);
     if (const Result<> read = dictionary.ReadDictionaryFile(path); !read.has_value())
-        return QStringLiteral("the read after the rewrite failed: ") + read.error().reason;
+        return QStringLiteral("the read after the rewrite failed: ") + read.error().detail;
     if (dictionary.lines().toStringList() != table)
         return QStringLiteral("the rewritten file reads as another table");
     if (isWrittenForm(input) && rewritten != input)

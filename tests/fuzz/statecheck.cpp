@@ -12,22 +12,28 @@
 
 namespace {
 
-QString withoutCr(QString field)
+// The writer keeps a record on one line: a TAB or line break read inside
+// quotes is written as a space.
+QString flattened(QString field)
 {
-    return field.replace(u'\r', u' ');
+    for (QChar &c : field) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return field;
 }
 
 LookUp asWritten(LookUp lookUp)
 {
-    lookUp.word = withoutCr(lookUp.word);
+    lookUp.word = flattened(lookUp.word);
     return lookUp;
 }
 
 KeptWord asWritten(KeptWord kept)
 {
-    kept.word = withoutCr(kept.word);
-    kept.meaning = withoutCr(kept.meaning);
-    kept.lookedUpAs = withoutCr(kept.lookedUpAs);
+    kept.word = flattened(kept.word);
+    kept.meaning = flattened(kept.meaning);
+    kept.lookedUpAs = flattened(kept.lookedUpAs);
     return kept;
 }
 
@@ -40,7 +46,7 @@ QString checkListFile(const QString &path, QByteArrayView input, Result<QList<It
     const Result<QList<Item>> first = read(path);
     if (!first) {
         const Failure &error = first.error();
-        if (error.outcome != Failure::Outcome::BadInput || error.path != path || error.reason.isEmpty())
+        if (error.outcome != Failure::Outcome::BadInput || error.path != path || error.detail.isEmpty())
             return QStringLiteral("a damaged file reported otherwise than as bad input: ") + error.describe();
         return {};
     }

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     const int count = std::atoi(argv[3]);
     DictionaryFile dictionary;
     if (const Result<> read = dictionary.ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.has_value()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
+        std::fprintf(stderr, "%s\n", qPrintable(read.error().detail));
         return 1;
     }
     std::puts("ready");
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         const QString word = prefix + QString::number(i).rightJustified(4, u'0');
         const Result<qsizetype> status = AddRetrying(dictionary, word, QStringLiteral("added by a helper"), retries);
         if (!status) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(word), qPrintable(status.error().reason));
+            std::fprintf(stderr, "%s: %s\n", qPrintable(word), qPrintable(status.error().detail));
             return 1;
         }
         std::puts(qPrintable(word));

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     const QString word = QString::fromLocal8Bit(argv[2]);
     DictionaryFile dictionary;
     if (const Result<> read = dictionary.ReadDictionaryFile(QString::fromLocal8Bit(argv[1])); !read.has_value()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
+        std::fprintf(stderr, "%s\n", qPrintable(read.error().detail));
         return 1;
     }
     std::puts("ready");
@@ -31,9 +31,9 @@ int main(int argc, char *argv[])
         const Result<qsizetype> change =
             at >= 0 ? dictionary.RemoveEntry(at) : dictionary.InsertEntry(word, QStringLiteral("toggled"));
         if (!change.has_value())
-            std::fprintf(stderr, "%s\n", qPrintable(change.error().reason));
+            std::fprintf(stderr, "%s\n", qPrintable(change.error().detail));
         if (const Result<> read = dictionary.ReadDictionaryFile(dictionary.path()); !read.has_value()) {
-            std::fprintf(stderr, "%s\n", qPrintable(read.error().reason));
+            std::fprintf(stderr, "%s\n", qPrintable(read.error().detail));
             return 1;
         }
     }
