@@ -43,6 +43,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
+# The tests of the layers under the windows alone (tests/CMakeLists.txt),
+# and those under AddressSanitizer and UBSan, as CI runs them.
+.PHONY: layers sanitize
+layers: TESTING = ON
+layers: configure
+	cmake --build $(BUILD) --parallel $(JOBS) --target layer-tests
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS) -L layers
+
+sanitize:
+	$(MAKE) layers SANITIZE=1
+
 # Installing, the Linux way: `sudo make install`, under /usr/local unless
 # PREFIX says otherwise; `make package` builds the Debian package in $(BUILD)/.
 PREFIX ?= /usr/local
