@@ -59,7 +59,8 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
 
 // The entries of rows [from, to); none once stop is requested or progress
 // cancels.
-std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
+std::optional<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to,
+                                            const std::stop_token &stop,
                                             const std::function<bool(qint64 done, qint64 total)> &progress)
 {
     QList<ExportEntry> entries;
@@ -83,7 +84,7 @@ Result<QList<ExportEntry>> ExportEntries(const LineTable &table,
     // as both go at the same pace.
     const qsizetype half = table.size() / 2;
     std::optional<QList<ExportEntry>> second;
-    std::jthread helper([&](std::stop_token stop) { second = entriesOf(table, half, table.size(), stop, {}); });
+    std::jthread helper([&](const std::stop_token &stop) { second = entriesOf(table, half, table.size(), stop, {}); });
     std::optional<QList<ExportEntry>> entries = entriesOf(table, 0, half, {}, progress);
     if (!entries)
         return FailCancelled();
