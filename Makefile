@@ -43,6 +43,30 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
+# The tests of the layers under the windows alone (tests/CMakeLists.txt),
+# and those under AddressSanitizer and UBSan, as CI runs them.
+.PHONY: layers sanitize
+layers: TESTING = ON
+layers: configure
+	cmake --build $(BUILD) --parallel $(JOBS) --target layer-tests
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS) -L layers
+
+sanitize:
+	$(MAKE) layers SANITIZE=1
+
+# clang-tidy over the project's own sources with the checks of .clang-tidy;
+# a finding fails it. It reads the test build's compile commands, which are
+# GCC's: clang 16 spells C++23 c++2b, and libstdc++ 12 offers <expected> to
+# it only when told its concepts are whole (as cmake/fuzz.cmake does; undefined
+# first, since clang-tidy reports the redefinition whatever -W says).
+TIDY_SOURCES := ^$(CURDIR)/(app|bench|export|import|instance|state|store|tests|ui|wordforms)/
+.PHONY: tidy
+tidy: TESTING = ON
+tidy: build
+	run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p $(BUILD) -j $(JOBS) -quiet \
+		-extra-arg=-std=c++2b -extra-arg=-U__cpp_concepts -extra-arg=-D__cpp_concepts=202002L \
+		'$(TIDY_SOURCES)'
+
 # Installing, the Linux way: `sudo make install`, under /usr/local unless
 # PREFIX says otherwise; `make package` builds the Debian package in $(BUILD)/.
 PREFIX ?= /usr/local

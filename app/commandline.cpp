@@ -112,7 +112,7 @@ Result<QString> onlyValue(const QCommandLineParser &parser, const QCommandLineOp
 // en-id, id-en, or empty when not given.
 Result<QString> directionOf(const QCommandLineParser &parser, const Options &options)
 {
-    const Result<QString> direction = onlyValue(parser, options.direction);
+    Result<QString> direction = onlyValue(parser, options.direction);
     if (direction && !direction->isEmpty() && !Direction::fromCode(*direction))
         return refuse(QStringLiteral("--direction is %1 or %2, not '%3'.")
                           .arg(Direction::EnglishIndonesian.code(), Direction::IndonesianEnglish.code(), *direction));

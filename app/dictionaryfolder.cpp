@@ -64,7 +64,7 @@ QString dictionaryToRead(const QString &programFolder, const QString &userFolder
         if (QFileInfo::exists(QDir(programFolder).filePath(name)))
             return QDir(programFolder).filePath(fileName);
     }
-    const QString users = QDir(userFolder).filePath(fileName);
+    QString users = QDir(userFolder).filePath(fileName);
     if (!userFolder.isEmpty() && QFileInfo::exists(users))
         return users;
     return QDir(starterFolder).filePath(fileName);

@@ -209,7 +209,7 @@ void measureChanges(frmMain &window, const SyntheticDictionary &dictionary, cons
 {
     const QStringList words = AbsentWords(dictionary, 2 * cycles);
     const QString meaning = QStringLiteral("a meaning written by the benchmark");
-    for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (qsizetype cycle = 0; cycle < cycles; ++cycle) {
         const QString &added = words[2 * cycle];
         const QString &replacement = words[2 * cycle + 1];
 

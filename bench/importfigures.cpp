@@ -43,7 +43,7 @@ QByteArray checkedResult(const QString &path, const SyntheticDictionary &diction
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         giveUp(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     std::size_t line = 0;
     for (qsizetype at = 0; at < bytes.size(); ++line) {
         if (line == dictionary.headWords.size())

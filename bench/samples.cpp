@@ -9,7 +9,7 @@ double rank(std::vector<double> values, double fraction)
 {
     if (values.empty())
         return 0;
-    const auto at = std::size_t(std::max(1.0, std::ceil(fraction * double(values.size()))) - 1);
+    const auto at = std::ptrdiff_t(std::max(1.0, std::ceil(fraction * double(values.size()))) - 1);
     std::nth_element(values.begin(), values.begin() + at, values.end());
     return values[at];
 }

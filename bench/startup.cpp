@@ -15,7 +15,7 @@ namespace {
 QString programCopy(const QString &workFolder, const QString &name, const QString &program)
 {
     const QString folder = QDir(workFolder).filePath(name);
-    const QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
+    QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
     if (!QDir().mkpath(folder) || !QFile::copy(program, copy))
         throw BenchFailure {QStringLiteral("%1: the program folder cannot be made").arg(folder)};
     return copy;
@@ -25,7 +25,7 @@ QString programCopy(const QString &workFolder, const QString &name, const QStrin
 // copy of it.
 QString programFolder(const QString &workFolder, const QString &name, const QByteArray &dictionary)
 {
-    const QString program = programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM));
+    QString program = programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM));
     QFile file(QFileInfo(program).dir().filePath(QStringLiteral("en-id.kvx")));
     if (!file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size() || !file.flush())
         throw BenchFailure {QStringLiteral("%1: cannot be written").arg(file.fileName())};

@@ -9,6 +9,10 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+// Clang 16, which clang-tidy parses with, deduces no aggregate's template
+// arguments by itself.
+template<typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The entry in view after a line's splice: the line put, else the one
 // before the line taken out.

@@ -58,7 +58,7 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
 
 // The entries of rows [from, to); Cancelled once stop is requested or
 // progress cancels.
-Result<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, std::stop_token stop,
+Result<QList<ExportEntry>> entriesOf(const LineTable &table, qsizetype from, qsizetype to, const std::stop_token &stop,
                                      const Progress &progress)
 {
     QList<ExportEntry> entries;
@@ -81,7 +81,7 @@ Result<QList<ExportEntry>> ExportEntries(const LineTable &table, const Progress 
     // as both go at the same pace.
     const qsizetype half = table.size() / 2;
     Result<QList<ExportEntry>> second;
-    std::jthread helper([&](std::stop_token stop) { second = entriesOf(table, half, table.size(), stop, {}); });
+    std::jthread helper([&](const std::stop_token &stop) { second = entriesOf(table, half, table.size(), stop, {}); });
     Result<QList<ExportEntry>> entries = entriesOf(table, 0, half, {}, progress);
     if (!entries)
         return entries;

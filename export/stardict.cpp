@@ -26,7 +26,7 @@ Result<QList<ExportFile>> StarDictFiles(const QList<ExportEntry> &entries, const
     std::latch ordered(1);
     QList<qsizetype> position(entries.size());
     std::optional<Result<SynonymFile>> synonyms;
-    std::jthread finder([&](std::stop_token stop) {
+    std::jthread finder([&](const std::stop_token &stop) {
         Result<FoundForms> found = FindForms(entries, options, output + QStringLiteral(".syn"), stop);
         ordered.wait();
         synonyms =

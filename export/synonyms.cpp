@@ -96,7 +96,7 @@ private:
 } // namespace
 
 Result<FoundForms> FindForms(const QList<ExportEntry> &entries, const ExportOptions &options, const QString &path,
-                             std::stop_token stop)
+                             const std::stop_token &stop)
 {
     // Forms are ASCII: one is a head word of its own when a head word with
     // its ASCII letters folded is the same, whatever its letter case.

@@ -26,7 +26,7 @@ struct FoundForms
 /// lookup's language, that is not a head word itself. path names the .syn in
 /// failures; a stop requested cancels it.
 Result<FoundForms> FindForms(const QList<ExportEntry> &entries, const ExportOptions &options, const QString &path,
-                             std::stop_token stop);
+                             const std::stop_token &stop);
 
 struct SynonymFile
 {

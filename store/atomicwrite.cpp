@@ -7,7 +7,7 @@
 namespace {
 
 // Written in chunks, so that a disk that fills up part-way fails a later write.
-constexpr qsizetype ChunkSize = 64 * 1024;
+constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 
 QString simulatedFault()
 {

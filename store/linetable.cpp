@@ -18,7 +18,7 @@ namespace {
 
 // Room kept at the end of the text when a splice grows it, so that the next
 // few inserts fit without growing it again.
-constexpr qsizetype SpliceRoom = 64 * 1024;
+constexpr qsizetype SpliceRoom = qsizetype(64) * 1024;
 
 // The text case-folded a character at a time, as the head words' bytes are.
 std::u16string foldedText(QStringView text)
@@ -156,7 +156,7 @@ quint64 lineFeedsIn64(const char *data)
 {
     const __m128i lineFeeds = _mm_set1_epi8('\n');
     quint64 found = 0;
-    for (int part = 0; part < 4; ++part) {
+    for (qsizetype part = 0; part < 4; ++part) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + 16 * part));
         found |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeeds)))) << (16 * part);
     }

@@ -41,7 +41,7 @@ void TestFaultSweep::initTestCase()
     // Large enough to take several write calls.
     for (int i = 0; i < 6000; ++i)
         original += "word" + QByteArray::number(100000 + i) + "\tthe meaning of this word\r\n";
-    QVERIFY(original.size() > 3 * 64 * 1024);
+    QVERIFY(original.size() > qsizetype(3) * 64 * 1024);
 }
 
 void TestFaultSweep::init()

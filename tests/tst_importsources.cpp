@@ -89,7 +89,7 @@ const QStringList starDictLines = {"house\trumah, wisma; building for living in"
 StarDictShape shape(QByteArray version, int bits, bool idxZipped = false, bool dictZipped = false)
 {
     StarDictShape s;
-    s.version = version;
+    s.version = std::move(version);
     s.offsetBits = bits;
     s.idxZipped = idxZipped;
     s.dictZipped = dictZipped;
@@ -99,7 +99,7 @@ StarDictShape shape(QByteArray version, int bits, bool idxZipped = false, bool d
 StarDictShape sequence(QByteArray types)
 {
     StarDictShape s;
-    s.sameTypeSequence = types;
+    s.sameTypeSequence = std::move(types);
     return s;
 }
 

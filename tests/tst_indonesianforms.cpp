@@ -262,7 +262,7 @@ void TestIndonesianForms::reachesTheStarterDictionarysEntries()
             misses.append(fields[0] + u'→' + (forms.isEmpty() ? QStringLiteral("nothing") : forms.first().word));
     }
     QVERIFY(counted > 0);
-    const double reach = 100.0 * (counted - misses.size()) / counted;
+    const double reach = 100.0 * double(counted - misses.size()) / counted;
     qInfo("Reached %d of %d words (%.1f%%)", int(counted - misses.size()), counted, reach);
     if (!misses.isEmpty())
         qInfo("Missed: %s", qPrintable(misses.join(u", ")));

@@ -24,7 +24,7 @@ private slots:
 void TestKilledWriter::fileIsAlwaysOldOrNew()
 {
     QByteArray without;
-    for (int i = 0; without.size() < 20 * 1024; ++i)
+    for (int i = 0; without.size() < qsizetype(20) * 1024; ++i)
         without += "word" + QByteArray::number(10000 + i) + "\tits meaning, a little longer\r\n";
     const QByteArray with = without + "zzz\ttoggled\r\n";
 

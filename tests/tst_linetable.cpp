@@ -342,6 +342,7 @@ void TestLineTable::sharedBytesAreCutWithoutChangingThem()
 {
     QFETCH(QByteArray, bytes);
     const QByteArray before(bytes.constData(), bytes.size());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second holder is the case tested
     const QByteArray held = bytes;
 
     const LineTable table = LineTable::fromFileBytes(held);

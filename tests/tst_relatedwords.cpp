@@ -2,6 +2,7 @@
 #include "wordforms/relatedwords.h"
 #include "wordforms/sortedlines.h"
 #include "wordforms/thesaurus.h"
+#include "wordforms/wordnet.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void sortedLineSearch_data();
     void sortedLineSearch();
     void thesaurusFileAsWritten();
+    void wordNetFilesAsWritten_data();
+    void wordNetFilesAsWritten();
     void withoutItsFilesKnowsNothing();
 };
 
@@ -171,6 +174,39 @@ void TestRelatedWords::thesaurusFileAsWritten()
     QCOMPARE(thesaurus.sameMeaningAs(u"kedai"), QStringList({"café", "toko"}));
     QVERIFY(thesaurus.knows(u"café"));
     QCOMPARE(thesaurus.sameMeaningAs(u"toko"), QStringList());
+}
+
+void TestRelatedWords::wordNetFilesAsWritten_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("same");
+
+    QTest::newRow("a synset's words but the one asked") << "weevil" << QStringList {"snout beetle"};
+    QTest::newRow("a word count past the int range is no synset") << "huge" << QStringList {};
+    QTest::newRow("a pointer count past the int range is no synset") << "many" << QStringList {};
+}
+
+// A damaged file's counts, far beyond its line, are checked before any
+// field they point at is read.
+void TestRelatedWords::wordNetFilesAsWritten()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, same);
+
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("data.noun"),
+               "00000000 05 n 02 weevil 0 snout_beetle 0 000 | a beetle\n"
+               "00000056 05 n 7fffffff huge 0 000 | damaged\n"
+               "00000100 05 n 02 many 0 several 0 1073741824 | damaged\n");
+    writeBytes(dir.filePath("index.noun"),
+               "huge n 1 0 1 0 00000056\n"
+               "many n 1 0 1 0 00000100\n"
+               "weevil n 1 0 1 0 00000000\n");
+
+    const WordNet wordNet(dir.path());
+
+    QVERIFY(wordNet.knows(word));
+    QCOMPARE(wordNet.sameMeaningAs(word), same);
 }
 
 void TestRelatedWords::withoutItsFilesKnowsNothing()

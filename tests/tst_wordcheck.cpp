@@ -111,9 +111,11 @@ void TestWordCheck::withoutItsListsKnowsNoWord()
 // the first: Hunspell's shared tables must survive that.
 void TestWordCheck::madeOnManyThreadsAtOnce()
 {
+    constexpr int Threads = 8;
     std::vector<std::thread> threads;
+    threads.reserve(Threads);
     std::atomic<int> wrong {0};
-    for (int thread = 0; thread < 8; ++thread) {
+    for (int thread = 0; thread < Threads; ++thread) {
         threads.emplace_back([&wrong, thread] {
             for (int round = 0; round < 6; ++round) {
                 const WordCheck check = WordCheck::installed(thread % 2 ? Language::English : Language::Indonesian);

@@ -294,7 +294,8 @@ void HistoryCommands::mnuEksporKata_Click()
     if (!target)
         return;
     if (const Result<> written = WriteKeptWords(*target, words); !written)
-        ShowMessage(parts.window,
-                    tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, FailureText(written.error())),
-                    QMessageBox::Warning);
+        ShowMessage(
+            parts.window,
+            tr("Kata disimpan tidak dapat diekspor:\n%1\n\n%2").arg(written.error().path, FailureText(written.error())),
+            QMessageBox::Warning);
 }

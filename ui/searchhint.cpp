@@ -204,7 +204,7 @@ void SearchHint::fit()
         return fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(html).toPlainText())
             <= contentsRect().width();
     };
-    const auto withList = [this](QStringList items, qsizetype count) {
+    const auto withList = [this](const QStringList &items, qsizetype count) {
         QString list = items.first(count).join(QStringLiteral(", "));
         if (count < items.size())
             list += QStringLiteral(", …");

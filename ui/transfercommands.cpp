@@ -46,8 +46,9 @@ std::optional<TransferDone> ImportCommand(QWidget *window, DictionarySession &se
         ReportUnsavedChange(window, written.error(), session);
         return std::nullopt;
     }
-    return TransferDone {TransferCommands::tr("Diimpor dari %1: %2 entri baru").arg(sourceName).arg(added.entries.size()),
-                         ImportSummary(added)};
+    return TransferDone {
+        TransferCommands::tr("Diimpor dari %1: %2 entri baru").arg(sourceName).arg(added.entries.size()),
+        ImportSummary(added)};
 }
 
 std::optional<TransferDone> ExportCommand(QWidget *window, const DictionarySession &session,

@@ -234,7 +234,7 @@ QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView te
     const QString word = TextWord(text);
     if (word.isEmpty() || limit <= 0)
         return {};
-    const QList<Offer> corrected = CorrectedOffers(dictionary, word, limit);
+    QList<Offer> corrected = CorrectedOffers(dictionary, word, limit);
     if (stop && *stop)
         return corrected;
     // One more than still wanted, since one may be offered already.

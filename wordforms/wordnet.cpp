@@ -103,17 +103,19 @@ std::optional<Synset> readSynset(WordNet::Database &database, char partOfSpeech,
     const QByteArrayView line = database.dataLine(partOfSpeech, offset);
     const QList<QByteArray> fields = line.first(qMax<qsizetype>(0, line.indexOf(" | "))).toByteArray().split(' ');
     bool ok = false;
-    const int wordCount = fields.value(3).toInt(&ok, 16);
+    // Counts as wide as the field list, so that a damaged file's huge count
+    // cannot overflow the checks against it.
+    const qsizetype wordCount = fields.value(3).toInt(&ok, 16);
     if (!ok || fields.size() < 5 + 2 * wordCount)
         return std::nullopt;
     Synset synset;
-    for (int i = 0; i < wordCount; ++i)
+    for (qsizetype i = 0; i < wordCount; ++i)
         synset.words.append(fields[4 + 2 * i]);
     const qsizetype pointersAt = 5 + 2 * wordCount;
-    const int pointerCount = fields[4 + 2 * wordCount].toInt(&ok);
+    const qsizetype pointerCount = fields[4 + 2 * wordCount].toInt(&ok);
     if (!ok || fields.size() < pointersAt + 4 * pointerCount)
         return std::nullopt;
-    for (int i = 0; i < pointerCount; ++i) {
+    for (qsizetype i = 0; i < pointerCount; ++i) {
         const qsizetype at = pointersAt + 4 * i;
         const QByteArray &ends = fields[at + 3];
         const char pointedPart = fields[at + 2].isEmpty() ? '\0' : fields[at + 2].front();

@@ -45,7 +45,7 @@ QString CheckKvxExport(const QString &folder, QByteArrayView input)
             .arg(tsv->entries)
             .arg(tsv->leftOut)
             .arg(table->size());
-    if (const QString problem = checkTsv(readBack(output + QStringLiteral(".tsv")), tsv->entries); !problem.isEmpty())
+    if (QString problem = checkTsv(readBack(output + QStringLiteral(".tsv")), tsv->entries); !problem.isEmpty())
         return problem;
     // Either language's forms for the .syn, as the number of lines falls.
     ExportOptions options;

@@ -33,7 +33,7 @@ QString checkLine(const QByteArray &line)
 
 QString CheckRequest(QByteArrayView input)
 {
-    if (const QString problem = checkLine(input.toByteArray()); !problem.isEmpty())
+    if (QString problem = checkLine(input.toByteArray()); !problem.isEmpty())
         return problem;
     return checkRequestFor(QString::fromUtf8(input));
 }

@@ -52,7 +52,7 @@ QString CheckRoundTrip(const QString &path, QByteArrayView input)
     if (const Result<> read = dictionary.ReadDictionaryFile(path); !read.has_value())
         return QStringLiteral("the read failed: ") + read.error().detail;
     const QStringList table = dictionary.lines().toStringList();
-    if (const QString problem = checkFinds(dictionary.lines()); !problem.isEmpty())
+    if (QString problem = checkFinds(dictionary.lines()); !problem.isEmpty())
         return problem;
 
     if (const Result<qsizetype> rewrite = dictionary.RemoveEntry(-1); !rewrite.has_value())
