@@ -22,9 +22,9 @@ endif
 deps:
 	@./scripts/install-deps
 
-# Only `make test` builds the tests and the benchmark program, in the same
-# folder: switching between it and the others leaves their common objects
-# built.
+# The tests and the benchmark program are built only for what uses them
+# (test, and layers and tidy below), in the program's own folder: going from
+# those to run, install or package and back rebuilds nothing they share.
 TESTING = OFF
 test: TESTING = ON
 
@@ -59,7 +59,7 @@ sanitize:
 # GCC's: clang 16 spells C++23 c++2b, and libstdc++ 12 offers <expected> to
 # it only when told its concepts are whole (as cmake/fuzz.cmake does; undefined
 # first, since clang-tidy reports the redefinition whatever -W says).
-TIDY_SOURCES := ^$(CURDIR)/(app|bench|export|import|instance|state|store|tests|ui|wordforms)/
+TIDY_SOURCES := ^$(CURDIR)/(app|bench|domain|export|import|instance|state|store|tests|ui|wordforms)/
 .PHONY: tidy
 tidy: TESTING = ON
 tidy: build
