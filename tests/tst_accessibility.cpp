@@ -154,6 +154,8 @@ private slots:
 
     void everyUnitAtEveryOffsetTilesTheText_data();
     void everyUnitAtEveryOffsetTilesTheText();
+    void oneRunOfAttributesCoversTheLine_data();
+    void oneRunOfAttributesCoversTheLine();
     void unitsAnswerAsWritten_data();
     void unitsAnswerAsWritten();
     void searchBoxAnswersTheWordAtItsEnd();
@@ -257,6 +259,31 @@ void TestAccessibility::everyUnitAtEveryOffsetTilesTheText_data()
     for (const auto &[textName, text] : texts) {
         for (const auto &[boundaryName, boundary] : boundaries)
             QTest::addRow("%s, %s", textName, boundaryName) << text << boundary;
+    }
+}
+
+void TestAccessibility::oneRunOfAttributesCoversTheLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("word") << QStringLiteral("hous");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("accents") << QStringLiteral("cre\u0300me br\u00FBl\u00E9e");
+}
+
+// A screen reader joins the runs it is given at each offset into the text it
+// reads: runs of no length made it stop one letter short ("hous" said "hou").
+void TestAccessibility::oneRunOfAttributesCoversTheLine()
+{
+    QFETCH(QString, text);
+    QAccessibleTextInterface *asked = textOf(lineEditWith(text));
+    QVERIFY(asked);
+    for (int offset = -1; offset <= text.size() + 1; ++offset) {
+        const bool inside = offset >= 0 && offset <= text.size();
+        int start = -2;
+        int end = -2;
+        QCOMPARE(asked->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, inside ? 0 : -1);
+        QCOMPARE(end, inside ? int(text.size()) : -1);
     }
 }
 

@@ -128,8 +128,16 @@ public:
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        // A line edit has one look for all of its text.
-        *startOffset = *endOffset = offset;
+        // A line edit has one look for all of its text: one run, over all of
+        // it. A run of no length at each offset is joined by a screen reader
+        // into one that ends a character short, and the last letter goes
+        // unsaid.
+        if (offset < 0 || offset > characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
