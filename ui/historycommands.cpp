@@ -81,7 +81,7 @@ void HistoryCommands::createMenu(QAction *before)
 void HistoryCommands::setStateFolder(const QString &folder)
 {
     for (const Failure &unread : tracker.open(folder))
-        tellStateFailure(unread, SetAsideUnreadable(unread));
+        tellStateFailure(unread, UnreadableStateFileText(SetAsideUnreadable(unread)));
     updateNavigation();
     showKeptMarker();
 }

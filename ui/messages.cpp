@@ -1,10 +1,12 @@
 #include "ui/messages.h"
 
 #include "domain/dictionarysession.h"
+#include "domain/statefiles.h"
 #include "store/failure.h"
 #include "ui/programicon.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <optional>
@@ -15,6 +17,12 @@ namespace {
 struct Messages
 {
     Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+
+// The state files' texts have a context of their own.
+struct StateFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(StateFiles)
 };
 
 struct NextAnswer
@@ -157,4 +165,34 @@ void setNextAnswer(QMessageBox::StandardButton answer, QList<Message> &shown, st
 void clearNextAnswers()
 {
     nextAnswers.clear();
+}
+
+QString UnreadableStateFileText(const UnreadStateFile &unread)
+{
+    const Failure &failure = unread.failure;
+    if (!unread.setAside) {
+        return StateFiles::tr("Berkas ini tidak dapat dibaca:\n%1\n\nIsinya tidak dimuat kali ini; berkas itu "
+                              "dibiarkan apa adanya.\n\nRincian: %2")
+            .arg(failure.path, failure.detail);
+    }
+    const Result<QString> &aside = *unread.setAside;
+    if (!aside) {
+        return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu tidak dapat disisihkan.\n\nRincian: %2; %3")
+            .arg(failure.path, failure.detail, aside.error().detail);
+    }
+    return StateFiles::tr("Berkas ini rusak:\n%1\n\nBerkas itu disisihkan sebagai %2 dan dimulai baru.\n\nRincian: %3")
+        .arg(failure.path, *aside, failure.detail);
+}
+
+QString UnsavedStateFileText(const Failure &failure)
+{
+    return StateFiles::tr("Berkas ini tidak dapat disimpan:\n%1\n\nRiwayat dan kata disimpan tetap tercatat sampai "
+                          "program ditutup, tetapi tidak untuk lain kali. Bila gagal lagi, hanya baris status yang "
+                          "memberi tahu.\n\nRincian: %2")
+        .arg(failure.path, failure.detail);
+}
+
+QString StateFileFailedAgainText(const Failure &failure)
+{
+    return StateFiles::tr("Masih tidak dapat disimpan: %1").arg(QFileInfo(failure.path).fileName());
 }

@@ -8,6 +8,7 @@
 
 class DictionarySession;
 struct Failure;
+struct UnreadStateFile;
 
 /// What a message box shows.
 struct Message
@@ -44,6 +45,16 @@ void ReportUnsavedChange(QWidget *parent, const Failure &failure, const Dictiona
 
 /// Tells the user that a dictionary could not be read.
 void ReportUnreadableDictionary(QWidget *parent, const Failure &failure);
+
+/// What the user is told of a state file that could not be read, and of
+/// what became of it.
+QString UnreadableStateFileText(const UnreadStateFile &unread);
+
+/// What the user is told of a state file that could not be written.
+QString UnsavedStateFileText(const Failure &failure);
+
+/// The status line's word on a state file that failed again, once told of.
+QString StateFileFailedAgainText(const Failure &failure);
 
 /// For tests only: the next message box is not shown but answered with
 /// answer, and what it would have shown is appended to shown. Answers given

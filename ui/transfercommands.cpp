@@ -55,8 +55,9 @@ std::optional<TransferDone> ExportCommand(QWidget *window, const DictionarySessi
                                           const ExportOptions &options)
 {
     // Taken when asked for: the export writes the table, whatever the dialogs
-    // let happen meanwhile. The copy shares the table's bytes.
-    const LineTable table = session.lines();
+    // let happen meanwhile (a session's table is replaced, not changed, so a
+    // reference would follow it). The copy shares the table's bytes.
+    const LineTable table = session.lines(); // NOLINT(performance-unnecessary-copy-initialization)
     const Result<ExportTarget> target = ChooseExportTarget(window, session.path());
     if (!target)
         return std::nullopt;
