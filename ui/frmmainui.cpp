@@ -110,7 +110,7 @@ void frmMainUi::setupMenus(QMainWindow *window)
 {
     mnuData = window->menuBar()->addMenu(QCoreApplication::translate("frmMain", "&Dictionary"));
     mnuData->setObjectName(QStringLiteral("mnuData"));
-    const auto item = [this](const char *text, const char *name, QKeySequence key) {
+    const auto item = [this](const char *text, const char *name, const QKeySequence &key) {
         QAction *action = mnuData->addAction(QCoreApplication::translate("frmMain", text));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
