@@ -1,5 +1,6 @@
 #include "export/exportentries.h"
 
+#include "store/sensebreaks.h"
 #include "store/windows1252.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
     }
     QByteArray out(size, Qt::Uninitialized);
     char *to = out.data();
-    int depth = 0;
+    SenseBreaks senses;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char byte = bytes[i];
         if (uchar(byte) >= 0x80) {
@@ -36,17 +37,9 @@ QByteArray toUtf8(QByteArrayView bytes, bool meaning)
             continue;
         }
         if (meaning) {
-            if (byte == '(' || byte == '[') {
-                ++depth;
-            } else if ((byte == ')' || byte == ']') && depth > 0) {
-                --depth;
-            } else if (byte == '\t' || byte == '\n') {
+            if (const qsizetype parting = senses.at(bytes.data(), i, bytes.size())) {
                 *to++ = '\n';
-                depth = 0;
-                continue;
-            } else if (byte == ';' && depth == 0 && i + 1 < bytes.size() && bytes[i + 1] == ' ') {
-                *to++ = '\n';
-                ++i;
+                i += parting - 1;
                 continue;
             }
         }

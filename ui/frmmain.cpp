@@ -8,6 +8,7 @@
 #include "ui/frmcariarti.h"
 #include "ui/historycommands.h"
 #include "ui/lineeditaccessible.h"
+#include "ui/meaningview.h"
 #include "ui/messages.h"
 #include "ui/programicon.h"
 #include "ui/searchhint.h"
@@ -24,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QTextCursor>
 
 namespace {
 
@@ -228,24 +228,13 @@ void frmMain::lstData_Click()
     if (position < 0 || position >= dictionary.lines().size())
         return;
     const QString line = dictionary.lines().at(position);
-    showMeaning(DisplayText(line));
+    ui.txtData->showEntry(line);
     // The focus stays in the search box, which a screen reader keeps
     // reading: the entry found is its description, and is said at once.
     // Moving in the list itself, the reader says the row.
     ui.txtCari->setAccessibleDescription(spokenEntry(line));
     if (ui.txtCari->hasFocus())
         Announce(this, spokenEntry(line));
-}
-
-void frmMain::showMeaning(const QString &text)
-{
-    // One edit that replaces the whole text: emptying the box first, as
-    // setPlainText does, would count its lines twice and redraw its scroll bar
-    // for every entry shown.
-    QTextCursor whole(ui.txtData->document());
-    whole.select(QTextCursor::Document);
-    whole.insertText(text);
-    ui.txtData->moveCursor(QTextCursor::Start);
 }
 
 void frmMain::txtCari_Change()

@@ -64,7 +64,6 @@ private:
     void refill();
     void showCurrent(qsizetype position);
     void lstData_Click();
-    void showMeaning(const QString &text);
     void txtCari_Change();
     void txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
     void txtCari_Enter();

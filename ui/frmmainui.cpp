@@ -1,6 +1,7 @@
 #include "ui/frmmainui.h"
 
 #include "ui/focusring.h"
+#include "ui/meaningview.h"
 #include "ui/palette.h"
 #include "ui/searchhint.h"
 #include "ui/twips.h"
@@ -68,7 +69,7 @@ void frmMainUi::setupUi(QMainWindow *window, LookUpService &lookUps)
     lstData->setFrameStyle(QFrame::Box | QFrame::Plain);
     showFocusRing(lstData);
 
-    txtData = new QPlainTextEdit(client);
+    txtData = new MeaningView(client);
     txtData->setObjectName(QStringLiteral("txtData"));
     txtData->setToolTip(QCoreApplication::translate("frmMain", "Arti"));
     txtData->setAccessibleName(QCoreApplication::translate("frmMain", "Arti"));

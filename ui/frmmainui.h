@@ -4,12 +4,12 @@
 #include <QSize>
 
 class LookUpService;
+class MeaningView;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
-class QPlainTextEdit;
 class SearchHint;
 class WordList;
 
@@ -33,7 +33,7 @@ struct frmMainUi
     SearchHint *lblHint;
     QLabel *lblKept;
     WordList *lstData;
-    QPlainTextEdit *txtData;
+    MeaningView *txtData;
     QLabel *lblStatus;
     QMenu *mnuData;
     QAction *mnuEnId;
