@@ -171,6 +171,8 @@ private slots:
 
     void typingTellsTheEntryFound_data();
     void typingTellsTheEntryFound();
+    void enterSaysTheEntryOnce_data();
+    void enterSaysTheEntryOnce();
     void hintIsTold_data();
     void hintIsTold();
     void directionKeysAreTold_data();
@@ -605,6 +607,37 @@ void TestAccessibility::typingTellsTheEntryFound()
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, txtCari(*window));
     QCOMPARE(QApplication::focusWidget(), txtCari(*window));
     QCOMPARE(meaningShown(*window), told.replace(": ", " =\n"));
+}
+
+void TestAccessibility::enterSaysTheEntryOnce_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("a head word") << "cat"
+                                 << "cat: kucing";
+    QTest::newRow("a form of the entry shown") << "cats"
+                                               << "cat: kucing";
+    QTest::newRow("a form of another entry") << "dogs"
+                                             << "dog: anjing";
+    QTest::newRow("the start of a word") << "catc"
+                                         << "catch: menangkap";
+}
+
+// Enter says the entry shown, once: whether it moves the selection or leaves
+// it where typing put it.
+void TestAccessibility::enterSaysTheEntryOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    openActive();
+    QTest::keyClicks(txtCari(*window), typed);
+    heard.clear();
+
+    QTest::keyClick(txtCari(*window), Qt::Key_Return);
+
+    QCOMPARE(announcements(), QStringList {told});
+    QCOMPARE(lstData(*window)->selectedText(), told.section(u':', 0, 0));
 }
 
 void TestAccessibility::hintIsTold_data()

@@ -22,17 +22,26 @@ void TestMeaningView::sensesStandOnLinesOfTheirOwn_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one sense") << "cat\tkucing" << "cat =\nkucing";
-    QTest::newRow("senses") << "house\trumah; wisma; gedung" << "house =\nrumah\nwisma\ngedung";
-    QTest::newRow("a semicolon in brackets is one sense")
-        << "run\tlari (cepat; jauh); berlari" << "run =\nlari (cepat; jauh)\nberlari";
-    QTest::newRow("square brackets too") << "a\tb [c; d]; e" << "a =\nb [c; d]\ne";
-    QTest::newRow("a semicolon without a blank parts nothing") << "x\tsatu;dua" << "x =\nsatu;dua";
-    QTest::newRow("a closing bracket alone") << "x\tsatu); dua" << "x =\nsatu)\ndua";
-    QTest::newRow("the head word's semicolon is its own") << "a; b\tc; d" << "a; b =\nc\nd";
-    QTest::newRow("a second TAB reads as the first") << "a\tb\tc; d" << "a =\nb =\nc\nd";
-    QTest::newRow("no meaning") << "word" << "word";
-    QTest::newRow("a semicolon at the end") << "x\tsatu;" << "x =\nsatu;";
+    QTest::newRow("one sense") << "cat\tkucing"
+                               << "cat =\nkucing";
+    QTest::newRow("senses") << "house\trumah; wisma; gedung"
+                            << "house =\nrumah\nwisma\ngedung";
+    QTest::newRow("a semicolon in brackets is one sense") << "run\tlari (cepat; jauh); berlari"
+                                                          << "run =\nlari (cepat; jauh)\nberlari";
+    QTest::newRow("square brackets too") << "a\tb [c; d]; e"
+                                         << "a =\nb [c; d]\ne";
+    QTest::newRow("a semicolon without a blank parts nothing") << "x\tsatu;dua"
+                                                               << "x =\nsatu;dua";
+    QTest::newRow("a closing bracket alone") << "x\tsatu); dua"
+                                             << "x =\nsatu)\ndua";
+    QTest::newRow("the head word's semicolon is its own") << "a; b\tc; d"
+                                                          << "a; b =\nc\nd";
+    QTest::newRow("a second TAB reads as the first") << "a\tb\tc; d"
+                                                     << "a =\nb =\nc\nd";
+    QTest::newRow("no meaning") << "word"
+                                << "word";
+    QTest::newRow("a semicolon at the end") << "x\tsatu;"
+                                            << "x =\nsatu;";
 }
 
 void TestMeaningView::sensesStandOnLinesOfTheirOwn()

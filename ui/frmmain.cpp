@@ -268,13 +268,18 @@ void frmMain::txtCari_Enter()
     // of the hint; not the entry a miss left in view. On a head word, or
     // with nothing hinted, Enter changes nothing.
     const qsizetype offer = ui.lblHint->firstOffer();
+    const int shownBefore = ui.lstData->selectedPosition();
     history->hintChosen(offer);
     if (offer < 0) {
         history->recordIfSought();
-        return;
+    } else {
+        (void)ui.lstData->setSelectedPosition(int(offer));
+        history->record();
     }
-    (void)ui.lstData->setSelectedPosition(int(offer));
-    history->record();
+    // An entry that stays is said again, as a new one is: the user asked.
+    const int shown = ui.lstData->selectedPosition();
+    if (shown == shownBefore && shown >= 0 && shown < dictionary.lines().size())
+        Announce(this, spokenEntry(dictionary.lines().at(shown)));
 }
 
 void frmMain::sayHint(const QString &text)
