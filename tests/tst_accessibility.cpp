@@ -3,12 +3,14 @@
 #include "ui/searchhint.h"
 #include "ui/textunits.h"
 #include "ui/translations.h"
+#include "ui/wordlist.h"
 #include "window.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QtGui/private/qguiapplication_p.h>
@@ -25,8 +27,10 @@ namespace {
 struct Heard
 {
     QAccessible::Event type;
+    // For an event of a list's row, the list.
     QObject *object;
-    int child;
+    // The row's name, for an event of a row.
+    QString row;
     // What a notification shown says; empty for anything else.
     QString announced;
 };
@@ -35,13 +39,15 @@ QList<Heard> heard;
 
 void hear(QAccessibleEvent *event)
 {
-    QString announced;
-    if (event->type() == QAccessible::ObjectShow) {
-        if (QAccessibleInterface *shown = event->accessibleInterface();
-            shown && shown->role() == QAccessible::Notification)
-            announced = shown->text(QAccessible::Name);
+    QAccessibleInterface *told = event->accessibleInterface();
+    if (told && told->role() == QAccessible::ListItem) {
+        heard.append({event->type(), told->parent()->object(), told->text(QAccessible::Name), {}});
+        return;
     }
-    heard.append({event->type(), event->object(), event->child(), announced});
+    QString announced;
+    if (event->type() == QAccessible::ObjectShow && told && told->role() == QAccessible::Notification)
+        announced = told->text(QAccessible::Name);
+    heard.append({event->type(), event->object(), {}, announced});
 }
 
 // What was said through notifications, in order.
@@ -180,6 +186,8 @@ private slots:
     void meaningBoxHasACaretAndLooksTheSame();
     void wordListTellsTheRowLeftAndTheRowSelected();
     void wordListGivesItsFocusToTheSelectedRow();
+    void longListShowsTheRowsInViewAndTheCurrentOne_data();
+    void longListShowsTheRowsInViewAndTheCurrentOne();
     void movingInTheListIsNotAnnouncedTwice();
     void undoAndRedoAreTold_data();
     void undoAndRedoAreTold();
@@ -737,9 +745,9 @@ void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
     }
     QCOMPARE(selection.size(), 2);
     QCOMPARE(selection.at(0).type, QAccessible::SelectionRemove);
-    QCOMPARE(selection.at(0).child, 0);
+    QCOMPARE(selection.at(0).row, "apple");
     QCOMPARE(selection.at(1).type, QAccessible::Selection);
-    QCOMPARE(selection.at(1).child, 2);
+    QCOMPARE(selection.at(1).row, "catch");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(lstData(*window));
     QVERIFY(!list->child(0)->state().selected);
     QVERIFY(list->child(2)->state().selected);
@@ -753,9 +761,59 @@ void TestAccessibility::wordListGivesItsFocusToTheSelectedRow()
 
     lstData(*window)->setFocus(Qt::TabFocusReason);
 
-    QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty() && heardOf(QAccessible::Focus).last().child == 1);
+    QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty() && heardOf(QAccessible::Focus).last().row == "cat");
     QCOMPARE(heardOf(QAccessible::Focus).last().object, lstData(*window));
     QCOMPARE(QAccessible::queryAccessibleInterface(lstData(*window))->focusChild()->text(QAccessible::Name), "cat");
+}
+
+void TestAccessibility::longListShowsTheRowsInViewAndTheCurrentOne_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("scrolledTo");
+    QTest::newRow("the first") << 0 << 0;
+    QTest::newRow("the middle") << 50000 << 50000;
+    QTest::newRow("the last") << 99999 << 99999;
+    QTest::newRow("above the view") << 10 << 70000;
+    QTest::newRow("below the view") << 90000 << 20000;
+}
+
+// However long the list, a reader that walks its children walks a screenful,
+// and finds among them the row it moved to, with its meaning's first sense.
+void TestAccessibility::longListShowsTheRowsInViewAndTheCurrentOne()
+{
+    QFETCH(int, selected);
+    QFETCH(int, scrolledTo);
+    const auto word = [](int n) { return QStringLiteral("w%1").arg(n, 6, 10, QLatin1Char('0')); };
+    QByteArray entries;
+    for (int n = 0; n < 100000; ++n)
+        entries += word(n).toLatin1() + "\tarti " + QByteArray::number(n) + "; makna (a; b)\r\n";
+    window = openWindow(folder->path(), entries);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WordList *words = lstData(*window);
+    QVERIFY(words->setSelectedPosition(selected));
+    words->verticalScrollBar()->setValue(scrolledTo);
+    words->setFocus();
+    QVERIFY(words->hasFocus());
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(words);
+    QVERIFY(list->childCount() >= 2);
+    QVERIFY(list->childCount() < 100);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i)
+        names.append(list->child(i)->text(QAccessible::Name));
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QVERIFY(names.contains(word(std::min(scrolledTo, 100000 - words->rowsInView() + 1))));
+
+    QAccessibleInterface *current = list->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), word(selected));
+    QCOMPARE(current->text(QAccessible::Description), QStringLiteral("arti %1").arg(selected));
+    QVERIFY(current->state().focused);
+    QCOMPARE(list->child(list->indexOfChild(current)), current);
+    QCOMPARE(current->parent(), list);
 }
 
 // The first Down from the find field, and any later one, ends with the
@@ -778,7 +836,7 @@ void TestAccessibility::findDialogFocusesTheResultsBeforeTheirRow()
         const QList<Heard> focus = heardOf(QAccessible::Focus);
         QVERIFY(!focus.isEmpty());
         QCOMPARE(focus.last().object, find.lstHasil);
-        QCOMPARE(focus.last().child, 0);
+        QCOMPARE(focus.last().row, find.lstHasil->model()->index(0, 0).data().toString());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/frmcariarti.h"
 
 #include "ui/announcement.h"
+#include "ui/hitlist.h"
 #include "ui/lineeditaccessible.h"
 #include "ui/meaninghits.h"
 #include "ui/palette.h"
@@ -92,7 +93,7 @@ void frmCariArti::createControls()
     txtCariArti->installEventFilter(this);
     connect(txtCariArti, &QLineEdit::textChanged, this, &frmCariArti::txtCariArti_Change);
 
-    lstHasil = new QListView(this);
+    lstHasil = new HitList(this);
     lstHasil->setObjectName(QStringLiteral("lstHasil"));
     lstHasil->setAccessibleName(tr("Hasil"));
     lstHasil->setModel(hits);

@@ -1,7 +1,8 @@
 #include "ui/wordlist.h"
 
+#include "store/dictionaryfile.h"
 #include "store/linetable.h"
-#include "ui/wordlistaccessible.h"
+#include "store/sensebreaks.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,10 +15,8 @@
 WordList::WordList(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
-    // Assistive technology asks the factory, once installed, what a word
-    // list holds; the one for any scroll area would tell it of no words.
-    static const bool accessible = (QAccessible::installFactory(WordListAccessible), true);
-    Q_UNUSED(accessible);
+    // The one for any scroll area would tell assistive technology of no words.
+    InstallAccessibleRows();
     setFocusPolicy(Qt::StrongFocus);
     // Opaque, so that showing it again does not draw what lies under it.
     setAutoFillBackground(true);
@@ -98,6 +97,23 @@ int WordList::topPosition() const
     return verticalScrollBar()->value();
 }
 
+int WordList::rowsInView() const
+{
+    // With the row cut short at the bottom.
+    return wholeRowsInView() + 1;
+}
+
+QString WordList::rowDescription(int position) const
+{
+    const QString line = table->at(position);
+    const QStringView meaning = Meaning(line);
+    SenseBreaks breaks;
+    qsizetype end = 0;
+    while (end < meaning.size() && breaks.at(meaning.data(), end, meaning.size()) == 0)
+        ++end;
+    return meaning.first(end).toString();
+}
+
 void WordList::select(int position, Scroll scroll)
 {
     if (position >= 0)
@@ -109,15 +125,10 @@ void WordList::select(int position, Scroll scroll)
     viewport()->update(rowRect(position));
     if (QAccessible::isActive()) {
         // The row left is told first, so nothing is heard as selected twice.
-        if (previous >= 0) {
-            QAccessibleEvent removed(this, QAccessible::SelectionRemove);
-            removed.setChild(previous);
-            QAccessible::updateAccessibility(&removed);
-        }
+        if (previous >= 0 && previous < count())
+            tellRow(previous, QAccessible::SelectionRemove);
         if (position >= 0) {
-            QAccessibleEvent selection(this, QAccessible::Selection);
-            selection.setChild(position);
-            QAccessible::updateAccessibility(&selection);
+            tellRow(position, QAccessible::Selection);
             if (hasFocus())
                 tellFocusedRow();
         }
@@ -316,9 +327,15 @@ void WordList::focusInEvent(QFocusEvent *event)
 
 void WordList::tellFocusedRow()
 {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(selected);
-    QAccessible::updateAccessibility(&focus);
+    tellRow(selected, QAccessible::Focus);
+}
+
+void WordList::tellRow(int position, QAccessible::Event what)
+{
+    if (QAccessibleInterface *row = AccessibleRow(this, position)) {
+        QAccessibleEvent event(row, what);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void WordList::focusOutEvent(QFocusEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/rowsaccessible.h"
+
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QElapsedTimer>
 
 class LineTable;
@@ -13,7 +16,7 @@ class LineTable;
 // It draws the rows in view straight from the table, so filling and showing
 // it cost the same for ten entries as for a million: it keeps nothing per row.
 // It scrolls by whole rows.
-class WordList : public QAbstractScrollArea
+class WordList : public QAbstractScrollArea, public AccessibleRows
 {
     Q_OBJECT
 
@@ -42,10 +45,18 @@ public:
     bool selectByText(QStringView text);
 
     /// Where position's row is drawn in the viewport, in view or not.
-    QRect rowRect(int position) const;
+    QRect rowRect(int position) const override;
     /// The position of the row drawn at point in the viewport; -1 off the rows.
     int rowAt(QPoint point) const;
     int topPosition() const;
+
+    int rowCount() const override { return count(); }
+    int currentRow() const override { return selected; }
+    int firstRowInView() const override { return topPosition(); }
+    int rowsInView() const override;
+    QString rowName(int position) const override { return itemText(position); }
+    /// The meaning's first sense, as moving in the list says it.
+    QString rowDescription(int position) const override;
 
 signals:
     void selectionEvent();
@@ -73,6 +84,7 @@ private:
     int positionAt(int y) const;
     void searchByKeyboard(const QString &typed);
     void tellFocusedRow();
+    void tellRow(int position, QAccessible::Event what);
 
     const LineTable *table = nullptr;
     int selected = -1;
