@@ -28,20 +28,27 @@ from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: 
 from xsession import Failure, Keyboard, read, report_failure, running, time_limit, wait_until, x_server  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
-EN_ID_FILE = b"apple\tapel\r\nbook\tbuku\r\nhouse\trumah\r\nhousework\tpekerjaan rumah tangga\r\nzebra\tkuda belang\r\n"
+EN_ID_FILE = (b"apple\tapel\r\nbook\tbuku\r\nhouse\trumah; wisma\r\nhouse arrest\ttahanan rumah\r\n"
+              b"housework\tpekerjaan rumah tangga\r\nzebra\tkuda belang\r\n")
 ID_EN_FILE = b"buku\tbook\r\nrumah\thouse\r\n"
 
 # Each step: what it is, the keys as xdotool names them ("type:" types text),
 # and the title of the dialog they open; Escape closes the dialog open.
 SESSION = [
     ("start-up: the window gets the focus", [], None),
-    ('typing "house"', ["type:house"], None),
+    ('typing "house arrest"', ["type:house arrest"], None),
+    ("Shift+Tab (into the word list)", ["shift+Tab"], None),
+    ("Down", ["Down"], None),
+    ("End", ["End"], None),
+    ("Tab (to the search box)", ["Tab"], None),
     ("Ctrl+Left", ["ctrl+Left"], None),
     ("Ctrl+Right", ["ctrl+Right"], None),
     ("F2 (Indonesian to English)", ["F2"], None),
     ("Ctrl+T (add a word)", ["ctrl+t"], "Tambah Kata"),
     ("Escape", ["Escape"], None),
     ("Ctrl+F (find in meanings)", ["ctrl+f"], "Cari dalam Arti"),
+    ('typing "rumah"', ["type:rumah"], None),
+    ("Down (into the results)", ["Down"], None),
     ("Escape", ["Escape"], None),
 ]
 

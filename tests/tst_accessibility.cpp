@@ -33,6 +33,8 @@ struct Heard
     QString row;
     // What a notification shown says; empty for anything else.
     QString announced;
+    // Where the notification stands.
+    QAccessible::Role announcedIn = QAccessible::NoRole;
 };
 
 QList<Heard> heard;
@@ -44,15 +46,35 @@ void hear(QAccessibleEvent *event)
         heard.append({event->type(), told->parent()->object(), told->text(QAccessible::Name), {}});
         return;
     }
-    QString announced;
-    if (event->type() == QAccessible::ObjectShow && told && told->role() == QAccessible::Notification)
-        announced = told->text(QAccessible::Name);
-    heard.append({event->type(), event->object(), {}, announced});
+    if (event->type() == QAccessible::ObjectShow && told && told->role() == QAccessible::Notification) {
+        heard.append({event->type(), nullptr, {}, told->text(QAccessible::Name), told->parent()->role()});
+        return;
+    }
+    heard.append({event->type(), event->object(), {}, {}});
 }
 
-// What was said through notifications, in order.
+// What was said so far, the texts still queued to be said among it.
+void forgetHeard()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    heard.clear();
+}
+
+// Types text a key at a time, each key's announcement said before the next,
+// as when a user types.
+void typeByKey(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::keyClicks(widget, QString(c));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+}
+
+// What was said through notifications, in order, once the events that
+// brought them are done.
 QStringList announcements()
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QStringList said;
     for (const Heard &event : std::as_const(heard)) {
         if (!event.announced.isEmpty())
@@ -177,6 +199,10 @@ private slots:
 
     void typingTellsTheEntryFound_data();
     void typingTellsTheEntryFound();
+    void typingTheWholeWordSaysItsEntryAgain_data();
+    void typingTheWholeWordSaysItsEntryAgain();
+    void keysOfOneEventAreSaidAsOne_data();
+    void keysOfOneEventAreSaidAsOne();
     void enterSaysTheEntryOnce_data();
     void enterSaysTheEntryOnce();
     void hintIsTold_data();
@@ -219,7 +245,7 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::init()
 {
     begin();
-    heard.clear();
+    forgetHeard();
 }
 
 void TestAccessibility::cleanup()
@@ -237,7 +263,7 @@ void TestAccessibility::openActive()
     window = openWindow(folder->path(), Entries);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    heard.clear();
+    forgetHeard();
 }
 
 QLineEdit *TestAccessibility::lineEditWith(const QString &text)
@@ -609,12 +635,66 @@ void TestAccessibility::typingTellsTheEntryFound()
         QTest::keyClick(txtCari(*window), Qt::Key(key));
 
     QCOMPARE(descriptionOf(txtCari(*window)), told);
-    QVERIFY(!announcements().isEmpty());
-    QCOMPARE(announcements().last(), told);
+    // A miss may bring spelling suggestions after it.
+    QVERIFY(announcements().contains(told));
     QVERIFY(!heardOf(QAccessible::DescriptionChanged).isEmpty());
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, txtCari(*window));
     QCOMPARE(QApplication::focusWidget(), txtCari(*window));
     QCOMPARE(meaningShown(*window), told.replace(": ", " =\n"));
+}
+
+void TestAccessibility::typingTheWholeWordSaysItsEntryAgain_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a word") << "cat" << QStringList {"cat: kucing", "cat: kucing"};
+    QTest::newRow("in capitals") << "CAT" << QStringList {"cat: kucing", "cat: kucing"};
+    QTest::newRow("on to a longer word") << "catch"
+                                         << QStringList {"cat: kucing", "cat: kucing", "catch: menangkap",
+                                                         "catch: menangkap"};
+    QTest::newRow("past the word") << "cats" << QStringList {"cat: kucing", "cat: kucing", "cats → cat"};
+}
+
+// A reader says each letter typed, over the entry its first letters reached:
+// the whole word typed says the entry again; a miss does not say the entry
+// that stays in view.
+void TestAccessibility::typingTheWholeWordSaysItsEntryAgain()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, told);
+    openActive();
+
+    typeByKey(txtCari(*window), typed);
+
+    QCOMPARE(announcements(), told);
+    // Where a reader says it without calling it a notification.
+    for (const Heard &said : heardOf(QAccessible::ObjectShow))
+        QCOMPARE(said.announcedIn, QAccessible::StatusBar);
+}
+
+void TestAccessibility::keysOfOneEventAreSaidAsOne_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("the entry ended on") << "cat" << int(Qt::Key_Down) << QStringList {"catch: menangkap"};
+    QTest::newRow("a hint taken back") << "cats" << int(Qt::Key_Backspace) << QStringList {"cat: kucing"};
+    QTest::newRow("a hint kept") << "cat" << int(Qt::Key_S) << QStringList {"cat: kucing. cats → cat"};
+}
+
+// Keys typed fast reach the window in one event: what it ends on is said,
+// once, not what each key passed on the way.
+void TestAccessibility::keysOfOneEventAreSaidAsOne()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, told);
+    openActive();
+
+    QTest::keyClicks(txtCari(*window), typed);
+    QTest::keyClick(txtCari(*window), Qt::Key(key));
+
+    QCOMPARE(announcements(), told);
 }
 
 void TestAccessibility::enterSaysTheEntryOnce_data()
@@ -640,7 +720,7 @@ void TestAccessibility::enterSaysTheEntryOnce()
     QFETCH(QString, told);
     openActive();
     QTest::keyClicks(txtCari(*window), typed);
-    heard.clear();
+    forgetHeard();
 
     QTest::keyClick(txtCari(*window), Qt::Key_Return);
 
@@ -669,9 +749,10 @@ void TestAccessibility::hintIsTold()
     QFETCH(QString, told);
     openActive();
 
-    QTest::keyClicks(txtCari(*window), typed);
+    typeByKey(txtCari(*window), typed);
 
-    QTRY_VERIFY(!announcements().isEmpty() && announcements().last().startsWith(told));
+    QTRY_VERIFY2(!announcements().isEmpty() && announcements().last().startsWith(told),
+                 qPrintable(announcements().join(" / ")));
     QCOMPARE(lblHint(*window)->accessibleName(), announcements().last());
     QAccessibleInterface *hint = QAccessible::queryAccessibleInterface(lblHint(*window));
     QVERIFY(hint);
@@ -681,29 +762,39 @@ void TestAccessibility::hintIsTold()
 
 void TestAccessibility::directionKeysAreTold_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("told");
 
-    QTest::newRow("F2") << int(Qt::Key_F2) << "Indonesia - Inggris";
-    QTest::newRow("F1 after F2") << int(Qt::Key_F1) << "Inggris - Indonesia";
+    QTest::newRow("F2") << "" << int(Qt::Key_F2) << "Indonesia - Inggris"
+                        << "Indonesia - Inggris";
+    QTest::newRow("F1 after F2") << "" << int(Qt::Key_F1) << "Inggris - Indonesia"
+                                 << "Inggris - Indonesia";
+    QTest::newRow("F2 with a hint after it") << "cat" << int(Qt::Key_F2) << "Indonesia - Inggris"
+                                             << "Indonesia - Inggris. cat: ada di Inggris - Indonesia, F1";
 }
 
+// The direction is said, and then, in the same breath, the hint the text in
+// the box has in the new direction.
 void TestAccessibility::directionKeysAreTold()
 {
+    QFETCH(QString, typed);
     QFETCH(int, key);
+    QFETCH(QString, direction);
     QFETCH(QString, told);
     openActive();
-    if (key == Qt::Key_F1) {
+    if (key == Qt::Key_F1)
         QTest::keyClick(txtCari(*window), Qt::Key_F2);
-        heard.clear();
-    }
+    typeByKey(txtCari(*window), typed);
+    forgetHeard();
 
     QTest::keyClick(txtCari(*window), Qt::Key(key));
 
-    QVERIFY(window->windowTitle().endsWith(QString(told).remove(' ')));
+    QVERIFY(window->windowTitle().endsWith(QString(direction).remove(' ')));
     const QList<Heard> names = heardOf(QAccessible::NameChanged);
     QVERIFY(std::ranges::any_of(names, [this](const Heard &event) { return event.object == window.get(); }));
-    QCOMPARE(descriptionOf(txtCari(*window)), told);
+    QCOMPARE(descriptionOf(txtCari(*window)), direction);
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).last().object, txtCari(*window));
     QCOMPARE(announcements(), QStringList {told});
 }
@@ -734,7 +825,7 @@ void TestAccessibility::wordListTellsTheRowLeftAndTheRowSelected()
 {
     openActive();
     QVERIFY(lstData(*window)->setSelectedPosition(0));
-    heard.clear();
+    forgetHeard();
 
     QVERIFY(lstData(*window)->setSelectedPosition(2));
 
@@ -757,7 +848,7 @@ void TestAccessibility::wordListGivesItsFocusToTheSelectedRow()
 {
     openActive();
     QVERIFY(lstData(*window)->setSelectedPosition(1));
-    heard.clear();
+    forgetHeard();
 
     lstData(*window)->setFocus(Qt::TabFocusReason);
 
@@ -829,7 +920,7 @@ void TestAccessibility::findDialogFocusesTheResultsBeforeTheirRow()
 
     for (int downs = 0; downs < 2; ++downs) {
         find.txtCariArti->setFocus();
-        heard.clear();
+        forgetHeard();
         QTest::keyClick(find.txtCariArti, Qt::Key_Down);
 
         QCOMPARE(QApplication::focusWidget(), find.lstHasil);
@@ -881,7 +972,7 @@ void TestAccessibility::movingInTheListIsNotAnnouncedTwice()
     openActive();
     lstData(*window)->setFocus();
     QVERIFY(lstData(*window)->hasFocus());
-    heard.clear();
+    forgetHeard();
 
     QTest::keyClick(lstData(*window), Qt::Key_Down);
 
@@ -893,29 +984,32 @@ void TestAccessibility::undoAndRedoAreTold_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("told");
-    QTest::newRow("undo") << int(Qt::Key_Z) << "Diurungkan: hapus \"cat\"";
-    QTest::newRow("redo") << int(Qt::Key_Y) << "Diulangi: hapus \"cat\"";
+    QTest::addColumn<QString>("status");
+    QTest::newRow("undo") << int(Qt::Key_Z) << "cat: kucing. Diurungkan: hapus \"cat\""
+                          << "Diurungkan: hapus \"cat\"";
+    QTest::newRow("redo") << int(Qt::Key_Y) << "apple: apel. Diulangi: hapus \"cat\""
+                          << "Diulangi: hapus \"cat\"";
 }
 
-// Said last, after the entry the change leaves in view, and shown on the
-// status line, which a reader reads again on demand.
+// Said last, after the entry the change leaves in view, in one utterance, and
+// shown on the status line, which a reader reads again on demand.
 void TestAccessibility::undoAndRedoAreTold()
 {
     QFETCH(int, key);
     QFETCH(QString, told);
+    QFETCH(QString, status);
     openActive();
     QVERIFY(window->session().remove(window->session().target(1)));
     if (key == Qt::Key_Y)
         QVERIFY(window->session().undo());
-    heard.clear();
+    forgetHeard();
 
     QTest::keyClick(txtCari(*window), Qt::Key(key), Qt::ControlModifier);
 
-    QVERIFY(!announcements().isEmpty());
-    QCOMPARE(announcements().last(), told);
+    QCOMPARE(announcements(), QStringList {told});
     QAccessibleInterface *line = QAccessible::queryAccessibleInterface(window->findChild<QLabel *>("lblStatus"));
     QVERIFY(line);
-    QCOMPARE(line->text(QAccessible::Name), told);
+    QCOMPARE(line->text(QAccessible::Name), status);
     QCOMPARE(QApplication::focusWidget(), txtCari(*window));
 }
 

@@ -171,7 +171,7 @@ void frmCariArti::tellCount()
 {
     txtCariArti->setAccessibleDescription(lblJumlah->text());
     lstHasil->setAccessibleDescription(lblJumlah->text());
-    Announce(this, lblJumlah->text());
+    Announce(this, Subject::Status, lblJumlah->text());
 }
 
 bool frmCariArti::eventFilter(QObject *watched, QEvent *event)

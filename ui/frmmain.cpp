@@ -144,20 +144,24 @@ void frmMain::Form_Load()
 void frmMain::chooseDirection(Direction chosen)
 {
     shown = chosen;
+    // The search box keeps the focus, and a screen reader says the caption's
+    // change only when the window has it. iconText() is the menu item's
+    // caption without its access letter, as it is said. Said first: the
+    // hint the new dictionary brings follows it.
+    const QString spoken = directionItem(chosen)->iconText();
+    Announce(this, Subject::Direction, spoken);
     history->setDirection(chosen);
     otherLines.reset();
     LoadDictionary(QDir(folder).filePath(chosen.fileName()));
+    // Made while the window was busy reading, without the focus to say it.
+    if (ui.txtCari->hasFocus())
+        Announce(this, Subject::Hint, ui.lblHint->accessibleName());
     setWindowTitle(chosen == Direction::EnglishIndonesian ? tr("Brenvik Dictionary V1.0: Inggris-Indonesia")
                                                           : tr("Brenvik Dictionary V1.0: Indonesia-Inggris"));
     // Qt tells no one of a new caption.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    // The search box keeps the focus, and a screen reader says the caption's
-    // change only when the window has it. iconText() is the menu item's
-    // caption without its access letter, as it is said.
-    const QString spoken = directionItem(chosen)->iconText();
     ui.txtCari->setAccessibleDescription(spoken);
-    Announce(this, spoken);
 }
 
 void frmMain::mnuImpor_Click()
@@ -232,9 +236,12 @@ void frmMain::lstData_Click()
     // The focus stays in the search box, which a screen reader keeps
     // reading: the entry found is its description, and is said at once.
     // Moving in the list itself, the reader says the row.
-    ui.txtCari->setAccessibleDescription(spokenEntry(line));
-    if (ui.txtCari->hasFocus())
-        Announce(this, spokenEntry(line));
+    const QString entry = spokenEntry(line);
+    ui.txtCari->setAccessibleDescription(entry);
+    // Not again for the entry a miss comes back to, which stayed in view.
+    if (ui.txtCari->hasFocus() && entry != entryShown)
+        Announce(this, Subject::Entry, entry);
+    entryShown = entry;
 }
 
 void frmMain::txtCari_Change()
@@ -244,6 +251,12 @@ void frmMain::txtCari_Change()
     // A miss leaves nothing selected: go back to where the list was.
     if (ui.lstData->selectedText().isEmpty())
         (void)ui.lstData->setSelectedPosition(remembered);
+    // The entry was said when its first letters reached it, and talked over
+    // by the letters typed since: the whole word typed says it again.
+    const int position = ui.lstData->selectedPosition();
+    if (position == remembered && position >= 0 && ui.txtCari->hasFocus()
+        && ui.lstData->selectedText().compare(ui.txtCari->text().trimmed(), Qt::CaseInsensitive) == 0)
+        Announce(this, Subject::Entry, spokenEntry(dictionary.lines().at(position)));
     showHint();
 }
 
@@ -279,14 +292,14 @@ void frmMain::txtCari_Enter()
     // An entry that stays is said again, as a new one is: the user asked.
     const int shown = ui.lstData->selectedPosition();
     if (shown == shownBefore && shown >= 0 && shown < dictionary.lines().size())
-        Announce(this, spokenEntry(dictionary.lines().at(shown)));
+        Announce(this, Subject::Entry, spokenEntry(dictionary.lines().at(shown)));
 }
 
 void frmMain::sayHint(const QString &text)
 {
     // The found entry was said already; the hint says what else the text is.
-    if (!text.isEmpty() && ui.txtCari->hasFocus())
-        Announce(this, text);
+    if (ui.txtCari->hasFocus())
+        Announce(this, Subject::Hint, text);
 }
 
 void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)
@@ -305,7 +318,7 @@ void frmMain::txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers)
 void frmMain::showStatus(const QString &text)
 {
     ui.lblStatus->setText(text);
-    Announce(this, text);
+    Announce(this, Subject::Status, text);
 }
 
 void frmMain::setStateFolder(const QString &folder)

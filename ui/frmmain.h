@@ -84,6 +84,8 @@ private:
     LookUpService lookUps;
     // The other direction's table, as the hint last read it.
     std::optional<LineTable> otherLines;
+    // As a screen reader was last told of it.
+    QString entryShown;
 
     frmMainUi ui;
 

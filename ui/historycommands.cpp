@@ -262,7 +262,8 @@ void HistoryCommands::mnuSimpanKata_Click()
     const KeptWordList::Toggled toggled =
         tracker.keptWords().toggle(shown.code(), {word, Meaning(line).toString(), lookedUpAs, QDate::currentDate()});
     showKeptMarker();
-    Announce(parts.window, toggled.kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
+    Announce(parts.window, Subject::Status,
+             toggled.kept ? tr("Disimpan: %1").arg(word) : tr("Tidak disimpan lagi: %1").arg(word));
     tellUnsaved(toggled.saved);
 }
 

@@ -179,14 +179,15 @@ private:
 
 void InstallAccessibleRows()
 {
-    static const bool installed = (QAccessible::installFactory([](const QString &className, QObject *object) {
-                                       // Asked for each class up the object's chain: answered for its own.
-                                       auto *list = qobject_cast<QAbstractScrollArea *>(object);
-                                       return list && rowsOf(list) && className == QLatin1String(list->metaObject()->className())
-                                           ? static_cast<QAccessibleInterface *>(new RowsList(list))
-                                           : nullptr;
-                                   }),
-                                   true);
+    static const bool installed =
+        (QAccessible::installFactory([](const QString &className, QObject *object) {
+             // Asked for each class up the object's chain: answered for its own.
+             auto *list = qobject_cast<QAbstractScrollArea *>(object);
+             return list && rowsOf(list) && className == QLatin1String(list->metaObject()->className())
+                 ? static_cast<QAccessibleInterface *>(new RowsList(list))
+                 : nullptr;
+         }),
+         true);
     Q_UNUSED(installed);
 }
 
