@@ -41,7 +41,16 @@ run: build
 	@$(BUILD)/brenvik-dictionary
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS) -LE screen-reader
+
+# What the Orca screen reader says, and how soon, on a dictionary of 100,000
+# entries (tests/a11y/orca.py); Orca and its speech server are installed
+# first, some 80 packages that nothing else here needs.
+.PHONY: test-screen-reader
+test-screen-reader: TESTING = ON
+test-screen-reader: build
+	./scripts/install-deps --screen-reader
+	cd $(BUILD) && ctest --output-on-failure -L screen-reader
 
 # The tests of the layers under the windows alone (tests/CMakeLists.txt),
 # and those under AddressSanitizer and UBSan, as CI runs them.

@@ -42,7 +42,7 @@ QList<Heard> heard;
 void hear(QAccessibleEvent *event)
 {
     QAccessibleInterface *told = event->accessibleInterface();
-    if (told && told->role() == QAccessible::ListItem) {
+    if (told && told->role() == QAccessible::Cell) {
         heard.append({event->type(), told->parent()->object(), told->text(QAccessible::Name), {}});
         return;
     }
@@ -905,6 +905,11 @@ void TestAccessibility::longListShowsTheRowsInViewAndTheCurrentOne()
     QVERIFY(current->state().focused);
     QCOMPARE(list->child(list->indexOfChild(current)), current);
     QCOMPARE(current->parent(), list);
+    // How many rows, and which this is, a reader learns from the table.
+    QCOMPARE(list->tableInterface()->rowCount(), 100000);
+    QCOMPARE(list->tableInterface()->selectedRows(), QList<int> {selected});
+    QCOMPARE(current->tableCellInterface()->rowIndex(), selected);
+    QCOMPARE(list->tableInterface()->cellAt(selected, 0), current);
 }
 
 // The first Down from the find field, and any later one, ends with the
@@ -961,6 +966,7 @@ void TestAccessibility::findDialogTellsTheCount()
     QVERIFY(described.contains(find.lstHasil));
     QVERIFY(!announcements().isEmpty());
     QCOMPARE(announcements().last(), count);
+    QCOMPARE(heardOf(QAccessible::ObjectShow).last().announcedIn, QAccessible::StatusBar);
 
     find.txtCariArti->clear();
     QCOMPARE(descriptionOf(find.txtCariArti), "Kata dalam arti");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -106,13 +107,18 @@ void frmCariArti::createControls()
     lstHasil->installEventFilter(this);
     connect(lstHasil, &QListView::doubleClicked, this, &frmCariArti::lstHasil_DblClick);
 
-    lblJumlah = new QLabel(this);
+    // The count is the dialog's status line, where a screen reader says it
+    // without calling it a notification.
+    auto *status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    lblJumlah = new QLabel(status);
     lblJumlah->setObjectName(QStringLiteral("lblJumlah"));
+    status->addWidget(lblJumlah, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtCariArti);
     layout->addWidget(lstHasil);
-    layout->addWidget(lblJumlah);
+    layout->addWidget(status);
     txtCariArti->setFocus();
 }
 

@@ -19,7 +19,7 @@ const AccessibleRows *rowsOf(const QWidget *widget)
     return dynamic_cast<const AccessibleRows *>(widget);
 }
 
-class Row : public QAccessibleInterface
+class Row : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
     Row(QAbstractScrollArea *list, int row)
@@ -48,7 +48,20 @@ public:
         return {};
     }
     void setText(QAccessible::Text, const QString &) override { }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return isValid() && rowsOf(list)->currentRow() == row; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
 
     QRect rect() const override
     {
@@ -77,11 +90,13 @@ private:
     int row;
 };
 
-class RowsList : public QAccessibleWidget
+// A table of one column: a reader asks a list for each child's role to count
+// its items, where it asks a table for its count of rows.
+class RowsList : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
     explicit RowsList(QAbstractScrollArea *list)
-        : QAccessibleWidget(list, QAccessible::List)
+        : QAccessibleWidget(list, QAccessible::Table)
     { }
 
     ~RowsList() override
@@ -121,6 +136,47 @@ public:
         const int current = rows()->currentRow();
         return list()->hasFocus() && current >= 0 ? rowInterface(current) : nullptr;
     }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return column == 0 && row >= 0 && row < rows()->rowCount() ? rowInterface(row) : nullptr;
+    }
+    int selectedCellCount() const override { return int(selectedRows().size()); }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        for (const int row : selectedRows())
+            cells.append(rowInterface(row));
+        return cells;
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return rows()->rowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override
+    {
+        const int current = rows()->currentRow();
+        return current >= 0 ? QList<int> {current} : QList<int> {};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return row >= 0 && row == rows()->currentRow(); }
+    // Rows are chosen with the keyboard, as the user does.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
 
     Row *rowInterface(int row) const
     {

@@ -6,10 +6,11 @@
 class QAccessibleInterface;
 class QWidget;
 
-// A list of any length as assistive technology meets it. Its children are
-// the rows in view and the current row, nothing more: a screen reader walks
-// a list's children to find the focused one and count them, and a walk over
-// every row of a long list kept it silent for minutes.
+// A list of any length as assistive technology meets it: a table of one
+// column, whose children are the rows in view and the current row, nothing
+// more. A screen reader walks a list's children to find the focused one and
+// to count them, and a walk over every row of a long list kept it silent for
+// minutes; a table tells it how many rows there are, and where a row stands.
 class AccessibleRows
 {
 public:
@@ -28,8 +29,8 @@ public:
     virtual QRect rowRect(int row) const = 0;
 };
 
-/// Has every QAbstractScrollArea that is AccessibleRows shown so, as a list;
-/// called by each such widget as it is made, it installs once.
+/// Has every QAbstractScrollArea that is AccessibleRows shown so; called by
+/// each such widget as it is made, it installs once.
 void InstallAccessibleRows();
 
 /// The child standing for row of widget's list, for the events that tell of

@@ -54,14 +54,14 @@ def enter_as_a_reader(program_tree, accessible):
     roles = [child.getRole() for child in accessible]
     focused = focused_child(program_tree, accessible)
     took = time.monotonic() - start
-    if not roles or any(role != pyatspi.ROLE_LIST_ITEM for role in roles):
-        raise Failure(f"its {len(roles)} children are not all list items")
+    if not roles or any(role != pyatspi.ROLE_TABLE_CELL for role in roles):
+        raise Failure(f"its {len(roles)} children are not all cells")
     return focused, took
 
 
-def expect_entered(program_tree, accessible, name, description):
+def expect_entered(program_tree, accessible, name, description, position):
     """Waits for the row named name to have the focus, then enters the list
-    as a reader: in time, reaching that row."""
+    as a reader: in time, reaching that row, told at position of them all."""
     pyatspi = program_tree.atspi
 
     def focused_row():
@@ -72,9 +72,9 @@ def expect_entered(program_tree, accessible, name, description):
         wait_until(f'the row "{name}" to have the focus', focused_row, timeout=10)
     except Failure as failure:
         accessible.clear_cache()
-        rows = [(row.name, row.getState().contains(pyatspi.STATE_FOCUSED)) for row in accessible]
+        shown = [(row.name, row.getState().contains(pyatspi.STATE_FOCUSED)) for row in accessible]
         raise Failure(f"{failure}; the list is {'' if accessible.getState().contains(pyatspi.STATE_FOCUSED) else 'not '}"
-                      f"focused, its rows (name, focused): {rows}") from None
+                      f"focused, its rows (name, focused): {shown}") from None
     row, took = enter_as_a_reader(program_tree, accessible)
     if took > ENTER_MS / 1000:
         raise Failure(f"entering took {took:.2f} s")
@@ -83,6 +83,11 @@ def expect_entered(program_tree, accessible, name, description):
     parent_index, parent_count = row.getIndexInParent(), accessible.childCount
     if not 0 <= parent_index < parent_count or accessible[parent_index] != row:
         raise Failure(f"the row says it is child {parent_index} of {parent_count}, which it is not")
+    # Where a reader says the row is, and how many there are.
+    table = accessible.queryTable()
+    if (table.nRows, table.nColumns, table.getRowAtIndex(parent_index)) != (ENTRIES, 1, position):
+        raise Failure(f"the table says row {table.getRowAtIndex(parent_index)} of {table.nRows}, "
+                      f"{table.nColumns} columns")
 
 
 def drive(failed, user, program_tree):
@@ -96,23 +101,23 @@ def drive(failed, user, program_tree):
 
     def tab_into_the_list():
         user.key("shift+Tab")  # the list follows the meaning box, last in the window
-        expect_entered(program_tree, word_list, word(middle), "arti %d" % middle)
+        expect_entered(program_tree, word_list, word(middle), "arti %d" % middle, middle)
     check(failed, f"Shift+Tab into the word list at {ENTRIES} entries: a reader's walk within {ENTER_MS} ms",
           tab_into_the_list)
 
     def down():
         user.key("Down")
-        expect_entered(program_tree, word_list, word(middle + 1), "arti %d" % (middle + 1))
+        expect_entered(program_tree, word_list, word(middle + 1), "arti %d" % (middle + 1), middle + 1)
     check(failed, "Down near the middle: the same walk in time, on the next row", down)
 
     def end():
         user.key("End")
-        expect_entered(program_tree, word_list, word(ENTRIES - 1), "arti %d" % (ENTRIES - 1))
+        expect_entered(program_tree, word_list, word(ENTRIES - 1), "arti %d" % (ENTRIES - 1), ENTRIES - 1)
     check(failed, "End: the same walk in time, on the last row", end)
 
     def home():
         user.key("Home")
-        expect_entered(program_tree, word_list, word(0), "arti 0")
+        expect_entered(program_tree, word_list, word(0), "arti 0", 0)
     check(failed, "Home: the same walk in time, on the first row", home)
 
     def find_results():
@@ -127,9 +132,9 @@ def drive(failed, user, program_tree):
             return results.description.startswith(f"{ENTRIES} ") and not results.description.endswith("\u2026")
         wait_until("every match to be found", counted, timeout=20)
         user.key("Tab")
-        expect_entered(program_tree, results, f"{word(0)} \u2014 {meaning(0)}", "")
+        expect_entered(program_tree, results, f"{word(0)} \u2014 {meaning(0)}", "", 0)
         user.key("End")
-        expect_entered(program_tree, results, f"{word(ENTRIES - 1)} \u2014 {meaning(ENTRIES - 1)}", "")
+        expect_entered(program_tree, results, f"{word(ENTRIES - 1)} \u2014 {meaning(ENTRIES - 1)}", "", ENTRIES - 1)
         user.key("Escape")
         user.wait_until_gone(FINDER_TITLE)
     check(failed, f"the find results, {ENTRIES} of them: Tab into them and End, each walk in time", find_results)

@@ -127,7 +127,9 @@ class ProgramTree:
         return sorted(edits, key=lambda a: tuple(reversed(a.queryComponent().getPosition(pyatspi.DESKTOP_COORDS))))
 
     def lists(self, window):
-        return [a for a in descendants(window) if a.getRole() == self.atspi.ROLE_LIST]
+        """The window's lists: the long ones are tables of one column."""
+        roles = (self.atspi.ROLE_LIST, self.atspi.ROLE_TABLE)
+        return [a for a in descendants(window) if a.getRole() in roles]
 
     def main_controls(self, window):
         """The search box, the word list and the meaning box, found by what

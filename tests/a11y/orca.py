@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""What Orca says, and how soon, on a dictionary of 100,000 entries: each
+step's keys are pressed and Orca's speech awaited in its debug log. Each
+check prints "ok" or "FAIL" with what Orca said; the exit status is 1 when
+any failed.
+
+Usage: orca.py PROGRAM
+Needs `scripts/install-deps --screen-reader` and the system's Python 3.
+"""
+
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing lands in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
+from orcasession import settled, spoken, start_orca, start_speech  # noqa: E402
+from xsession import Failure, Keyboard, passed, read, running, wait_until, x_server  # noqa: E402
+
+MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
+ENTRIES = 100_000
+# From the key to Orca's first word about it.
+SPEECH_MS = 500
+
+
+def word(n):
+    return f"w{n:06d}"
+
+
+def en_id_file():
+    lines = [f"{word(n)}\tarti {n}\r\n".encode() for n in range(ENTRIES)]
+    # Head words sort before the generated ones.
+    return b"house\trumah\r\nhouse arrest\ttahanan rumah\r\n" + b"".join(lines)
+
+
+class Listener:
+    """Orca's speech as it lands in its debug log."""
+
+    def __init__(self, debug_log):
+        self.debug_log = debug_log
+        self.offset = settled(debug_log)
+
+    def after(self, press, wanted, what):
+        """Presses, then waits until every one of wanted has been said, in
+        one utterance or several; returns how long it took and all that was
+        said."""
+        start = time.monotonic()
+        press()
+        heard = []
+
+        def probe():
+            heard[:] = spoken(self.debug_log, self.offset, os.path.getsize(self.debug_log))
+            return all(any(w in utterance for utterance in heard) for w in wanted)
+        try:
+            wait_until(what, probe, timeout=20, interval=0.01)
+        except Failure:
+            raise Failure(f"Orca never said {' + '.join(map(repr, wanted))}; it said {heard}") from None
+        took = time.monotonic() - start
+        self.offset = settled(self.debug_log, quiet=1.0)
+        return took, heard
+
+
+def check(failed, what, probe):
+    try:
+        probe()
+    except Failure as failure:
+        print(f"FAIL - {what}: {failure}", flush=True)
+        failed.append(what)
+    else:
+        passed(what)
+
+
+def in_time(listener, press, wanted, what):
+    took, heard = listener.after(press, wanted, what)
+    if took > SPEECH_MS / 1000:
+        raise Failure(f"Orca spoke after {took:.2f} s; it said {heard}")
+
+
+def drive(failed, user, window, listener):
+    user.focus(window)
+    listener.offset = settled(listener.debug_log)
+
+    check(failed, 'typing "house arrest" says that entry',
+          lambda: listener.after(lambda: user.type("house arrest"), ["house arrest", "tahanan rumah"],
+                                 "the entry typed"))
+    check(failed, "F2 says the direction and the hint after it",
+          lambda: listener.after(lambda: user.key("F2"), ["Indonesia - Inggris", "ada di"], "the direction"))
+    check(failed, "F1 says the direction back",
+          lambda: listener.after(lambda: user.key("F1"), ["Inggris - Indonesia"], "the direction"))
+
+    middle = ENTRIES // 2
+    user.key("ctrl+a")
+    listener.after(lambda: user.type(word(middle)), [word(middle)], "the middle entry")
+    steps = [
+        ("Shift+Tab into the word list", "shift+Tab", [word(middle), f"arti {middle}"]),
+        ("Down", "Down", [word(middle + 1)]),
+        ("End", "End", [word(ENTRIES - 1)]),
+        ('"where am I"', "KP_Enter", [word(ENTRIES - 1)]),
+        ("Home", "Home", ["house"]),
+    ]
+    for what, key, wanted in steps:
+        check(failed, f"{what} at {ENTRIES} entries is said within {SPEECH_MS} ms",
+              lambda key=key, wanted=wanted, what=what: in_time(listener, lambda: user.key(key), wanted, what))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.strip())
+
+    def out_of_time(signum, frame):
+        raise Failure("the whole test ran out of time")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(240)
+
+    failed = []
+    with tempfile.TemporaryDirectory(prefix="brenvik-orca-") as folder:
+        program_path = os.path.join(folder, os.path.basename(sys.argv[1]))
+        shutil.copy2(sys.argv[1], program_path)
+        with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
+            file.write(en_id_file())
+        with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
+            file.write(b"buku\tbook\r\nrumah\thouse\r\n")
+        runtime, home = os.path.join(folder, ".runtime"), os.path.join(folder, "home")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(home)
+        debug_log = os.path.join(folder, "orca-debug.log")
+
+        log_path = os.path.join(folder, "output.log")
+        with open(log_path, "wb") as log:
+            speech = orca = None
+            try:
+                with x_server(log) as display, accessibility_buses(display, runtime, log) as bus:
+                    try:
+                        speech = start_speech(runtime, home, folder, log)
+                        orca = start_orca(display, bus, runtime, home, debug_log, log)
+                        wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
+                                   b"SPEECH OUTPUT" in read(debug_log), 30)
+                        with running(program_path, display, log, variables=accessible_program(bus)):
+                            user = Keyboard(display)
+                            window = user.wait_for_window(MAIN_TITLE, timeout=30)
+                            drive(failed, user, window, Listener(debug_log))
+                    finally:
+                        for process in (orca, speech):
+                            if process:
+                                end_group(process.pid)
+                                process.wait()
+            except Failure as failure:
+                failed.append(f"{failure}")
+                print(f"FAIL: {failure}", flush=True)
+            signal.alarm(0)
+            kept = os.path.join(os.getcwd(), "orca-test-debug.log")
+            if os.path.exists(debug_log):
+                shutil.copy(debug_log, kept)
+                print(f"Orca's debug log: {kept}")
+            if failed:
+                log.flush()
+                print(f"{len(failed)} failed")
+                print("--- Xvfb, bus, speech and program output ---")
+                print(read(log_path).decode(errors="replace")[-20000:])
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
