@@ -9,6 +9,7 @@
 #include "ui/historycommands.h"
 #include "ui/lineeditaccessible.h"
 #include "ui/meaningview.h"
+#include "ui/menubarkeys.h"
 #include "ui/messages.h"
 #include "ui/programicon.h"
 #include "ui/searchhint.h"
@@ -73,6 +74,7 @@ frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *paren
 void frmMain::createControls()
 {
     ui.setupUi(this, lookUps);
+    new MenuBarKeys(this, ui.txtCari);
     connect(ui.lblHint, &SearchHint::offerChosen, this,
             [this](qsizetype position) { (void)ui.lstData->setSelectedPosition(int(position)); });
     connect(ui.lblHint, &SearchHint::hintShown, this, &frmMain::sayHint);

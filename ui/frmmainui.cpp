@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -133,11 +132,6 @@ void frmMainUi::setupMenus(QMainWindow *window)
     mnuEkspor = item(QT_TRANSLATE_NOOP("frmMain", "&Ekspor Kamus..."), "mnuEkspor", QKeySequence());
     mnuData->addSeparator();
     mnuKeluar = item(QT_TRANSLATE_NOOP("frmMain", "&Keluar"), "mnuKeluar", Qt::CTRL | Qt::Key_Q);
-
-    // F10 opens the first menu, as elsewhere on the desktop.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    QObject::connect(menuKey, &QShortcut::activated, window,
-                     [window, menu = mnuData] { window->menuBar()->setActiveAction(menu->menuAction()); });
 }
 
 void frmMainUi::layOut(QSize clientSize)
