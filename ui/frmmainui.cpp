@@ -92,10 +92,13 @@ void frmMainUi::setupUi(QMainWindow *window, LookUpService &lookUps)
     lblKept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblKept->hide();
 
-    // The hint's links take the focus only while it offers some.
+    // The hint's offers take the focus only while there are some; Qt puts
+    // in the order only a control that takes it.
+    lblHint->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(txtCari, lblHint);
     QWidget::setTabOrder(lblHint, txtData);
     QWidget::setTabOrder(txtData, lstData);
+    lblHint->setFocusPolicy(Qt::NoFocus);
     txtCari->setFocus();
 
     lblStatus = new QLabel(window->statusBar());
