@@ -207,6 +207,7 @@ private slots:
     void enterSaysTheEntryOnce();
     void hintIsTold_data();
     void hintIsTold();
+    void offerTheKeyboardIsOnIsTold();
     void directionKeysAreTold_data();
     void directionKeysAreTold();
     void meaningBoxHasACaretAndLooksTheSame();
@@ -758,6 +759,28 @@ void TestAccessibility::hintIsTold()
     QVERIFY(hint);
     QCOMPARE(hint->text(QAccessible::Name), announcements().last());
     QCOMPARE(QApplication::focusWidget(), txtCari(*window));
+}
+
+// With the focus on the hint, its name stays the whole hint and its
+// description is the offer the keyboard is on, which a move says at once.
+void TestAccessibility::offerTheKeyboardIsOnIsTold()
+{
+    openActive();
+    QTest::keyClicks(txtCari(*window), "cath");
+    QTRY_COMPARE(nameOf(lblHint(*window)), "Mungkin maksud Anda: cat, catch");
+
+    QTest::keyClick(txtCari(*window), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lblHint(*window));
+    QCOMPARE(descriptionOf(lblHint(*window)), "cat, 1 dari 2");
+    heard.clear();
+
+    QTest::keyClick(lblHint(*window), Qt::Key_Right);
+    QCOMPARE(announcements(), QStringList {"catch, 2 dari 2"});
+    QCOMPARE(descriptionOf(lblHint(*window)), "catch, 2 dari 2");
+    QCOMPARE(nameOf(lblHint(*window)), "Mungkin maksud Anda: cat, catch");
+
+    QTest::keyClick(lblHint(*window), Qt::Key_Return);
+    QCOMPARE(announcements().last(), "catch: menangkap");
 }
 
 void TestAccessibility::directionKeysAreTold_data()

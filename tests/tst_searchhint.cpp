@@ -5,11 +5,13 @@
 #include "ui/wordlist.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 // The hint beside the search box, in a real window over small dictionaries:
 // what it offers for a text that is no head word, and what Enter and a click
@@ -49,9 +51,19 @@ private slots:
     void aHintTooLongForItsLineStaysWholeForTheReader();
     void hintGoesWhenTheTextBecomesAHeadWord();
     void newHeadWordEndsTheHint();
+    void keysMoveAmongTheOffersAndChoose_data();
+    void keysMoveAmongTheOffersAndChoose();
+    void escapeOrShiftTabGoesBackToTheSearchBox_data();
+    void escapeOrShiftTabGoesBackToTheSearchBox();
+    void offersAreATabStopOnlyWhenThere_data();
+    void offersAreATabStopOnlyWhenThere();
+    void theOfferTheKeyboardIsOnStaysInView();
+    void offersThatGoGiveTheFocusBack();
 
 private:
     void type(const QString &direction, const QString &text);
+    void activate();
+    void press(const QList<int> &keys);
     QString selectedWord() const { return lstData(*window)->selectedText(); }
     QString hint() const { return lblHint(*window)->accessibleName(); }
 
@@ -79,6 +91,23 @@ void TestSearchHint::type(const QString &direction, const QString &text)
     if (direction == "id-en")
         mnuIdEn(*window)->trigger();
     QTest::keyClicks(txtCari(*window), text);
+}
+
+void TestSearchHint::activate()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+// Each to whatever has the focus by then, Tab and Shift+Tab included.
+void TestSearchHint::press(const QList<int> &keys)
+{
+    for (const int key : keys) {
+        if (key == Qt::Key_Backtab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
 }
 
 void TestSearchHint::hintForTheText_data()
@@ -311,6 +340,158 @@ void TestSearchHint::newHeadWordEndsTheHint()
     QCOMPARE(hint(), QString());
     QTest::keyClick(txtCari(*window), Qt::Key_Return);
     QCOMPARE(selectedWord(), "studies");
+}
+
+void TestSearchHint::keysMoveAmongTheOffersAndChoose_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("Enter chooses the first") << QList<int> {Qt::Key_Return} << "masalah";
+    QTest::newRow("Right, Enter chooses the second") << QList<int> {Qt::Key_Right, Qt::Key_Return} << "perkara";
+    QTest::newRow("Down, Space chooses the second") << QList<int> {Qt::Key_Down, Qt::Key_Space} << "perkara";
+    QTest::newRow("Right, Up goes back to the first")
+        << QList<int> {Qt::Key_Right, Qt::Key_Up, Qt::Key_Enter} << "masalah";
+    QTest::newRow("Right beyond the last stays on it")
+        << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "perkara";
+    QTest::newRow("Left before the first stays on it") << QList<int> {Qt::Key_Left, Qt::Key_Return} << "masalah";
+    QTest::newRow("End chooses the last") << QList<int> {Qt::Key_End, Qt::Key_Return} << "perkara";
+    QTest::newRow("Home goes back to the first") << QList<int> {Qt::Key_End, Qt::Key_Home, Qt::Key_Return} << "masalah";
+}
+
+// Tab from the search box reaches the offers, Enter in the search box
+// chooses none of these; the search box takes the keyboard back, its text as
+// typed.
+void TestSearchHint::keysMoveAmongTheOffersAndChoose()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    activate();
+    type("id-en", "kasus");
+    QCOMPARE(hint(), "kasus: tidak ada di kamus ini; ≈ masalah, ≈ perkara");
+    QSignalSpy offered(lblHint(*window), &SearchHint::offerChosen);
+
+    press(QList<int> {Qt::Key_Tab} + keys);
+
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(selectedWord(), chosen);
+    QVERIFY2(txtData(*window)->toPlainText().startsWith(chosen + " ="), qPrintable(txtData(*window)->toPlainText()));
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
+    QCOMPARE(txtCari(*window)->text(), "kasus");
+}
+
+void TestSearchHint::escapeOrShiftTabGoesBackToTheSearchBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Shift+Tab, from the second offer too") << int(Qt::Key_Backtab);
+}
+
+void TestSearchHint::escapeOrShiftTabGoesBackToTheSearchBox()
+{
+    QFETCH(int, key);
+    activate();
+    type("id-en", "kasus");
+    const QString before = selectedWord();
+    QSignalSpy offered(lblHint(*window), &SearchHint::offerChosen);
+
+    press({Qt::Key_Tab, Qt::Key_Right});
+    QCOMPARE(QApplication::focusWidget(), lblHint(*window));
+    press({key});
+
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
+    QCOMPARE(offered.size(), 0);
+    QCOMPARE(selectedWord(), before);
+    QCOMPARE(txtCari(*window)->text(), "kasus");
+}
+
+void TestSearchHint::offersAreATabStopOnlyWhenThere_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("offers");
+
+    QTest::newRow("words of the same meaning") << "id-en"
+                                               << "kasus" << true;
+    QTest::newRow("a base form") << "en-id"
+                                 << "went" << true;
+    QTest::newRow("spelling suggestions") << "id-en"
+                                          << "rumha" << true;
+    QTest::newRow("nothing near") << "id-en"
+                                  << "xyzzy" << false;
+    QTest::newRow("where the word is") << "en-id"
+                                       << "rumah" << false;
+    QTest::newRow("a head word") << "en-id"
+                                 << "run" << false;
+    QTest::newRow("nothing typed") << "en-id"
+                                   << "" << false;
+}
+
+// From the search box to the offers, then the meaning and the list; back the
+// same way.
+void TestSearchHint::offersAreATabStopOnlyWhenThere()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, typed);
+    QFETCH(bool, offers);
+    activate();
+    type(direction, typed);
+    // A spelling search may still be on its way.
+    QTest::qWait(100);
+
+    // Once round the window, back to the search box.
+    QList<QWidget *> round;
+    while (round.size() < 6 && (round.isEmpty() || round.last() != txtCari(*window))) {
+        press({Qt::Key_Tab});
+        round.append(QApplication::focusWidget());
+    }
+    txtData(*window)->setFocus(Qt::TabFocusReason);
+    press({Qt::Key_Backtab});
+
+    QList<QWidget *> expected {txtData(*window), lstData(*window), txtCari(*window)};
+    if (offers)
+        expected.prepend(lblHint(*window));
+    QCOMPARE(round, expected);
+    QCOMPARE(QApplication::focusWidget(), offers ? static_cast<QWidget *>(lblHint(*window)) : txtCari(*window));
+}
+
+void TestSearchHint::theOfferTheKeyboardIsOnStaysInView()
+{
+    activate();
+    type("id-en", "rumha");
+    QTRY_COMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
+    SearchHint *hintLine = lblHint(*window);
+    hintLine->resize(hintLine->fontMetrics().horizontalAdvance("Mungkin maksud Anda: rumah, …"), hintLine->height());
+    const auto shown = [hintLine] { return QTextDocumentFragment::fromHtml(hintLine->text()).toPlainText(); };
+    QCOMPARE(shown(), "Mungkin maksud Anda: rumah, …");
+
+    press({Qt::Key_Tab});
+    QCOMPARE(shown(), "Mungkin maksud Anda: rumah, …");
+    QVERIFY2(hintLine->text().contains("\">rumah</span></a>"), qPrintable(hintLine->text()));
+    press({Qt::Key_Right});
+    QCOMPARE(shown(), "Mungkin maksud Anda: …, ramah");
+    QVERIFY2(hintLine->text().contains("\">ramah</span></a>"), qPrintable(hintLine->text()));
+    QCOMPARE(hint(), "Mungkin maksud Anda: rumah, ramah");
+
+    // Without the focus the line is as it was, nothing marked.
+    press({Qt::Key_Escape});
+    QCOMPARE(shown(), "Mungkin maksud Anda: rumah, …");
+    QVERIFY2(!hintLine->text().contains("span"), qPrintable(hintLine->text()));
+}
+
+void TestSearchHint::offersThatGoGiveTheFocusBack()
+{
+    activate();
+    type("en-id", "studies");
+    press({Qt::Key_Tab});
+    QCOMPARE(QApplication::focusWidget(), lblHint(*window));
+
+    QVERIFY(window->session().add(window->session().target(), "studies", "pelajaran"));
+
+    QCOMPARE(hint(), QString());
+    QCOMPARE(QApplication::focusWidget(), txtCari(*window));
+    press({Qt::Key_Tab});
+    QCOMPARE(QApplication::focusWidget(), txtData(*window));
 }
 
 QTEST_MAIN(TestSearchHint)

@@ -504,6 +504,10 @@ Nothing was written; please give the command again.</translation>
         <source>%1: tidak ada di kamus ini; %2</source>
         <translation>%1: not in this dictionary; %2</translation>
     </message>
+    <message>
+        <source>%1, %2 dari %3</source>
+        <translation>%1, %2 of %3</translation>
+    </message>
 </context>
 <context>
     <name>StateFiles</name>

@@ -9,6 +9,7 @@
 #include "ui/historycommands.h"
 #include "ui/lineeditaccessible.h"
 #include "ui/meaningview.h"
+#include "ui/menubarkeys.h"
 #include "ui/messages.h"
 #include "ui/programicon.h"
 #include "ui/searchhint.h"
@@ -73,8 +74,8 @@ frmMain::frmMain(const QString &folder, const QString &stateFile, QWidget *paren
 void frmMain::createControls()
 {
     ui.setupUi(this, lookUps);
-    connect(ui.lblHint, &SearchHint::offerChosen, this,
-            [this](qsizetype position) { (void)ui.lstData->setSelectedPosition(int(position)); });
+    new MenuBarKeys(this, ui.txtCari);
+    connect(ui.lblHint, &SearchHint::offerChosen, this, &frmMain::chooseOffer);
     connect(ui.lblHint, &SearchHint::hintShown, this, &frmMain::sayHint);
     ui.txtCari->installEventFilter(this);
     connect(ui.txtCari, &QLineEdit::textChanged, this, &frmMain::txtCari_Change);
@@ -289,6 +290,22 @@ void frmMain::txtCari_Enter()
         (void)ui.lstData->setSelectedPosition(int(offer));
         history->record();
     }
+    sayAgainIfStayed(shownBefore);
+}
+
+void frmMain::chooseOffer(qsizetype position)
+{
+    // Chosen with the keyboard, the search box takes it back, and typing
+    // goes on there; the entry is said from there.
+    if (ui.lblHint->hasFocus())
+        ui.txtCari->setFocus(Qt::OtherFocusReason);
+    const int shownBefore = ui.lstData->selectedPosition();
+    (void)ui.lstData->setSelectedPosition(int(position));
+    sayAgainIfStayed(shownBefore);
+}
+
+void frmMain::sayAgainIfStayed(int shownBefore)
+{
     // An entry that stays is said again, as a new one is: the user asked.
     const int shown = ui.lstData->selectedPosition();
     if (shown == shownBefore && shown >= 0 && shown < dictionary.lines().size())

@@ -67,6 +67,8 @@ private:
     void txtCari_Change();
     void txtCari_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
     void txtCari_Enter();
+    void chooseOffer(qsizetype position);
+    void sayAgainIfStayed(int shownBefore);
     void showHint();
     void sayHint(const QString &text);
     void lookUpNow(const QString &word);

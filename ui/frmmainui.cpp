@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -93,10 +92,13 @@ void frmMainUi::setupUi(QMainWindow *window, LookUpService &lookUps)
     lblKept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblKept->hide();
 
-    // The hint's links take the focus only while it offers some.
+    // The hint's offers take the focus only while there are some; Qt puts
+    // in the order only a control that takes it.
+    lblHint->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(txtCari, lblHint);
     QWidget::setTabOrder(lblHint, txtData);
     QWidget::setTabOrder(txtData, lstData);
+    lblHint->setFocusPolicy(Qt::NoFocus);
     txtCari->setFocus();
 
     lblStatus = new QLabel(window->statusBar());
@@ -133,11 +135,6 @@ void frmMainUi::setupMenus(QMainWindow *window)
     mnuEkspor = item(QT_TRANSLATE_NOOP("frmMain", "&Ekspor Kamus..."), "mnuEkspor", QKeySequence());
     mnuData->addSeparator();
     mnuKeluar = item(QT_TRANSLATE_NOOP("frmMain", "&Keluar"), "mnuKeluar", Qt::CTRL | Qt::Key_Q);
-
-    // F10 opens the first menu, as elsewhere on the desktop.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    QObject::connect(menuKey, &QShortcut::activated, window,
-                     [window, menu = mnuData] { window->menuBar()->setActiveAction(menu->menuAction()); });
 }
 
 void frmMainUi::layOut(QSize clientSize)

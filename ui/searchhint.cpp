@@ -1,8 +1,10 @@
 #include "ui/searchhint.h"
 
 #include "domain/lookupservice.h"
+#include "ui/announcement.h"
 #include "wordforms/lookupword.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTextDocumentFragment>
 
@@ -27,6 +29,18 @@ QStringList links(const QList<Offer> &offers)
     return linked;
 }
 
+// The offer the keyboard is on, drawn as selected text is; item holds the
+// offer's one link.
+QString marked(QString item, const QPalette &colours)
+{
+    const QString selected =
+        QStringLiteral("<span style=\"background-color: %1; color: %2\">")
+            .arg(colours.color(QPalette::Highlight).name(), colours.color(QPalette::HighlightedText).name());
+    item.insert(item.indexOf(QLatin1String("</a>")), QLatin1String("</span>"));
+    item.insert(item.indexOf(u'>', item.indexOf(QLatin1String("<a "))) + 1, selected);
+    return item;
+}
+
 } // namespace
 
 SearchHint::SearchHint(LookUpService &service, QWidget *parent)
@@ -34,8 +48,10 @@ SearchHint::SearchHint(LookUpService &service, QWidget *parent)
     , service(service)
 {
     setTextFormat(Qt::RichText);
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    // Only the links take the focus, and only while there are some.
+    // The keyboard moves among the offers here: Qt's label would take each
+    // link for a Tab stop of its own.
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // Only the offers take the focus, and only while there are some.
     setFocusPolicy(Qt::NoFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::Link, QColor(Qt::blue).darker(150));
@@ -186,6 +202,8 @@ void SearchHint::show(const QString &sentence, const QStringList &items, const Q
     if (!firstWithParts.isEmpty())
         shownItems.first() = firstWithParts;
     shortFirst = items.value(0);
+    focused = 0;
+    setAccessibleDescription(QString());
     setFocusPolicy(offers.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     const QString whole = QString(sentence).replace(ListPlace, items.join(QStringLiteral(", ")));
     const QString plain = QTextDocumentFragment::fromHtml(whole).toPlainText();
@@ -193,37 +211,57 @@ void SearchHint::show(const QString &sentence, const QStringList &items, const Q
     setToolTip(plain);
     fit();
     emit hintShown(plain);
+    // A hint that offers nothing holds no focus; new offers start at the
+    // first.
+    if (hasFocus() && offers.isEmpty())
+        focusPreviousChild();
+    else if (hasFocus())
+        focusOffer(0, true);
 }
 
 void SearchHint::fit()
 {
     // Offers that do not fit the line give way to "…", last first, and how
     // the first is built goes before an offer does; the whole hint is the
-    // tooltip and what a screen reader says.
+    // tooltip and what a screen reader says. The offer the keyboard is on
+    // stays in view, marked: failing room for those before it, they give
+    // way to "…" too.
     const auto fits = [this](const QString &html) {
         return fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(html).toPlainText())
             <= contentsRect().width();
     };
-    const auto withList = [this](const QStringList &items, qsizetype count) {
-        QString list = items.first(count).join(QStringLiteral(", "));
-        if (count < items.size())
+    const auto withList = [this](const QStringList &items, qsizetype from, qsizetype count) {
+        QString list = items.mid(from, count).join(QStringLiteral(", "));
+        if (from > 0)
+            list.prepend(QStringLiteral("…, "));
+        if (from + count < items.size())
             list += QStringLiteral(", …");
         return QString(shownSentence).replace(ListPlace, list);
     };
+    QStringList whole = shownItems;
     QStringList shortened = shownItems;
     if (!shortened.isEmpty())
         shortened.first() = shortFirst;
-    QString html = withList(shortened, qMin<qsizetype>(1, shortened.size()));
-    for (qsizetype count = shownItems.size(); count > 0; --count) {
-        if (const QString whole = withList(shownItems, count); fits(whole)) {
-            html = whole;
-            break;
-        }
-        if (const QString shorter = withList(shortened, count); fits(shorter)) {
-            html = shorter;
-            break;
-        }
+    const qsizetype kept = hasFocus() && focused < whole.size() ? focused : -1;
+    if (kept >= 0) {
+        whole[kept] = marked(whole[kept], palette());
+        shortened[kept] = marked(shortened[kept], palette());
     }
+    const qsizetype least = qMax<qsizetype>(kept, 0);
+    QString html = withList(shortened, least, qMin<qsizetype>(1, shortened.size()));
+    const auto fitFrom = [&](qsizetype from) {
+        for (qsizetype count = whole.size() - from; count > least - from; --count) {
+            for (const QStringList *items : {&whole, &shortened}) {
+                if (const QString shown = withList(*items, from, count); fits(shown)) {
+                    html = shown;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    if (!fitFrom(0) && least > 0)
+        fitFrom(least);
     setText(html);
 }
 
@@ -231,6 +269,73 @@ void SearchHint::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     fit();
+}
+
+void SearchHint::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    // Tab comes in at the first offer; a window given the focus back keeps
+    // the one it was on. The reader says the focus's name and description.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        focused = 0;
+    focusOffer(focused, false);
+}
+
+void SearchHint::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    fit();
+}
+
+void SearchHint::keyPressEvent(QKeyEvent *event)
+{
+    if (offers.isEmpty()) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusOffer(focused - 1, true);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusOffer(focused + 1, true);
+        break;
+    case Qt::Key_Home:
+        focusOffer(0, true);
+        break;
+    case Qt::Key_End:
+        focusOffer(offers.size() - 1, true);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit offerChosen(offers.at(focused).position);
+        break;
+    case Qt::Key_Escape:
+        // Back the way Tab came in.
+        focusPreviousChild();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SearchHint::focusOffer(qsizetype index, bool say)
+{
+    if (offers.isEmpty())
+        return;
+    // At either end the keyboard stays, and the offer is said again.
+    focused = qBound<qsizetype>(0, index, offers.size() - 1);
+    fit();
+    const QString offer = QTextDocumentFragment::fromHtml(shownItems.at(focused)).toPlainText();
+    const QString spoken = tr("%1, %2 dari %3").arg(offer).arg(focused + 1).arg(offers.size());
+    setAccessibleDescription(spoken);
+    if (say)
+        Announce(window(), spoken);
 }
 
 qsizetype SearchHint::firstOffer() const

@@ -13,7 +13,9 @@ class LookUpService;
 // The line under the search box's label that says what a search text that is
 // no head word stands for: its base forms ("membacakan → baca"), failing them
 // the head words it may be a misspelling of, or plainly that there is none.
-// Each offered head word is a link; the first is what Enter chooses.
+// Each offered head word is a link; the first is what Enter chooses. The
+// offers are one Tab stop: the arrows move among them, Enter or Space
+// chooses one, and Esc goes back to the search box.
 class SearchHint : public QLabel
 {
     Q_OBJECT
@@ -49,6 +51,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     void offerChosen(qsizetype position);
@@ -63,6 +68,9 @@ private:
     void show(const QString &sentence, const QStringList &items, const QList<Offer> &offered,
               const QString &firstWithParts = QString());
     void fit();
+    // Puts the keyboard on the offer at index, which becomes the hint's
+    // description; say tells a screen reader at once.
+    void focusOffer(qsizetype index, bool say);
 
     LookUpService &service;
     SpellingSearch spelling;
@@ -82,4 +90,6 @@ private:
     QString shownSentence;
     QStringList shownItems;
     QString shortFirst;
+    // The offer the keyboard is on while the hint has the focus.
+    qsizetype focused = 0;
 };
