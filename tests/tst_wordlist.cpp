@@ -229,13 +229,14 @@ void TestWordList::assistiveTechnologySeesTheWordsAndTheSelection()
 {
     QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(list.get());
     QVERIFY(listed);
-    QCOMPARE(listed->role(), QAccessible::List);
+    QCOMPARE(listed->role(), QAccessible::Table);
     QCOMPARE(listed->childCount(), 3);
     QVERIFY(list->setSelectedPosition(1));
 
     QAccessibleInterface *banana = listed->child(1);
     QVERIFY(banana);
-    QCOMPARE(banana->role(), QAccessible::ListItem);
+    QCOMPARE(banana->role(), QAccessible::Cell);
+    QCOMPARE(banana->text(QAccessible::Description), QString("pisang"));
     QCOMPARE(banana->text(QAccessible::Name), QString("Banana"));
     QVERIFY(banana->state().selected);
     QVERIFY(!listed->child(0)->state().selected);

@@ -335,7 +335,7 @@ void SearchHint::focusOffer(qsizetype index, bool say)
     const QString spoken = tr("%1, %2 dari %3").arg(offer).arg(focused + 1).arg(offers.size());
     setAccessibleDescription(spoken);
     if (say)
-        Announce(window(), spoken);
+        Announce(window(), Subject::Hint, spoken);
 }
 
 qsizetype SearchHint::firstOffer() const
