@@ -987,9 +987,9 @@ void TestAccessibility::findDialogTellsTheCount()
         described.append(event.object);
     QVERIFY(described.contains(find.txtCariArti));
     QVERIFY(described.contains(find.lstHasil));
-    QVERIFY(!announcements().isEmpty());
-    QCOMPARE(announcements().last(), count);
-    QCOMPARE(heardOf(QAccessible::ObjectShow).last().announcedIn, QAccessible::StatusBar);
+    // Said by the reader as the description changes; a notification besides
+    // would say it twice.
+    QVERIFY(!announcements().contains(count));
 
     find.txtCariArti->clear();
     QCOMPARE(descriptionOf(find.txtCariArti), "Kata dalam arti");

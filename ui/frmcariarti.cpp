@@ -1,6 +1,5 @@
 #include "ui/frmcariarti.h"
 
-#include "ui/announcement.h"
 #include "ui/hitlist.h"
 #include "ui/lineeditaccessible.h"
 #include "ui/meaninghits.h"
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -107,18 +105,13 @@ void frmCariArti::createControls()
     lstHasil->installEventFilter(this);
     connect(lstHasil, &QListView::doubleClicked, this, &frmCariArti::lstHasil_DblClick);
 
-    // The count is the dialog's status line, where a screen reader says it
-    // without calling it a notification.
-    auto *status = new QStatusBar(this);
-    status->setSizeGripEnabled(false);
-    lblJumlah = new QLabel(status);
+    lblJumlah = new QLabel(this);
     lblJumlah->setObjectName(QStringLiteral("lblJumlah"));
-    status->addWidget(lblJumlah, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtCariArti);
     layout->addWidget(lstHasil);
-    layout->addWidget(status);
+    layout->addWidget(lblJumlah);
     txtCariArti->setFocus();
 }
 
@@ -177,7 +170,6 @@ void frmCariArti::tellCount()
 {
     txtCariArti->setAccessibleDescription(lblJumlah->text());
     lstHasil->setAccessibleDescription(lblJumlah->text());
-    Announce(this, Subject::Status, lblJumlah->text());
 }
 
 bool frmCariArti::eventFilter(QObject *watched, QEvent *event)
