@@ -43,6 +43,8 @@ QRect HitList::rowRect(int row) const
 
 void HitList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // QListView's own tells a row by its place among all rows, not in view.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipped on purpose, as said
     QAbstractItemView::currentChanged(current, previous);
     if (QAccessible::isActive() && current.isValid() && hasFocus())
         tellRow(current.row(), QAccessible::Focus);
@@ -50,6 +52,7 @@ void HitList::currentChanged(const QModelIndex &current, const QModelIndex &prev
 
 void HitList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QListView's own skipped, as above
     QAbstractItemView::selectionChanged(selected, deselected);
     if (!QAccessible::isActive())
         return;

@@ -30,7 +30,12 @@ public:
     QWidget *owner() const { return list; }
     int position() const { return row; }
 
-    bool isValid() const override { return list && row < rowsOf(list)->rowCount(); }
+    // A list being taken down is no longer one of rows.
+    bool isValid() const override
+    {
+        const AccessibleRows *rows = list ? rowsOf(list) : nullptr;
+        return rows && row < rows->rowCount();
+    }
     QObject *object() const override { return nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(list); }
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -214,7 +219,7 @@ private:
 
     void dropFarRows() const
     {
-        if (made.size() < 4 * KeptAround)
+        if (made.size() < qsizetype(4) * KeptAround)
             return;
         const int near = std::max(0, rows()->currentRow());
         const int top = rows()->firstRowInView();
