@@ -15,14 +15,13 @@ newly focused field can land in the step after.
 """
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
 from orcasession import settled, spoken, start_orca, start_speech  # noqa: E402
+from programfolder import program_folder  # noqa: E402
 from xsession import Failure, Keyboard, read, report_failure, running, time_limit, wait_until, x_server  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
@@ -106,42 +105,32 @@ def main():
     time_limit(300)
 
     transcript = []
-    with tempfile.TemporaryDirectory(prefix="brenvik-orca-") as folder:
-        program_path = os.path.join(folder, os.path.basename(program))
-        shutil.copy2(program, program_path)
-        with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
-            file.write(EN_ID_FILE)
-        with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
-            file.write(ID_EN_FILE)
-        runtime, home = os.path.join(folder, ".runtime"), os.path.join(folder, "home")
-        os.makedirs(runtime, mode=0o700)
+    with program_folder(program, EN_ID_FILE, ID_EN_FILE, "brenvik-orca-") as run:
+        home = os.path.join(run.folder, "home")
         os.makedirs(home)
-
-        log_path = os.path.join(folder, "output.log")
-        with open(log_path, "wb") as log:
-            speech = orca = None
-            try:
-                with x_server(log) as display, accessibility_buses(display, runtime, log) as bus:
-                    try:
-                        speech = start_speech(runtime, home, folder, log)
-                        orca = start_orca(display, bus, runtime, home, debug_log, log)
-                        wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
-                                   b"SPEECH OUTPUT" in read(debug_log), 30)
-                        if orca.poll() is not None:
-                            raise Failure(f"Orca ended with exit code {orca.returncode}")
-                        offset = settled(debug_log)
-                        transcript.append(("Orca starts", spoken(debug_log, 0, offset)))
-                        with running(program_path, display, log, variables=accessible_program(bus)):
-                            user = Keyboard(display)
-                            window = user.wait_for_window(MAIN_TITLE, timeout=20)
-                            drive(user, window, debug_log, offset, transcript)
-                    finally:
-                        for process in (orca, speech):
-                            if process:
-                                end_group(process.pid)
-                                process.wait()
-            except Failure as failure:
-                return report_failure(failure, log, log_path)
+        speech = orca = None
+        try:
+            with x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus:
+                try:
+                    speech = start_speech(run.runtime, home, run.folder, run.log)
+                    orca = start_orca(display, bus, run.runtime, home, debug_log, run.log)
+                    wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
+                               b"SPEECH OUTPUT" in read(debug_log), 30)
+                    if orca.poll() is not None:
+                        raise Failure(f"Orca ended with exit code {orca.returncode}")
+                    offset = settled(debug_log)
+                    transcript.append(("Orca starts", spoken(debug_log, 0, offset)))
+                    with running(run.program, display, run.log, variables=accessible_program(bus)):
+                        user = Keyboard(display)
+                        window = user.wait_for_window(MAIN_TITLE, timeout=20)
+                        drive(user, window, debug_log, offset, transcript)
+                finally:
+                    for process in (orca, speech):
+                        if process:
+                            end_group(process.pid)
+                            process.wait()
+        except Failure as failure:
+            return report_failure(failure, run.log, run.log_path)
 
     lines = []
     for what, said in transcript:

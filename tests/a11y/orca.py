@@ -12,13 +12,13 @@ import os
 import shutil
 import signal
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
 from orcasession import settled, spoken, start_orca, start_speech  # noqa: E402
+from programfolder import print_failed, program_folder  # noqa: E402
 from xsession import Failure, Keyboard, passed, read, running, wait_until, x_server  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
@@ -117,50 +117,37 @@ def main():
     signal.alarm(240)
 
     failed = []
-    with tempfile.TemporaryDirectory(prefix="brenvik-orca-") as folder:
-        program_path = os.path.join(folder, os.path.basename(sys.argv[1]))
-        shutil.copy2(sys.argv[1], program_path)
-        with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
-            file.write(en_id_file())
-        with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
-            file.write(b"buku\tbook\r\nrumah\thouse\r\n")
-        runtime, home = os.path.join(folder, ".runtime"), os.path.join(folder, "home")
-        os.makedirs(runtime, mode=0o700)
+    with program_folder(sys.argv[1], en_id_file(), b"buku\tbook\r\nrumah\thouse\r\n", "brenvik-orca-") as run:
+        home = os.path.join(run.folder, "home")
         os.makedirs(home)
-        debug_log = os.path.join(folder, "orca-debug.log")
-
-        log_path = os.path.join(folder, "output.log")
-        with open(log_path, "wb") as log:
-            speech = orca = None
-            try:
-                with x_server(log) as display, accessibility_buses(display, runtime, log) as bus:
-                    try:
-                        speech = start_speech(runtime, home, folder, log)
-                        orca = start_orca(display, bus, runtime, home, debug_log, log)
-                        wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
-                                   b"SPEECH OUTPUT" in read(debug_log), 30)
-                        with running(program_path, display, log, variables=accessible_program(bus)):
-                            user = Keyboard(display)
-                            window = user.wait_for_window(MAIN_TITLE, timeout=30)
-                            drive(failed, user, window, Listener(debug_log))
-                    finally:
-                        for process in (orca, speech):
-                            if process:
-                                end_group(process.pid)
-                                process.wait()
-            except Failure as failure:
-                failed.append(f"{failure}")
-                print(f"FAIL: {failure}", flush=True)
-            signal.alarm(0)
-            kept = os.path.join(os.getcwd(), "orca-test-debug.log")
-            if os.path.exists(debug_log):
-                shutil.copy(debug_log, kept)
-                print(f"Orca's debug log: {kept}")
-            if failed:
-                log.flush()
-                print(f"{len(failed)} failed")
-                print("--- Xvfb, bus, speech and program output ---")
-                print(read(log_path).decode(errors="replace")[-20000:])
+        debug_log = os.path.join(run.folder, "orca-debug.log")
+        speech = orca = None
+        try:
+            with x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus:
+                try:
+                    speech = start_speech(run.runtime, home, run.folder, run.log)
+                    orca = start_orca(display, bus, run.runtime, home, debug_log, run.log)
+                    wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
+                               b"SPEECH OUTPUT" in read(debug_log), 30)
+                    with running(run.program, display, run.log, variables=accessible_program(bus)):
+                        user = Keyboard(display)
+                        window = user.wait_for_window(MAIN_TITLE, timeout=30)
+                        drive(failed, user, window, Listener(debug_log))
+                finally:
+                    for process in (orca, speech):
+                        if process:
+                            end_group(process.pid)
+                            process.wait()
+        except Failure as failure:
+            failed.append(f"{failure}")
+            print(f"FAIL: {failure}", flush=True)
+        signal.alarm(0)
+        kept = os.path.join(os.getcwd(), "orca-test-debug.log")
+        if os.path.exists(debug_log):
+            shutil.copy(debug_log, kept)
+            print(f"Orca's debug log: {kept}")
+        if failed:
+            print_failed(failed, run)
     return 1 if failed else 0
 
 

@@ -9,16 +9,15 @@ Needs the system's Python 3, which has python3-pyatspi.
 """
 
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from a11ybus import accessibility_buses, accessible_program  # noqa: E402
-from xsession import Failure, Keyboard, passed, read, running, wait_until, x_server  # noqa: E402
+from programfolder import print_failed, program_folder  # noqa: E402
+from xsession import Failure, Keyboard, passed, running, wait_until, x_server  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 ENTRY_TITLE = "Tambah Kata"
@@ -294,39 +293,22 @@ def main():
     signal.alarm(150)
 
     failed = []
-    with tempfile.TemporaryDirectory(prefix="brenvik-a11y-") as folder:
-        program_path = os.path.join(folder, os.path.basename(sys.argv[1]))
-        shutil.copy2(sys.argv[1], program_path)
-        with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
-            file.write(EN_ID_FILE)
-        with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
-            file.write(ID_EN_FILE)
-        runtime = os.path.join(folder, ".runtime")
-        os.makedirs(runtime, mode=0o700)
-
-        log_path = os.path.join(folder, "output.log")
-        with open(log_path, "wb") as log:
-            try:
-                with (x_server(log) as display, accessibility_buses(display, runtime, log) as bus,
-                      running(program_path, display, log, variables=accessible_program(bus)) as program):
-                    # pyatspi finds its bus through these when it first talks.
-                    os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
-                                      AT_SPI_BUS_ADDRESS=bus["a11y"])
-                    program_tree = ProgramTree(program.pid)
-                    passed("the program shows itself on the accessibility bus")
-                    drive(failed, Keyboard(display), program_tree)
-            except Failure as failure:
-                failed.append(f"{failure}")
-                print(f"FAIL: {failure}", flush=True)
-            except Stopped as stopped:
-                failed.append(f"{stopped}")
-                print(f"FAIL: {stopped}", flush=True)
-            signal.alarm(0)
-            if failed:
-                log.flush()
-                print(f"{len(failed)} failed")
-                print("--- Xvfb, bus and program output ---")
-                print(read(log_path).decode(errors="replace"))
+    with program_folder(sys.argv[1], EN_ID_FILE, ID_EN_FILE, "brenvik-a11y-") as run:
+        try:
+            with (x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus,
+                  running(run.program, display, run.log, variables=accessible_program(bus)) as program):
+                # pyatspi finds its bus through these when it first talks.
+                os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
+                                  AT_SPI_BUS_ADDRESS=bus["a11y"])
+                program_tree = ProgramTree(program.pid)
+                passed("the program shows itself on the accessibility bus")
+                drive(failed, Keyboard(display), program_tree)
+        except (Failure, Stopped) as failure:
+            failed.append(f"{failure}")
+            print(f"FAIL: {failure}", flush=True)
+        signal.alarm(0)
+        if failed:
+            print_failed(failed, run)
     return 1 if failed else 0
 
 

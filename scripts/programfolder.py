@@ -1,0 +1,47 @@
+"""A folder of its own for one run of the program under a script: a copy of
+the program beside the two dictionaries the script gives, a private runtime
+folder, and the log that every process started writes to. It is removed
+when the `with` block is left.
+"""
+
+import contextlib
+import os
+import shutil
+import tempfile
+from dataclasses import dataclass
+from typing import BinaryIO
+
+from xsession import read
+
+
+@dataclass
+class ProgramFolder:
+    folder: str
+    program: str
+    runtime: str
+    log: BinaryIO
+    log_path: str
+
+
+@contextlib.contextmanager
+def program_folder(program, en_id, id_en, prefix):
+    """en_id and id_en are the dictionaries' bytes."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
+        copy = os.path.join(folder, os.path.basename(program))
+        shutil.copy2(program, copy)
+        for name, contents in (("en-id.kvx", en_id), ("id-en.kvx", id_en)):
+            with open(os.path.join(folder, name), "wb") as file:
+                file.write(contents)
+        runtime = os.path.join(folder, ".runtime")
+        os.makedirs(runtime, mode=0o700)
+        log_path = os.path.join(folder, "output.log")
+        with open(log_path, "wb") as log:
+            yield ProgramFolder(folder, copy, runtime, log, log_path)
+
+
+def print_failed(failed, run):
+    """Says how many checks failed, then what every process of the run wrote."""
+    run.log.flush()
+    print(f"{len(failed)} failed")
+    print("--- Xvfb, bus and program output ---")
+    print(read(run.log_path).decode(errors="replace"))
