@@ -19,10 +19,9 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
-from orcasession import settled, spoken, start_orca, start_speech  # noqa: E402
+from orcasession import orca_over, settled, spoken  # noqa: E402
 from programfolder import program_folder  # noqa: E402
-from xsession import Failure, Keyboard, read, report_failure, running, time_limit, wait_until, x_server  # noqa: E402
+from xsession import Failure, Keyboard, report_failure, time_limit  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 EN_ID_FILE = (b"apple\tapel\r\nbook\tbuku\r\nhouse\trumah; wisma\r\nhouse arrest\ttahanan rumah\r\n"
@@ -106,29 +105,13 @@ def main():
 
     transcript = []
     with program_folder(program, EN_ID_FILE, ID_EN_FILE, "brenvik-orca-") as run:
-        home = os.path.join(run.folder, "home")
-        os.makedirs(home)
-        speech = orca = None
         try:
-            with x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus:
-                try:
-                    speech = start_speech(run.runtime, home, run.folder, run.log)
-                    orca = start_orca(display, bus, run.runtime, home, debug_log, run.log)
-                    wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
-                               b"SPEECH OUTPUT" in read(debug_log), 30)
-                    if orca.poll() is not None:
-                        raise Failure(f"Orca ended with exit code {orca.returncode}")
-                    offset = settled(debug_log)
-                    transcript.append(("Orca starts", spoken(debug_log, 0, offset)))
-                    with running(run.program, display, run.log, variables=accessible_program(bus)):
-                        user = Keyboard(display)
-                        window = user.wait_for_window(MAIN_TITLE, timeout=20)
-                        drive(user, window, debug_log, offset, transcript)
-                finally:
-                    for process in (orca, speech):
-                        if process:
-                            end_group(process.pid)
-                            process.wait()
+            with orca_over(run, debug_log) as display:
+                offset = settled(debug_log)
+                transcript.append(("Orca starts", spoken(debug_log, 0, offset)))
+                user = Keyboard(display)
+                window = user.wait_for_window(MAIN_TITLE, timeout=20)
+                drive(user, window, debug_log, offset, transcript)
         except Failure as failure:
             return report_failure(failure, run.log, run.log_path)
 

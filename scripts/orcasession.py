@@ -3,12 +3,14 @@ speech-dispatcher's dummy output, what it said read back from its debug log.
 Needs `scripts/install-deps --screen-reader`.
 """
 
+import contextlib
 import os
 import re
 import subprocess
 import time
 
-from xsession import Failure, wait_until
+from a11ybus import accessibility_buses, accessible_program, end_group
+from xsession import Failure, read, running, wait_until, x_server
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?\s*(\{.*\})?$", re.MULTILINE)
 
@@ -94,3 +96,28 @@ def start_orca(display, bus, runtime, home, debug_log, log):
     return subprocess.Popen(["/usr/bin/python3", "-c", LINE_BY_LINE, debug_log, ORCA,
                              "--debug-file", debug_log, "--user-prefs", os.path.join(home, "orca")],
                             env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log, process_group=0)
+
+
+@contextlib.contextmanager
+def orca_over(run, debug_log):
+    """Orca and its speech server over the run's program (a ProgramFolder of
+    scripts/programfolder.py), in an X server of its own, once Orca has
+    started speaking; yields the X display. Orca, its speech server and the
+    program are ended on the way out."""
+    home = os.path.join(run.folder, "home")
+    os.makedirs(home, exist_ok=True)
+    started = []
+    with x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus:
+        try:
+            started.append(start_speech(run.runtime, home, run.folder, run.log))
+            started.append(start_orca(display, bus, run.runtime, home, debug_log, run.log))
+            wait_until("Orca to start speaking",
+                       lambda: os.path.exists(debug_log) and b"SPEECH OUTPUT" in read(debug_log), 30)
+            if started[-1].poll() is not None:
+                raise Failure(f"Orca ended with exit code {started[-1].returncode}")
+            with running(run.program, display, run.log, variables=accessible_program(bus)):
+                yield display
+        finally:
+            for process in reversed(started):
+                end_group(process.pid)
+                process.wait()

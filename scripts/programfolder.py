@@ -11,7 +11,8 @@ import tempfile
 from dataclasses import dataclass
 from typing import BinaryIO
 
-from xsession import read
+from a11ybus import accessibility_buses, accessible_program
+from xsession import read, running, x_server
 
 
 @dataclass
@@ -45,3 +46,15 @@ def print_failed(failed, run):
     print(f"{len(failed)} failed")
     print("--- Xvfb, bus and program output ---")
     print(read(run.log_path).decode(errors="replace"))
+
+
+@contextlib.contextmanager
+def on_the_accessibility_bus(run):
+    """The run's program in an X server of its own, on private buses, a
+    screen reader's client in this process pointed at them; yields the X
+    display and the program's process."""
+    with (x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus,
+          running(run.program, display, run.log, variables=accessible_program(bus)) as program):
+        # pyatspi finds its bus through these when it first talks.
+        os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"], AT_SPI_BUS_ADDRESS=bus["a11y"])
+        yield display, program

@@ -17,10 +17,9 @@ sys.dont_write_bytecode = True  # nothing lands in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
 sys.path.insert(0, HERE)
-from a11ybus import accessibility_buses, accessible_program  # noqa: E402
-from programfolder import print_failed, program_folder  # noqa: E402
+from programfolder import on_the_accessibility_bus, print_failed, program_folder  # noqa: E402
 from screenreader import MAIN_TITLE, FINDER_TITLE, ProgramTree, Stopped, check, stop_on  # noqa: E402
-from xsession import Failure, Keyboard, running, wait_until, x_server  # noqa: E402
+from xsession import Failure, Keyboard, wait_until  # noqa: E402
 
 ENTRIES = 100_000
 ENTER_MS = 1000
@@ -149,10 +148,7 @@ def main():
     failed = []
     with program_folder(sys.argv[1], en_id_file(), b"buku\tbook\r\n", "brenvik-a11y-") as run:
         try:
-            with (x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus,
-                  running(run.program, display, run.log, variables=accessible_program(bus)) as program):
-                os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
-                                  AT_SPI_BUS_ADDRESS=bus["a11y"])
+            with on_the_accessibility_bus(run) as (display, program):
                 drive(failed, Keyboard(display), ProgramTree(program.pid))
         except (Failure, Stopped) as failure:
             failed.append(f"{failure}")

@@ -15,11 +15,13 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from a11ybus import accessibility_buses, accessible_program, end_group  # noqa: E402
-from orcasession import settled, spoken, start_orca, start_speech  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+sys.path.insert(0, HERE)
+from orcasession import orca_over, settled, spoken  # noqa: E402
 from programfolder import print_failed, program_folder  # noqa: E402
-from xsession import Failure, Keyboard, passed, read, running, wait_until, x_server  # noqa: E402
+from screenreader import check  # noqa: E402
+from xsession import Failure, Keyboard, wait_until  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 ENTRIES = 100_000
@@ -62,16 +64,6 @@ class Listener:
         took = time.monotonic() - start
         self.offset = settled(self.debug_log, quiet=1.0)
         return took, heard
-
-
-def check(failed, what, probe):
-    try:
-        probe()
-    except Failure as failure:
-        print(f"FAIL - {what}: {failure}", flush=True)
-        failed.append(what)
-    else:
-        passed(what)
 
 
 def in_time(listener, press, wanted, what):
@@ -118,26 +110,12 @@ def main():
 
     failed = []
     with program_folder(sys.argv[1], en_id_file(), b"buku\tbook\r\nrumah\thouse\r\n", "brenvik-orca-") as run:
-        home = os.path.join(run.folder, "home")
-        os.makedirs(home)
         debug_log = os.path.join(run.folder, "orca-debug.log")
-        speech = orca = None
         try:
-            with x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus:
-                try:
-                    speech = start_speech(run.runtime, home, run.folder, run.log)
-                    orca = start_orca(display, bus, run.runtime, home, debug_log, run.log)
-                    wait_until("Orca to start speaking", lambda: os.path.exists(debug_log) and
-                               b"SPEECH OUTPUT" in read(debug_log), 30)
-                    with running(run.program, display, run.log, variables=accessible_program(bus)):
-                        user = Keyboard(display)
-                        window = user.wait_for_window(MAIN_TITLE, timeout=30)
-                        drive(failed, user, window, Listener(debug_log))
-                finally:
-                    for process in (orca, speech):
-                        if process:
-                            end_group(process.pid)
-                            process.wait()
+            with orca_over(run, debug_log) as display:
+                user = Keyboard(display)
+                window = user.wait_for_window(MAIN_TITLE, timeout=30)
+                drive(failed, user, window, Listener(debug_log))
         except Failure as failure:
             failed.append(f"{failure}")
             print(f"FAIL: {failure}", flush=True)

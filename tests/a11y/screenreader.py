@@ -15,9 +15,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from a11ybus import accessibility_buses, accessible_program  # noqa: E402
-from programfolder import print_failed, program_folder  # noqa: E402
-from xsession import Failure, Keyboard, passed, running, wait_until, x_server  # noqa: E402
+from programfolder import on_the_accessibility_bus, print_failed, program_folder  # noqa: E402
+from xsession import Failure, Keyboard, passed, wait_until  # noqa: E402
 
 MAIN_TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 ENTRY_TITLE = "Tambah Kata"
@@ -295,11 +294,7 @@ def main():
     failed = []
     with program_folder(sys.argv[1], EN_ID_FILE, ID_EN_FILE, "brenvik-a11y-") as run:
         try:
-            with (x_server(run.log) as display, accessibility_buses(display, run.runtime, run.log) as bus,
-                  running(run.program, display, run.log, variables=accessible_program(bus)) as program):
-                # pyatspi finds its bus through these when it first talks.
-                os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus["address"],
-                                  AT_SPI_BUS_ADDRESS=bus["a11y"])
+            with on_the_accessibility_bus(run) as (display, program):
                 program_tree = ProgramTree(program.pid)
                 passed("the program shows itself on the accessibility bus")
                 drive(failed, Keyboard(display), program_tree)
