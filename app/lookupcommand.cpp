@@ -5,6 +5,8 @@
 #include "domain/lookupservice.h"
 #include "store/dictionaryfile.h"
 #include "store/linetable.h"
+#include "store/sortedfile.h"
+#include "store/windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,11 +29,15 @@ QString defaultDictionary(const QString &fileName)
                             QDir(programFolder).absoluteFilePath(QStringLiteral(STARTER_FOLDER)), fileName);
 }
 
+QString dictionaryPath(Direction direction, const QString &file)
+{
+    return file.isEmpty() ? defaultDictionary(direction.fileName()) : file;
+}
+
 // Only read: a look-up never makes or tidies a file.
 Result<OpenDictionary> openDictionary(Direction direction, const QString &file)
 {
-    const QString path = file.isEmpty() ? defaultDictionary(direction.fileName()) : file;
-    Result<LineTable> table = ReadLineTable(path);
+    Result<LineTable> table = ReadLineTable(dictionaryPath(direction, file));
     if (!table)
         return std::unexpected(table.error());
     return OpenDictionary {*std::move(table), direction};
@@ -46,7 +52,6 @@ Direction requested(const LookupRequest &request)
 void print(FILE *stream, const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
 }
 
 QString howReached(const LookedUp &found)
@@ -89,10 +94,86 @@ QString besideMissing(const SearchedDictionary &dictionary, const QString &direc
     return lines;
 }
 
+LookupAnswer answerOf(const QString &word, const LookedUp &found, Direction direction, const QList<Offer> &bases,
+                      const QString &line)
+{
+    LookupAnswer answer;
+    answer.how = QStringLiteral("%1 → %2 (%3%4) in %5\n")
+                     .arg(word, found.reached.headWord, howReached(found),
+                          found.inOther ? QStringLiteral(", the other direction") : QString(), direction.code());
+    if (!bases.isEmpty())
+        answer.how += QStringLiteral("also a form of: %1\n").arg(headWordsOf(bases).join(QStringLiteral(", ")));
+    // A terminal ends lines with LF alone.
+    answer.printed = HeadWord(line).toString() + u'\n'
+        + DisplayText(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n';
+    return answer;
+}
+
+HeadWordQuestions questionsOf(SortedFile &file)
+{
+    return {[&file](QStringView word) { return qsizetype(file.findExact(word)); },
+            [&file](QStringView prefix) { return qsizetype(file.findPrefix(prefix)); },
+            [&file](qsizetype position) { return file.headWord(position); }};
+}
+
+// LookUpWord's first two steps, the head word and then a base form, asked of
+// the files where they lie; the later steps want every head word. No answer
+// when a file read is in doubt, or when those steps find nothing.
+std::optional<LookupAnswer> answerBySeeking(const LookupRequest &request)
+{
+    if (TextWord(request.word).isEmpty())
+        return std::nullopt;
+    const Direction shownDirection = requested(request);
+    Result<SortedFile> shown = SortedFile::open(dictionaryPath(shownDirection, request.dictionary));
+    if (!shown)
+        return std::nullopt;
+    std::optional<SortedFile> other;
+    if (request.direction.isEmpty() && request.dictionary.isEmpty()) {
+        if (Result<SortedFile> opened = SortedFile::open(defaultDictionary(shownDirection.other().fileName())))
+            other.emplace(*std::move(opened));
+    }
+    LookUpService service;
+    const auto findIn = [&](SortedFile &file, Direction direction) {
+        const Language language = direction.headWords();
+        return FindBaseForms(questionsOf(file), language, request.word, service.irregularFormsOf(language));
+    };
+    using How = LookedUp::How;
+    LookedUp found;
+    const Finding inShown = findIn(*shown, shownDirection);
+    // The other file is asked only when its answer could count.
+    const Finding inOther = other && inShown.exact < 0 ? findIn(*other, shownDirection.other()) : Finding();
+    if (inShown.exact >= 0)
+        found = {How::HeadWord, {inShown.exact, shown->headWord(inShown.exact), QString()}, false};
+    else if (inOther.exact >= 0)
+        found = {How::HeadWord, {inOther.exact, other->headWord(inOther.exact), QString()}, true};
+    else if (!inShown.baseForms.isEmpty())
+        found = {How::BaseForm, inShown.baseForms.first(), false};
+    else if (!inOther.baseForms.isEmpty())
+        found = {How::BaseForm, inOther.baseForms.first(), true};
+    else
+        return std::nullopt;
+    SortedFile &answered = found.inOther ? *other : *shown;
+    const Direction direction = found.inOther ? shownDirection.other() : shownDirection;
+    QList<Offer> bases;
+    if (found.how == How::HeadWord)
+        bases =
+            IrregularBasesBeside(questionsOf(answered), service.irregularFormsOf(direction.headWords()), request.word);
+    const QString line = DecodeWindows1252(answered.lineBytes(found.reached.position));
+    if (shown->inDoubt() || (other && other->inDoubt()))
+        return std::nullopt;
+    LookupAnswer answer = answerOf(request.word, found, direction, bases, line);
+    answer.seeked = true;
+    return answer;
+}
+
 } // namespace
 
-Result<> RunLookupCommand(const LookupRequest &request)
+Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading reading)
 {
+    if (reading == LookupReading::Seeking) {
+        if (std::optional<LookupAnswer> answer = answerBySeeking(request))
+            return *std::move(answer);
+    }
     const Result<OpenDictionary> shown = openDictionary(requested(request), request.dictionary);
     if (!shown)
         return std::unexpected(shown.error());
@@ -115,22 +196,20 @@ Result<> RunLookupCommand(const LookupRequest &request)
                         + besideMissing(inShown, shown->direction.code(), request.word)
                         + (inOther ? besideMissing(*inOther, other->direction.code(), request.word) : QString()));
     const OpenDictionary &answered = found.inOther ? *other : *shown;
-    print(stderr,
-          QStringLiteral("%1 → %2 (%3%4) in %5")
-              .arg(request.word, found.reached.headWord, howReached(found),
-                   found.inOther ? QStringLiteral(", the other direction") : QString(), answered.direction.code()));
-    if (found.how == LookedUp::How::HeadWord) {
-        QStringList bases;
-        const IrregularForms &irregular = service.irregularFormsOf(answered.direction.headWords());
-        for (const Offer &base : IrregularBasesBeside(answered.table, irregular, request.word))
-            bases.append(base.headWord);
-        if (!bases.isEmpty())
-            print(stderr, QStringLiteral("also a form of: %1").arg(bases.join(QStringLiteral(", "))));
-    }
-    const QString line = answered.table.at(found.reached.position);
-    print(stdout, HeadWord(line).toString());
-    // A terminal ends lines with LF alone.
-    print(stdout, DisplayText(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QList<Offer> bases;
+    if (found.how == LookedUp::How::HeadWord)
+        bases = IrregularBasesBeside(answered.table, service.irregularFormsOf(answered.direction.headWords()),
+                                     request.word);
+    return answerOf(request.word, found, answered.direction, bases, answered.table.at(found.reached.position));
+}
+
+Result<> RunLookupCommand(const LookupRequest &request)
+{
+    const Result<LookupAnswer> answer = AnswerLookup(request);
+    if (!answer)
+        return std::unexpected(answer.error());
+    print(stderr, answer->how);
+    print(stdout, answer->printed);
     return {};
 }
 
@@ -143,6 +222,6 @@ Result<> RunSuggestCommand(const LookupRequest &request)
     const WordCheck &otherWords = service.wordChecks().of(open->direction.meanings());
     for (const Offer &offer :
          SuggestionsFor(service.searched(open->table, open->direction), &otherWords, request.word, 10))
-        print(stdout, offer.headWord);
+        print(stdout, offer.headWord + u'\n');
     return {};
 }

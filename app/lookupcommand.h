@@ -15,6 +15,23 @@ struct LookupRequest
     QString dictionary;
 };
 
+/// What a look-up prints: the head word and its meaning, and how it was
+/// reached.
+struct LookupAnswer
+{
+    QString printed;
+    QString how;
+    /// Whether the dictionaries were searched where they lie, not read whole.
+    bool seeked = false;
+};
+
+/// How a look-up reads the dictionaries: searched in place while they are
+/// in the program's order, else whole; or whole from the start.
+enum class LookupReading { Seeking, Whole };
+
+/// What RunLookupCommand prints for the request, or why it prints nothing.
+Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading reading = LookupReading::Seeking);
+
 /// Prints the head word the word reaches, by the rule the window follows, and
 /// then its meaning as the window shows it; how and in which direction it got
 /// there goes to stderr. Without a direction or a file named, both

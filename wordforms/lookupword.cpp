@@ -244,6 +244,11 @@ QList<Offer> MisspeltOffers(const SearchedDictionary &dictionary, QStringView te
 
 QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &irregular, QStringView text)
 {
+    return IrregularBasesBeside(QuestionsOf(table), irregular, text);
+}
+
+QList<Offer> IrregularBasesBeside(const HeadWordQuestions &table, const IrregularForms &irregular, QStringView text)
+{
     QList<Offer> bases;
     const QString word = TextWord(text);
     for (const QString &base : irregular.baseFormsOf(word)) {

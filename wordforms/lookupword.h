@@ -85,6 +85,8 @@ QList<Offer> PhrasesBeginningWith(const LineTable &table, QStringView text, qsiz
 
 /// For a text that is a head word and also an irregular form of others
 /// ("saw" of "see", "left" of "leave"), the head words of those others.
+QList<Offer> IrregularBasesBeside(const HeadWordQuestions &headWords, const IrregularForms &irregular,
+                                  QStringView text);
 QList<Offer> IrregularBasesBeside(const LineTable &table, const IrregularForms &irregular, QStringView text);
 
 /// The head words for a text in dictionary, best first, at most limit. For a

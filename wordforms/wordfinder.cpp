@@ -13,7 +13,7 @@ bool isWordEdge(QChar c)
     return c.isLetterOrNumber();
 }
 
-void addOffer(QList<Offer> &offers, const LineTable &table, const QString &word, const QString &parts)
+void addOffer(QList<Offer> &offers, const HeadWordQuestions &table, const QString &word, const QString &parts)
 {
     const qsizetype position = table.findExact(word);
     if (position < 0)
@@ -42,7 +42,20 @@ QString TextWord(QStringView text)
     return word;
 }
 
+HeadWordQuestions QuestionsOf(const LineTable &table)
+{
+    return {[&table](QStringView word) { return table.findExact(word); },
+            [&table](QStringView prefix) { return table.findPrefix(prefix); },
+            [&table](qsizetype position) { return table.headWord(position); }};
+}
+
 Finding FindBaseForms(const LineTable &table, Language language, QStringView text, const IrregularForms &irregular)
+{
+    return FindBaseForms(QuestionsOf(table), language, text, irregular);
+}
+
+Finding FindBaseForms(const HeadWordQuestions &table, Language language, QStringView text,
+                      const IrregularForms &irregular)
 {
     Finding finding;
     finding.word = TextWord(text);

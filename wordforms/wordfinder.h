@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class IrregularForms;
 class LineTable;
 
@@ -44,4 +46,19 @@ struct Finding
 /// The word a search text holds, as base forms are looked for.
 QString TextWord(QStringView text);
 
+/// What finding a word asks of a dictionary's head words, each letter case
+/// ignored: the position of the one equal to a word, of the first beginning
+/// with it (-1 when none), and the head word at a position.
+struct HeadWordQuestions
+{
+    std::function<qsizetype(QStringView)> findExact;
+    std::function<qsizetype(QStringView)> findPrefix;
+    std::function<QString(qsizetype)> headWord;
+};
+
+/// A table's answers to them.
+HeadWordQuestions QuestionsOf(const LineTable &table);
+
+Finding FindBaseForms(const HeadWordQuestions &headWords, Language language, QStringView text,
+                      const IrregularForms &irregular);
 Finding FindBaseForms(const LineTable &table, Language language, QStringView text, const IrregularForms &irregular);
