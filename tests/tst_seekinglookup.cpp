@@ -64,14 +64,13 @@ void TestSeekingLookup::sameAnswerBothWays_data()
     QTest::newRow("a missing word") << sorted << "durian" << false;
     QTest::newRow("a missing word between two head words") << sorted << "goa" << false;
     QTest::newRow("a missing word past the last") << sorted << "zzz" << false;
-    QTest::newRow("a last line without CR LF")
-        << QByteArray("apple\tapel\r\nbanana\tpisang") << "banana" << true;
+    QTest::newRow("a last line without CR LF") << QByteArray("apple\tapel\r\nbanana\tpisang") << "banana" << true;
     QTest::newRow("a one-line file without CR LF") << QByteArray("apple\tapel") << "apple" << true;
     QTest::newRow("a line without a meaning") << QByteArray("apple\r\nbanana\tpisang\r\n") << "apple" << true;
     QTest::newRow("an empty file") << QByteArray() << "apple" << false;
 
-    QTest::newRow("a file out of order")
-        << QByteArray("cherry\tceri\r\napple\tapel\r\nbanana\tpisang\r\n") << "apple" << false;
+    QTest::newRow("a file out of order") << QByteArray("cherry\tceri\r\napple\tapel\r\nbanana\tpisang\r\n") << "apple"
+                                         << false;
     QTest::newRow("a file out of order, a word after the disorder")
         << QByteArray("apple\tapel\r\ncherry\tceri\r\nbanana\tpisang\r\ndate\tkurma\r\n") << "date" << false;
     QTest::newRow("a head word written twice, out of order")
