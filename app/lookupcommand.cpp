@@ -3,13 +3,16 @@
 #include "app/dictionaryfolder.h"
 #include "domain/direction.h"
 #include "domain/lookupservice.h"
+#include "state/orderedfiles.h"
 #include "store/dictionaryfile.h"
 #include "store/linetable.h"
 #include "store/sortedfile.h"
 #include "store/windows1252.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
@@ -20,6 +23,11 @@ struct OpenDictionary
 {
     LineTable table;
     Direction direction;
+    QString path;
+    // What a note that the file is in order needs: its stamp as the read
+    // began, none when the read tidied it, and when that was.
+    std::optional<FileStamp> stamp;
+    QDateTime readBegan;
 };
 
 QString defaultDictionary(const QString &fileName)
@@ -37,10 +45,20 @@ QString dictionaryPath(Direction direction, const QString &file)
 // Only read: a look-up never makes or tidies a file.
 Result<OpenDictionary> openDictionary(Direction direction, const QString &file)
 {
-    Result<LineTable> table = ReadLineTable(dictionaryPath(direction, file));
+    const QString path = dictionaryPath(direction, file);
+    const QDateTime began = QDateTime::currentDateTimeUtc();
+    std::optional<FileStamp> stamp = StampOf(path);
+    Result<LineTable> table = ReadLineTable(path, [&stamp](QByteArrayView) { stamp.reset(); });
     if (!table)
         return std::unexpected(table.error());
-    return OpenDictionary {*std::move(table), direction};
+    return OpenDictionary {*std::move(table), direction, path, stamp, began};
+}
+
+// Asked after the look-up, whose finds have already checked the order.
+void noteIfInOrder(OrderedFiles *ordered, const OpenDictionary &open)
+{
+    if (ordered && open.stamp && open.table.inProgramOrder())
+        ordered->noteInOrder(open.path, *open.stamp, open.readBegan);
 }
 
 // English-Indonesian unless another was named.
@@ -116,23 +134,41 @@ HeadWordQuestions questionsOf(SortedFile &file)
             [&file](qsizetype position) { return file.headWord(position); }};
 }
 
+// The other direction's file, searched too when neither a direction nor a
+// file was named; empty when it is not.
+QString otherDictionaryPath(const LookupRequest &request)
+{
+    return request.direction.isEmpty() && request.dictionary.isEmpty()
+        ? defaultDictionary(requested(request).other().fileName())
+        : QString();
+}
+
 // LookUpWord's first two steps, the head word and then a base form, asked of
 // the files where they lie; the later steps want every head word. No answer
-// when a file read is in doubt, or when those steps find nothing.
-std::optional<LookupAnswer> answerBySeeking(const LookupRequest &request)
+// unless every file searched is known to be in order, when a line read is in
+// doubt, or when those steps find nothing.
+std::optional<LookupAnswer> answerBySeeking(const LookupRequest &request, LookUpService &service,
+                                            const OrderedFiles &ordered)
 {
     if (TextWord(request.word).isEmpty())
         return std::nullopt;
     const Direction shownDirection = requested(request);
-    Result<SortedFile> shown = SortedFile::open(dictionaryPath(shownDirection, request.dictionary));
+    const QString shownPath = dictionaryPath(shownDirection, request.dictionary);
+    const QString otherPath = otherDictionaryPath(request);
+    // A file the whole reading could not read is not searched by it either.
+    const bool otherSearched = !otherPath.isEmpty() && QFileInfo(otherPath).isFile();
+    if (!ordered.knows(shownPath) || (otherSearched && !ordered.knows(otherPath)))
+        return std::nullopt;
+    Result<SortedFile> shown = SortedFile::open(shownPath);
     if (!shown)
         return std::nullopt;
     std::optional<SortedFile> other;
-    if (request.direction.isEmpty() && request.dictionary.isEmpty()) {
-        if (Result<SortedFile> opened = SortedFile::open(defaultDictionary(shownDirection.other().fileName())))
-            other.emplace(*std::move(opened));
+    if (otherSearched) {
+        Result<SortedFile> opened = SortedFile::open(otherPath);
+        if (!opened)
+            return std::nullopt;
+        other.emplace(*std::move(opened));
     }
-    LookUpService service;
     const auto findIn = [&](SortedFile &file, Direction direction) {
         const Language language = direction.headWords();
         return FindBaseForms(questionsOf(file), language, request.word, service.irregularFormsOf(language));
@@ -168,10 +204,10 @@ std::optional<LookupAnswer> answerBySeeking(const LookupRequest &request)
 
 } // namespace
 
-Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading reading)
+Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookUpService &service, OrderedFiles *ordered)
 {
-    if (reading == LookupReading::Seeking) {
-        if (std::optional<LookupAnswer> answer = answerBySeeking(request))
+    if (ordered) {
+        if (std::optional<LookupAnswer> answer = answerBySeeking(request, service, *ordered))
             return *std::move(answer);
     }
     const Result<OpenDictionary> shown = openDictionary(requested(request), request.dictionary);
@@ -180,16 +216,18 @@ Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading re
     // Both dictionaries, unless one was named; one that cannot be read is
     // not searched.
     std::optional<OpenDictionary> other;
-    if (request.direction.isEmpty() && request.dictionary.isEmpty()) {
+    if (!otherDictionaryPath(request).isEmpty()) {
         if (Result<OpenDictionary> opened = openDictionary(shown->direction.other(), QString()))
             other = *std::move(opened);
     }
-    LookUpService service;
     const SearchedDictionary inShown = service.searched(shown->table, shown->direction);
     std::optional<SearchedDictionary> inOther;
     if (other)
         inOther.emplace(service.searched(other->table, other->direction));
     const LookedUp found = LookUpWord(inShown, inOther ? &*inOther : nullptr, request.word);
+    noteIfInOrder(ordered, *shown);
+    if (other)
+        noteIfInOrder(ordered, *other);
     if (found.how == LookedUp::How::Nothing)
         return Fail(Failure::Kind::Missing, QString(),
                     QStringLiteral("'%1' is not in the dictionary").arg(request.word)
@@ -205,7 +243,9 @@ Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading re
 
 Result<> RunLookupCommand(const LookupRequest &request)
 {
-    const Result<LookupAnswer> answer = AnswerLookup(request);
+    LookUpService service;
+    OrderedFiles ordered(QDir(userCacheFolder()).filePath(QStringLiteral("ordered-dictionaries.tsv")));
+    const Result<LookupAnswer> answer = AnswerLookup(request, service, &ordered);
     if (!answer)
         return std::unexpected(answer.error());
     print(stderr, answer->how);

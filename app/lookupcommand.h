@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class LookUpService;
+class OrderedFiles;
+
 /// brenvik-dictionary --lookup|--suggest WORD [--direction en-id|id-en] [--dictionary FILE]
 struct LookupRequest
 {
@@ -25,12 +28,11 @@ struct LookupAnswer
     bool seeked = false;
 };
 
-/// How a look-up reads the dictionaries: searched in place while they are
-/// in the program's order, else whole; or whole from the start.
-enum class LookupReading { Seeking, Whole };
-
 /// What RunLookupCommand prints for the request, or why it prints nothing.
-Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookupReading reading = LookupReading::Seeking);
+/// The dictionaries that ordered knows in the program's order are searched
+/// where they lie; the others are read whole, and noted in ordered when
+/// found in order. Without ordered, every dictionary is read whole.
+Result<LookupAnswer> AnswerLookup(const LookupRequest &request, LookUpService &service, OrderedFiles *ordered);
 
 /// Prints the head word the word reaches, by the rule the window follows, and
 /// then its meaning as the window shows it; how and in which direction it got

@@ -411,6 +411,12 @@ bool LineTable::inOrder() const
     return *facts->ordered;
 }
 
+bool LineTable::inProgramOrder() const
+{
+    checkHeadWordsUnlessKnown();
+    return *facts->ordered && facts->folded.value_or(false);
+}
+
 bool LineTable::inOrderAround(qsizetype position) const
 {
     const QByteArrayView word = headWordBytes(position);
@@ -547,12 +553,12 @@ void LineTable::splice(qsizetype removeAt, qsizetype insertAt, QByteArrayView li
         facts->index.inserted(insertAt, WordIndex::keyOfLine(line));
 }
 
-Result<LineTable> ReadLineTable(const QString &path)
+Result<LineTable> ReadLineTable(const QString &path, const std::function<void(QByteArrayView fileBytes)> &beforeTidying)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(Failure::Kind::CannotRead, path, file.errorString());
-    LineTable table = LineTable::fromFileBytes(file.readAll());
+    LineTable table = LineTable::fromFileBytes(file.readAll(), beforeTidying);
     if (file.error() != QFileDevice::NoError)
         return Fail(Failure::Kind::CannotRead, path, file.errorString());
     return table;

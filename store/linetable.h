@@ -52,6 +52,11 @@ public:
 
     bool operator==(const LineTable &other) const { return text == other.text; }
 
+    /// Whether the head words are in ordinal order and each its own case
+    /// fold, as the program writes them: a search halving the file's bytes
+    /// then finds what a find here finds.
+    bool inProgramOrder() const;
+
     /// The position a new line with this head word goes to: after the leading
     /// run of lines whose head words sort before it, in ordinal order.
     qsizetype insertionPoint(QStringView word) const;
@@ -104,5 +109,7 @@ int CompareOrdinal(QByteArrayView a, QStringView b);
 int CompareOrdinal(QByteArrayView a, QByteArrayView b);
 
 /// The table of the dictionary file at path, only read: nothing is made,
-/// tidied or locked. A file that cannot be read is a Failure naming it.
-Result<LineTable> ReadLineTable(const QString &path);
+/// tidied or locked; beforeTidying is called as fromFileBytes calls it. A
+/// file that cannot be read is a Failure naming it.
+Result<LineTable> ReadLineTable(const QString &path,
+                                const std::function<void(QByteArrayView fileBytes)> &beforeTidying = {});

@@ -1,13 +1,20 @@
 #include "app/lookupcommand.h"
+#include "domain/lookupservice.h"
 #include "fixture.h"
+#include "state/orderedfiles.h"
 #include "store/linetable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
-// --lookup searches a file in the program's order where it lies, and reads
-// it whole otherwise: both ways must give the same answer, word for word.
+using namespace std::chrono_literals;
+
+// --lookup searches a file known to be in the program's order where it lies,
+// and reads it whole otherwise: both ways must give the same answer, word
+// for word.
 class TestSeekingLookup : public QObject
 {
     Q_OBJECT
@@ -15,14 +22,28 @@ class TestSeekingLookup : public QObject
 private slots:
     void sameAnswerBothWays_data();
     void sameAnswerBothWays();
+    void changedFilesAreReadWhole_data();
+    void changedFilesAreReadWhole();
     void everyStarterHeadWordIsSeeked_data();
     void everyStarterHeadWordIsSeeked();
 
 private:
+    QString orderedList() const { return dir.filePath(QStringLiteral("ordered.tsv")); }
+
     QTemporaryDir dir;
+    // Its language data is read once for all the look-ups.
+    LookUpService service;
 };
 
 namespace {
+
+const QByteArray Sorted = "apple\tapel\r\n"
+                          "go\tpergi\r\n"
+                          "go on\tmelanjutkan\r\n"
+                          "goal\tgol\r\n"
+                          "naive\tlugu\r\n"
+                          "na\xefve\tnaif\r\n"
+                          "zebra\tkuda belang\r\n";
 
 // Why the two answers differ; empty when they agree.
 QString difference(const Result<LookupAnswer> &seeking, const Result<LookupAnswer> &whole)
@@ -46,13 +67,7 @@ void TestSeekingLookup::sameAnswerBothWays_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("seeks");
 
-    const QByteArray sorted = "apple\tapel\r\n"
-                              "go\tpergi\r\n"
-                              "go on\tmelanjutkan\r\n"
-                              "goal\tgol\r\n"
-                              "naive\tlugu\r\n"
-                              "na\xefve\tnaif\r\n"
-                              "zebra\tkuda belang\r\n";
+    const QByteArray &sorted = Sorted;
     QTest::newRow("the first line") << sorted << "apple" << true;
     QTest::newRow("the last line") << sorted << "zebra" << true;
     QTest::newRow("a head word the next begins with") << sorted << "go" << true;
@@ -64,8 +79,8 @@ void TestSeekingLookup::sameAnswerBothWays_data()
     QTest::newRow("a missing word") << sorted << "durian" << false;
     QTest::newRow("a missing word between two head words") << sorted << "goa" << false;
     QTest::newRow("a missing word past the last") << sorted << "zzz" << false;
-    QTest::newRow("a last line without CR LF") << QByteArray("apple\tapel\r\nbanana\tpisang") << "banana" << true;
-    QTest::newRow("a one-line file without CR LF") << QByteArray("apple\tapel") << "apple" << true;
+    QTest::newRow("a last line without CR LF") << QByteArray("apple\tapel\r\nbanana\tpisang") << "banana" << false;
+    QTest::newRow("a one-line file without CR LF") << QByteArray("apple\tapel") << "apple" << false;
     QTest::newRow("a line without a meaning") << QByteArray("apple\r\nbanana\tpisang\r\n") << "apple" << true;
     QTest::newRow("an empty file") << QByteArray() << "apple" << false;
 
@@ -77,6 +92,15 @@ void TestSeekingLookup::sameAnswerBothWays_data()
         << QByteArray("apple\tapel\r\nbanana\tpisang\r\napple\tapel lagi\r\n") << "apple" << false;
     QTest::newRow("a capital head word before its lower case")
         << QByteArray("Apple\tApple Inc.\r\napple\tapel\r\nbanana\tpisang\r\n") << "apple" << false;
+    // In ordinal order, but no line a search reads near "apple" tells.
+    QByteArray farCapital = "Apple\tApple Inc.\r\n";
+    for (const char *const start : {"aa", "b"}) {
+        if (*start == 'b')
+            farCapital += "apple\tapel\r\n";
+        for (int word = 0; word < 1000; ++word)
+            farCapital += start + QByteArray::number(word).rightJustified(4, '0') + "\tkata\r\n";
+    }
+    QTest::newRow("a capital head word far before its lower case") << farCapital << "apple" << false;
     QTest::newRow("an empty line") << QByteArray("apple\tapel\r\n\r\nbanana\tpisang\r\n") << "banana" << false;
     QTest::newRow("a lone LF inside a line")
         << QByteArray("apple\tapel\nbanana\tpisang\r\ncherry\tceri\r\n") << "apple" << false;
@@ -93,10 +117,58 @@ void TestSeekingLookup::sameAnswerBothWays()
     const QString path = dir.filePath(QStringLiteral("en-id.kvx"));
     writeBytes(path, bytes);
     const LookupRequest request {word, QStringLiteral("en-id"), path};
-    const Result<LookupAnswer> seeking = AnswerLookup(request, LookupReading::Seeking);
-    const Result<LookupAnswer> whole = AnswerLookup(request, LookupReading::Whole);
+    OrderedFiles ordered(orderedList(), 0ms);
+    const Result<LookupAnswer> first = AnswerLookup(request, service, &ordered);
+    QVERIFY(!first || !first->seeked);
+    const Result<LookupAnswer> seeking = AnswerLookup(request, service, &ordered);
+    const Result<LookupAnswer> whole = AnswerLookup(request, service, nullptr);
     QVERIFY2(difference(seeking, whole).isEmpty(), qPrintable(difference(seeking, whole)));
     QCOMPARE(seeking && seeking->seeked, seeks);
+}
+
+void TestSeekingLookup::changedFilesAreReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("changedTo");
+    QTest::addColumn<bool>("timeKept");
+    QTest::addColumn<bool>("seeks");
+
+    QByteArray disordered = Sorted;
+    disordered.replace("apple\tapel", "zebra\tzzzz");
+    disordered.replace("zebra\tkuda belang", "apple\tapel lagi!");
+    QTest::newRow("unchanged") << Sorted << false << true;
+    QTest::newRow("out of order, its size and modification time kept") << disordered << true << false;
+    QTest::newRow("out of order, the same size") << disordered << false << false;
+    QTest::newRow("a line longer") << Sorted + "zoo\tkebun binatang\r\n" << false << false;
+}
+
+// A note of order holds for the file as it was: a change with the same size,
+// its modification time put back as a copy keeps it, makes it stale too.
+void TestSeekingLookup::changedFilesAreReadWhole()
+{
+    QFETCH(QByteArray, changedTo);
+    QFETCH(bool, timeKept);
+    QFETCH(bool, seeks);
+
+    const QString path = dir.filePath(QStringLiteral("changed.kvx"));
+    writeBytes(path, Sorted);
+    const LookupRequest request {QStringLiteral("apple"), QStringLiteral("en-id"), path};
+    OrderedFiles ordered(orderedList(), 0ms);
+    QVERIFY(AnswerLookup(request, service, &ordered));
+    QVERIFY(ordered.knows(path));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    // Past the file system clock's tick, so that a change shows in the times.
+    QThread::msleep(30);
+    if (changedTo != Sorted)
+        writeBytes(path, changedTo);
+    if (timeKept) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(ordered.knows(path), seeks);
+    const Result<LookupAnswer> answer = AnswerLookup(request, service, &ordered);
+    const Result<LookupAnswer> whole = AnswerLookup(request, service, nullptr);
+    QVERIFY2(difference(answer, whole).isEmpty(), qPrintable(difference(answer, whole)));
+    QCOMPARE(answer && answer->seeked, seeks);
 }
 
 void TestSeekingLookup::everyStarterHeadWordIsSeeked_data()
@@ -113,6 +185,7 @@ void TestSeekingLookup::everyStarterHeadWordIsSeeked_data()
 void TestSeekingLookup::everyStarterHeadWordIsSeeked()
 {
     QFETCH(QString, direction);
+    OrderedFiles ordered(orderedList(), 0ms);
 
     const QString path = QDir(STARTER_FOLDER).filePath(direction + QStringLiteral(".kvx"));
     const Result<LineTable> table = ReadLineTable(path);
@@ -123,14 +196,17 @@ void TestSeekingLookup::everyStarterHeadWordIsSeeked()
         if (position > 0 && table->headWord(position - 1) == word)
             continue;
         const LookupRequest request {word, direction, path};
-        const Result<LookupAnswer> seeking = AnswerLookup(request, LookupReading::Seeking);
+        // The first look-up reads it whole and notes it in order.
+        if (position == 0)
+            QVERIFY(AnswerLookup(request, service, &ordered));
+        const Result<LookupAnswer> seeking = AnswerLookup(request, service, &ordered);
         QVERIFY2(seeking && seeking->seeked, qPrintable(word));
         const QString line = table->at(position);
         QVERIFY2(seeking->printed.startsWith(word + u'\n'), qPrintable(word));
         QVERIFY2(seeking->how.startsWith(QStringLiteral("%1 → %1 (exact)").arg(word)), qPrintable(seeking->how));
         // A sample read whole too: the meaning printed is the same.
         if (position % 997 == 0)
-            QVERIFY2(difference(seeking, AnswerLookup(request, LookupReading::Whole)).isEmpty(), qPrintable(word));
+            QVERIFY2(difference(seeking, AnswerLookup(request, service, nullptr)).isEmpty(), qPrintable(word));
     }
 }
 
