@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -14,9 +15,11 @@ namespace {
 }
 
 // Milliseconds from start to exit, and what it printed.
-double timed(const QString &program, const QStringList &arguments, QByteArray *printed = nullptr)
+double timed(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+             QByteArray *printed = nullptr)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     child.start(program, arguments);
@@ -28,6 +31,20 @@ double timed(const QString &program, const QStringList &arguments, QByteArray *p
     return ms;
 }
 
+// `look` compares bytes, which is the program's order only for ASCII.
+QStringList asciiWords(const SyntheticDictionary &dictionary, qsizetype count)
+{
+    QStringList words;
+    for (const QString &sample : SampleHeadWords(dictionary, 100)) {
+        if (words.size() < count
+            && std::all_of(sample.cbegin(), sample.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+            words.append(sample);
+    }
+    if (words.isEmpty())
+        fail(QStringLiteral("no ASCII head word among the samples"));
+    return words;
+}
+
 } // namespace
 
 LookupFigures MeasureLookupCli(const SyntheticDictionary &dictionary, const QString &workFolder, int runs)
@@ -37,32 +54,31 @@ LookupFigures MeasureLookupCli(const SyntheticDictionary &dictionary, const QStr
     if (!file.open(QIODevice::WriteOnly) || file.write(dictionary.bytes) != dictionary.bytes.size() || !file.flush())
         fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     file.close();
-
-    // `look` compares bytes, which is the program's order only for ASCII.
-    QString word;
-    for (const QString &sample : SampleHeadWords(dictionary, 100)) {
-        if (std::all_of(sample.cbegin(), sample.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-            word = sample;
-            break;
-        }
-    }
-    if (word.isEmpty())
-        fail(QStringLiteral("no ASCII head word among the samples"));
+    // The program notes a file in order only once it has settled, and searches
+    // it where it lies from then on: the first look-up reads it whole.
+    QThread::sleep(3);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir(workFolder).filePath(QStringLiteral("lookup-cache")));
 
     const QString program = QStringLiteral(BRENVIK_PROGRAM);
-    const QStringList lookup {QStringLiteral("--lookup"), word, QStringLiteral("--direction"),
-                              QStringLiteral("en-id"), QStringLiteral("--dictionary"), path};
+    const QStringList words = asciiWords(dictionary, 10);
+    const auto lookup = [&](const QString &word) {
+        return QStringList {QStringLiteral("--lookup"),    word, QStringLiteral("--direction"), QStringLiteral("en-id"),
+                            QStringLiteral("--dictionary"), path};
+    };
+    timed(program, lookup(words.first()), environment);
     LookupFigures figures;
     figures.entries = qsizetype(dictionary.headWords.size());
     for (int run = 0; run < runs; ++run) {
+        const QString &word = words[run % words.size()];
         QByteArray printed;
-        figures.lookup.add(timed(program, lookup, &printed));
+        figures.lookup.add(timed(program, lookup(word), environment, &printed));
         if (!printed.startsWith(word.toUtf8() + '\n'))
             fail(QStringLiteral("--lookup %1 printed %2").arg(word, printed));
-        figures.floorLook.add(timed(QStringLiteral("look"), {word + u'\t', path}, &printed));
+        figures.floorLook.add(timed(QStringLiteral("look"), {word + u'\t', path}, environment, &printed));
         if (!printed.startsWith(word.toLatin1() + '\t'))
             fail(QStringLiteral("look %1 printed %2").arg(word, printed));
-        figures.floorStart.add(timed(program, {QStringLiteral("--version")}));
+        figures.floorStart.add(timed(program, {QStringLiteral("--version")}, environment));
     }
     return figures;
 }

@@ -14,6 +14,7 @@ struct LookupFigures
     Samples floorStart;
 };
 
-/// runs of each, taken in turns, over the dictionary written in workFolder.
+/// runs of each, taken in turns, over the dictionary written in workFolder,
+/// after a first look-up that reads it whole.
 /// Throws BenchFailure when one fails or prints nothing.
 LookupFigures MeasureLookupCli(const SyntheticDictionary &dictionary, const QString &workFolder, int runs);

@@ -2,6 +2,7 @@
 #include "figures.h"
 #include "handoff.h"
 #include "importfigures.h"
+#include "lookupfigures.h"
 #include "report.h"
 #include "startup.h"
 #include "synthetic.h"
@@ -28,6 +29,7 @@ constexpr int PeakMemoryRuns = 5;
 constexpr int StartupRuns = 15;
 constexpr int ImportRuns = 5;
 constexpr int ExportRuns = 3;
+constexpr int LookupRuns = 30;
 constexpr int HandoffWords = 50;
 
 void progress(const char *what, long long entries, const QElapsedTimer &timer)
@@ -89,6 +91,9 @@ int run(int argc, char *argv[])
         timer.start();
         figures.exported = MeasureExport(dictionary, programFolder.path(), ExportRuns);
         progress("the export of", entries, timer);
+        timer.start();
+        figures.lookup = MeasureLookupCli(dictionary, programFolder.path(), LookupRuns);
+        progress("--lookup in", entries, timer);
     }
     figures.peakMemoryEmpty = MeasureEmptyPeakMemory(folder.filePath(QStringLiteral("empty.kvx")), PeakMemoryRuns);
     QElapsedTimer timer;

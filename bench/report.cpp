@@ -113,6 +113,12 @@ void PrintFigures(const BenchFigures &all)
     for (const Row &row : rowsOf(exported))
         printRow(row.name, *row.samples, row.unit);
 
+    const LookupFigures &lookup = all.lookup;
+    std::printf("\n--lookup of a word, a process each time, in %lld entries\n", static_cast<long long>(lookup.entries));
+    printRow("lookup_cli", lookup.lookup, "ms");
+    printRow("floor_look", lookup.floorLook, "ms");
+    printRow("start_cli", lookup.floorStart, "ms");
+
     std::printf("\nhand-over of a word to the running window\n");
     printRow("handoff", all.handoff, "ms");
 
@@ -143,6 +149,10 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("export_stardict_%1").arg(exportedEntries), exported.exportStarDict, "ms");
     printLines(QStringLiteral("export_floor_deflate_%1").arg(exportedEntries), exported.floorDeflate, "ms");
     printLines(QStringLiteral("export_floor_write_%1").arg(exportedEntries), exported.floorWrite, "ms");
+    const QString lookedUpIn = QString::number(lookup.entries);
+    printLines(QStringLiteral("lookup_cli_%1").arg(lookedUpIn), lookup.lookup, "ms");
+    printLines(QStringLiteral("lookup_floor_look_%1").arg(lookedUpIn), lookup.floorLook, "ms");
+    printLines(QStringLiteral("start_cli"), lookup.floorStart, "ms");
     printLines(QStringLiteral("handoff"), all.handoff, "ms");
 }
 
@@ -199,6 +209,11 @@ bool PrintTargets(const BenchFigures &all)
     targets.check(QStringLiteral("export_stardict at %1 <= 1.5 x (floor_deflate + floor_write)").arg(exported.entries),
                   exported.exportStarDict.median(),
                   1.5 * (exported.floorDeflate.median() + exported.floorWrite.median()), "ms");
+    const LookupFigures &lookup = all.lookup;
+    targets.check(QStringLiteral("lookup_cli at %1 <= 3 x floor_look").arg(lookup.entries), lookup.lookup.median(),
+                  3 * lookup.floorLook.median(), "ms");
+    targets.check(QStringLiteral("lookup_cli at %1 <= 3 x start_cli (--version)").arg(lookup.entries),
+                  lookup.lookup.median(), 3 * lookup.floorStart.median(), "ms");
     targets.check(QStringLiteral("handoff, start to entry selected, <= 150 ms"), all.handoff.median(), 150, "ms");
     targets.check(QStringLiteral("handoff p99 <= 300 ms"), all.handoff.p99(), 300, "ms");
     std::printf(targets.allMet ? "\nEvery target passed.\n" : "\nSome targets were missed.\n");

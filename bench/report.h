@@ -3,6 +3,7 @@
 #include "exportfigures.h"
 #include "figures.h"
 #include "importfigures.h"
+#include "lookupfigures.h"
 #include "startup.h"
 
 #include <vector>
@@ -18,6 +19,8 @@ struct BenchFigures
     ImportFigures import;
     // Of the largest dictionary, to StarDict.
     ExportFigures exported;
+    // --lookup as a process on the largest dictionary.
+    LookupFigures lookup;
     // From the start of a second program to its word's entry selected in the
     // window already running.
     Samples handoff;

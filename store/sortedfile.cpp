@@ -41,64 +41,86 @@ Result<SortedFile> SortedFile::open(const QString &path)
     return SortedFile(std::move(file));
 }
 
-char SortedFile::byteAt(qint64 offset)
+QByteArrayView SortedFile::blockAt(qint64 index)
 {
-    const qint64 index = offset / BlockSize;
+    if (index == lastIndex)
+        return lastBlock;
     auto found = blocks.constFind(index);
     if (found == blocks.cend()) {
         const qint64 from = index * BlockSize;
+        const qint64 length = qMin(BlockSize, size - from);
         QByteArray block;
         if (file->seek(from))
-            block = file->read(qMin(BlockSize, size - from));
+            block = file->read(length);
         // Cut short or grown since it was opened: another program is at it.
-        if (block.size() != qMin(BlockSize, size - from)) {
+        if (block.size() != length) {
             doubt = true;
-            block = QByteArray(qMin(BlockSize, size - from), '\n');
+            block = QByteArray(length, '\n');
         }
         found = blocks.insert(index, block);
     }
-    return found->at(offset - index * BlockSize);
+    lastIndex = index;
+    lastBlock = *found;
+    return lastBlock;
+}
+
+char SortedFile::byteAt(qint64 offset)
+{
+    return blockAt(offset / BlockSize).at(offset % BlockSize);
+}
+
+qint64 SortedFile::findForward(char byte, qint64 from, qint64 limit)
+{
+    for (qint64 at = from; at < limit;) {
+        const qint64 index = at / BlockSize;
+        const QByteArrayView block = blockAt(index).first(qMin(BlockSize, limit - index * BlockSize));
+        const qsizetype found = block.indexOf(byte, at - index * BlockSize);
+        if (found >= 0)
+            return index * BlockSize + found;
+        at = (index + 1) * BlockSize;
+    }
+    return limit;
+}
+
+qint64 SortedFile::findBackward(char byte, qint64 before)
+{
+    for (qint64 end = before; end > 0;) {
+        const qint64 index = (end - 1) / BlockSize;
+        const QByteArrayView block = blockAt(index).first(end - index * BlockSize);
+        const qsizetype found = block.lastIndexOf(byte);
+        if (found >= 0)
+            return index * BlockSize + found;
+        end = index * BlockSize;
+    }
+    return -1;
 }
 
 qint64 SortedFile::lineStartAtOrAfter(qint64 offset, qint64 limit)
 {
-    for (qint64 at = offset; at < limit; ++at) {
-        if (at == 0 || byteAt(at - 1) == '\n')
-            return at;
-    }
-    return limit;
+    if (offset == 0)
+        return 0;
+    return qMin(findForward('\n', offset - 1, limit) + 1, limit);
 }
 
 qint64 SortedFile::lineStartBefore(qint64 start)
 {
     // start - 1 is the LF that ends the line before.
-    qint64 at = start - 1;
-    while (at > 0 && byteAt(at - 1) != '\n')
-        --at;
-    return at;
+    return findBackward('\n', start - 1) + 1;
 }
 
 SortedFile::Line SortedFile::lineAt(qint64 start)
 {
     Line line {start, start, {}};
-    bool inHeadWord = true;
-    qint64 at = start;
-    for (; at < size; ++at) {
-        const char byte = byteAt(at);
-        if (byte == '\n')
-            break;
-        if (byte == '\t')
-            inHeadWord = false;
-        else if (inHeadWord)
-            line.headWord.append(byte);
-    }
+    const qint64 at = findForward('\n', start, size);
+    const qint64 tab = findForward('\t', start, at);
+    line.headWord = bytesBetween(start, tab);
     // A LineTable cuts only at CR LF, drops empty lines and gives an
     // unended last line its CR LF: anything else is read there, not here.
     if (at < size) {
         line.next = at + 1;
         if (at == start || byteAt(at - 1) != '\r' || at - 1 == start)
             doubt = true;
-        else if (inHeadWord)
+        else if (tab == at)
             line.headWord.chop(1);
     } else {
         line.next = size;
@@ -108,6 +130,20 @@ SortedFile::Line SortedFile::lineAt(qint64 start)
     if (!ownFold(line.headWord))
         doubt = true;
     return line;
+}
+
+QByteArray SortedFile::bytesBetween(qint64 from, qint64 to)
+{
+    QByteArray bytes;
+    bytes.reserve(to - from);
+    for (qint64 at = from; at < to;) {
+        const qint64 index = at / BlockSize;
+        const qint64 offset = at - index * BlockSize;
+        const qint64 length = qMin(BlockSize - offset, to - at);
+        bytes.append(blockAt(index).sliced(offset, length));
+        at += length;
+    }
+    return bytes;
 }
 
 bool SortedFile::orderedAround(const Line &line)
@@ -176,9 +212,7 @@ qint64 SortedFile::findPrefix(QStringView prefix)
 QByteArray SortedFile::lineBytes(qint64 position)
 {
     const Line line = lineAt(position);
-    QByteArray bytes;
-    for (qint64 at = position; at < line.next; ++at)
-        bytes.append(byteAt(at));
+    QByteArray bytes = bytesBetween(position, line.next);
     if (bytes.endsWith('\n'))
         bytes.chop(2);
     return bytes;

@@ -49,7 +49,13 @@ private:
     };
 
     explicit SortedFile(std::unique_ptr<QFile> file);
+    QByteArrayView blockAt(qint64 index);
     char byteAt(qint64 offset);
+    // Where byte first is in [from, limit), else limit; where it last is
+    // before before, else -1.
+    qint64 findForward(char byte, qint64 from, qint64 limit);
+    qint64 findBackward(char byte, qint64 before);
+    QByteArray bytesBetween(qint64 from, qint64 to);
     qint64 lineStartAtOrAfter(qint64 offset, qint64 limit);
     qint64 lineStartBefore(qint64 start);
     Line lineAt(qint64 start);
@@ -59,5 +65,8 @@ private:
     std::unique_ptr<QFile> file;
     qint64 size = 0;
     QHash<qint64, QByteArray> blocks;
+    // The block read last, as a scan reads it again and again.
+    qint64 lastIndex = -1;
+    QByteArray lastBlock;
     bool doubt = false;
 };

@@ -117,6 +117,8 @@ void TestSeekingLookup::sameAnswerBothWays()
     const QString path = dir.filePath(QStringLiteral("en-id.kvx"));
     writeBytes(path, bytes);
     const LookupRequest request {word, QStringLiteral("en-id"), path};
+    // Unsettled, each row's file could pass for the last one's.
+    QFile::remove(orderedList());
     OrderedFiles ordered(orderedList(), 0ms);
     const Result<LookupAnswer> first = AnswerLookup(request, service, &ordered);
     QVERIFY(!first || !first->seeked);
@@ -152,6 +154,7 @@ void TestSeekingLookup::changedFilesAreReadWhole()
     const QString path = dir.filePath(QStringLiteral("changed.kvx"));
     writeBytes(path, Sorted);
     const LookupRequest request {QStringLiteral("apple"), QStringLiteral("en-id"), path};
+    QFile::remove(orderedList());
     OrderedFiles ordered(orderedList(), 0ms);
     QVERIFY(AnswerLookup(request, service, &ordered));
     QVERIFY(ordered.knows(path));
