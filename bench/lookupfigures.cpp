@@ -63,7 +63,8 @@ LookupFigures MeasureLookupCli(const SyntheticDictionary &dictionary, const QStr
     const QString program = QStringLiteral(BRENVIK_PROGRAM);
     const QStringList words = asciiWords(dictionary, 10);
     const auto lookup = [&](const QString &word) {
-        return QStringList {QStringLiteral("--lookup"),    word, QStringLiteral("--direction"), QStringLiteral("en-id"),
+        return QStringList {QStringLiteral("--lookup"),     word,
+                            QStringLiteral("--direction"),  QStringLiteral("en-id"),
                             QStringLiteral("--dictionary"), path};
     };
     timed(program, lookup(words.first()), environment);
