@@ -79,7 +79,7 @@ LookupFigures MeasureLookupCli(const SyntheticDictionary &dictionary, const QStr
         figures.floorLook.add(timed(QStringLiteral("look"), {word + u'\t', path}, environment, &printed));
         if (!printed.startsWith(word.toLatin1() + '\t'))
             fail(QStringLiteral("look %1 printed %2").arg(word, printed));
-        figures.floorStart.add(timed(program, {QStringLiteral("--version")}, environment));
+        figures.floorStart.add(timed(program, {QStringLiteral("--help")}, environment));
     }
     return figures;
 }

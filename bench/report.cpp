@@ -212,7 +212,7 @@ bool PrintTargets(const BenchFigures &all)
     const LookupFigures &lookup = all.lookup;
     targets.check(QStringLiteral("lookup_cli at %1 <= 3 x floor_look").arg(lookup.entries), lookup.lookup.median(),
                   3 * lookup.floorLook.median(), "ms");
-    targets.check(QStringLiteral("lookup_cli at %1 <= 3 x start_cli (--version)").arg(lookup.entries),
+    targets.check(QStringLiteral("lookup_cli at %1 <= 3 x start_cli (--help)").arg(lookup.entries),
                   lookup.lookup.median(), 3 * lookup.floorStart.median(), "ms");
     targets.check(QStringLiteral("handoff, start to entry selected, <= 150 ms"), all.handoff.median(), 150, "ms");
     targets.check(QStringLiteral("handoff p99 <= 300 ms"), all.handoff.p99(), 300, "ms");

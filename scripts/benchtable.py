@@ -83,6 +83,10 @@ def main():
           "| ≤ 1.5 × (export_floor_deflate + export_floor_write) |")
     print(f"| export_floor_deflate |  | {cell(values, f'export_floor_deflate_{LARGE}')} |  |")
     print(f"| export_floor_write |  | {cell(values, f'export_floor_write_{LARGE}')} |  |")
+    print(f"| lookup_cli, a process each time |  | {cell(values, f'lookup_cli_{LARGE}')} "
+          "| ≤ 3 × lookup_floor_look, ≤ 3 × start_cli |")
+    print(f"| lookup_floor_look |  | {cell(values, f'lookup_floor_look_{LARGE}')} |  |")
+    print(f"| start_cli (`--help`) | {cell(values, 'start_cli')} |  |  |")
     misses = [line for line in log.splitlines() if line.startswith("MISS")]
     print()
     if misses:
