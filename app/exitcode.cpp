@@ -1,5 +1,7 @@
 #include "app/exitcode.h"
 
+#include <cstdio>
+
 int ExitCode(const Failure &failure)
 {
     switch (failure.outcome) {
@@ -17,4 +19,11 @@ int ExitCode(const Failure &failure)
 int ExitCode(const Result<> &outcome)
 {
     return outcome ? 0 : ExitCode(outcome.error());
+}
+
+int ReportedExitCode(const Result<> &outcome)
+{
+    if (!outcome)
+        std::fprintf(stderr, "brenvik-dictionary: %s\n", qPrintable(outcome.error().describe()));
+    return ExitCode(outcome);
 }

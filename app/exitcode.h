@@ -9,3 +9,6 @@ int ExitCode(const Failure &failure);
 
 /// 0 on success, otherwise as above.
 int ExitCode(const Result<> &outcome);
+
+/// ExitCode(outcome), the failure said on stderr first.
+int ReportedExitCode(const Result<> &outcome);
