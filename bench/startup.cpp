@@ -12,11 +12,16 @@
 namespace {
 
 // A copy of program in a folder of its own, where the runs start it.
-QString programCopy(const QString &workFolder, const QString &name, const QString &program)
+// The program with what lies beside it, as a portable copy is made.
+QString programCopy(const QString &workFolder, const QString &name, const QString &program,
+                    const QStringList &besides = {})
 {
     const QString folder = QDir(workFolder).filePath(name);
     QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
-    if (!QDir().mkpath(folder) || !QFile::copy(program, copy))
+    bool copied = QDir().mkpath(folder) && QFile::copy(program, copy);
+    for (const QString &beside : besides)
+        copied = copied && QFile::copy(beside, QDir(folder).filePath(QFileInfo(beside).fileName()));
+    if (!copied)
         throw BenchFailure {QStringLiteral("%1: the program folder cannot be made").arg(folder)};
     return copy;
 }
@@ -25,7 +30,8 @@ QString programCopy(const QString &workFolder, const QString &name, const QStrin
 // copy of it.
 QString programFolder(const QString &workFolder, const QString &name, const QByteArray &dictionary)
 {
-    QString program = programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM));
+    QString program =
+        programCopy(workFolder, name, QStringLiteral(BRENVIK_PROGRAM), {QStringLiteral(BRENVIK_WINDOW_MODULE)});
     QFile file(QFileInfo(program).dir().filePath(QStringLiteral("en-id.kvx")));
     if (!file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size() || !file.flush())
         throw BenchFailure {QStringLiteral("%1: cannot be written").arg(file.fileName())};

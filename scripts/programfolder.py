@@ -6,13 +6,12 @@ when the `with` block is left.
 
 import contextlib
 import os
-import shutil
 import tempfile
 from dataclasses import dataclass
 from typing import BinaryIO
 
 from a11ybus import accessibility_buses, accessible_program
-from xsession import read, running, x_server
+from xsession import copy_program, read, running, x_server
 
 
 @dataclass
@@ -28,8 +27,7 @@ class ProgramFolder:
 def program_folder(program, en_id, id_en, prefix):
     """en_id and id_en are the dictionaries' bytes."""
     with tempfile.TemporaryDirectory(prefix=prefix) as folder:
-        copy = os.path.join(folder, os.path.basename(program))
-        shutil.copy2(program, copy)
+        copy = copy_program(program, folder)
         for name, contents in (("en-id.kvx", en_id), ("id-en.kvx", id_en)):
             with open(os.path.join(folder, name), "wb") as file:
                 file.write(contents)

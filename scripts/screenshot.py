@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
-from xsession import Failure, Keyboard, running, x_server  # noqa: E402
+from xsession import Failure, Keyboard, copy_program, running, x_server  # noqa: E402
 
 TITLE = "Brenvik Dictionary V1.0: Inggris-Indonesia"
 INDONESIAN_TITLE = "Brenvik Dictionary V1.0: Indonesia-Inggris"
@@ -23,8 +23,7 @@ INDONESIAN_TITLE = "Brenvik Dictionary V1.0: Indonesia-Inggris"
 
 def take(program, data, word, picture, indonesian):
     with tempfile.TemporaryDirectory(prefix="brenvik-screenshot-") as folder:
-        program_copy = os.path.join(folder, os.path.basename(program))
-        shutil.copy2(program, program_copy)
+        program_copy = copy_program(program, folder)
         for dictionary in glob.glob(os.path.join(data, "*.kvx")):
             shutil.copy2(dictionary, folder)
 

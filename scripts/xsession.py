@@ -7,8 +7,10 @@ block is left, whether the block succeeded or not.
 
 import contextlib
 import ctypes
+import glob
 import os
 import select
+import shutil
 import signal
 import subprocess
 import time
@@ -21,6 +23,16 @@ class Failure(Exception):
 def read(path):
     with open(path, "rb") as file:
         return file.read()
+
+
+def copy_program(program, folder):
+    """A copy of the program in folder, as a portable copy is made: with the
+    window's module that lies beside it. Gives the copy's path."""
+    copy = os.path.join(folder, os.path.basename(program))
+    shutil.copy2(program, copy)
+    for module in glob.glob(os.path.join(os.path.dirname(program), "libbrenvik-window*")):
+        shutil.copy2(module, folder)
+    return copy
 
 
 def passed(check):

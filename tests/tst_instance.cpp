@@ -253,6 +253,7 @@ void TestInstance::twentyStartsAtOnceLeaveOneProgram()
     QTemporaryDir folder;
     const QString program = folder.filePath("brenvik-dictionary");
     QVERIFY(QFile::copy(PROGRAM, program));
+    QVERIFY(QFile::copy(WINDOW_MODULE, folder.filePath(QFileInfo(WINDOW_MODULE).fileName())));
     writeBytes(folder.filePath("en-id.kvx"), "rumah\thouse\r\n");
     writeBytes(folder.filePath("id-en.kvx"), "rumah\thouse\r\n");
     QProcessEnvironment variables = environment();

@@ -6,7 +6,6 @@ Usage: realwindow.py PROGRAM
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -14,7 +13,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xsession import (Failure, Keyboard, passed, read, report_failure, running,  # noqa: E402
+from xsession import (Failure, Keyboard, copy_program, passed, read, report_failure, running,  # noqa: E402
                       time_limit, wait_until, x_server)
 
 EN_ID = "Brenvik Dictionary V1.0: Inggris-Indonesia"
@@ -206,8 +205,7 @@ def main():
         os.remove(FAILURE_PICTURE)
 
     with tempfile.TemporaryDirectory(prefix="brenvik-e2e-") as folder:
-        program_path = os.path.join(folder, os.path.basename(sys.argv[1]))
-        shutil.copy2(sys.argv[1], program_path)
+        program_path = copy_program(sys.argv[1], folder)
         with open(os.path.join(folder, "en-id.kvx"), "wb") as file:
             file.write(dictionary(APPLE, BOOK, BOOKCASE, CAFE, EURO, ZEBRA))
         with open(os.path.join(folder, "id-en.kvx"), "wb") as file:
