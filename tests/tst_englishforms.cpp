@@ -21,6 +21,8 @@ private slots:
     void initTestCase();
     void readsTheExceptionFiles_data();
     void readsTheExceptionFiles();
+    void findsFormsInSortedFilesByHalving_data();
+    void findsFormsInSortedFilesByHalving();
     void missingFilesGiveFewerForms();
     void offersHeadWordsBestFirst_data();
     void offersHeadWordsBestFirst();
@@ -102,6 +104,38 @@ void TestEnglishForms::readsTheExceptionFiles()
     QFETCH(QString, form);
     QFETCH(QStringList, bases);
     QCOMPARE(IrregularForms::fromFolder(exceptions.path()).baseFormsOf(form), bases);
+}
+
+void TestEnglishForms::findsFormsInSortedFilesByHalving_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("bases");
+
+    QTest::newRow("the first line") << u"aardwolves"_qs << QStringList {u"aardwolf"_qs};
+    QTest::newRow("the last line") << u"zoa"_qs << QStringList {u"zoon"_qs};
+    QTest::newRow("a form on two lines") << u"leaves"_qs << QStringList {u"leaf"_qs, u"leave"_qs};
+    QTest::newRow("the start of a form") << u"leave"_qs << QStringList {};
+    QTest::newRow("a base") << u"child"_qs << QStringList {};
+    QTest::newRow("before the first") << u"a"_qs << QStringList {};
+    QTest::newRow("after the last") << u"zzz"_qs << QStringList {};
+    QTest::newRow("two words") << u"ice skated"_qs << QStringList {u"ice skate"_qs};
+    QTest::newRow("written with the files' join") << u"ice_skated"_qs << QStringList {};
+    QTest::newRow("a file out of order by an empty line") << u"went"_qs << QStringList {u"go"_qs};
+}
+
+// The shipped files are sorted by form, and searched by halving.
+void TestEnglishForms::findsFormsInSortedFilesByHalving()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, bases);
+
+    QTemporaryDir sorted;
+    QVERIFY(sorted.isValid());
+    writeFile(sorted.filePath(u"noun.exc"_qs),
+              "aardwolves aardwolf\nacer acer\nchildren child\nice_skated ice_skate\n"
+              "leaves leaf\nleaves leave\nlives life\nwomen woman\nzoa zoon\n");
+    writeFile(sorted.filePath(u"verb.exc"_qs), "ate eat\n\nwent go\n");
+    QCOMPARE(IrregularForms::fromFolder(sorted.path()).baseFormsOf(form), bases);
 }
 
 void TestEnglishForms::missingFilesGiveFewerForms()

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // The irregular English forms and their base forms ("went" -> "go",
 // "children" -> "child"), read from a folder of word-list exception files
 // (noun.exc, verb.exc, adj.exc, adv.exc): one form a line, then its bases.
+// The files are kept as read and searched by halving where they are sorted
+// by form, as they ship, else line by line: a look-up asks of a few forms,
+// and making a table of all of them would cost more than the look-up.
 class IrregularForms
 {
 public:
@@ -20,8 +25,21 @@ public:
     QStringList baseFormsOf(QStringView form) const;
     /// Each base form with its irregular forms: "go" with "went" and "gone".
     QHash<QString, QStringList> formsByBase() const;
-    bool isEmpty() const { return bases.isEmpty(); }
+    bool isEmpty() const { return !anyBase; }
 
 private:
-    QHash<QString, QStringList> bases;
+    struct ExceptionFile
+    {
+        QByteArray bytes;
+        // Where each line starts and ends, without its line end.
+        QList<std::pair<qsizetype, qsizetype>> lines;
+        bool sortedByForm = true;
+
+        QByteArrayView line(qsizetype index) const;
+    };
+
+    QList<qsizetype> linesOf(const ExceptionFile &file, QByteArrayView form) const;
+
+    QList<ExceptionFile> files;
+    bool anyBase = false;
 };
