@@ -26,12 +26,6 @@ QList<QByteArrayView> fieldsOf(QByteArrayView line)
     return fields;
 }
 
-QByteArrayView formOf(QByteArrayView line)
-{
-    const QList<QByteArrayView> fields = fieldsOf(line);
-    return fields.isEmpty() ? QByteArrayView() : fields.first();
-}
-
 // Byte order, as the files are sorted.
 int compareBytes(QByteArrayView a, QByteArrayView b)
 {
@@ -50,8 +44,12 @@ QString wordOf(QByteArrayView bytes)
 
 QByteArrayView IrregularForms::ExceptionFile::line(qsizetype index) const
 {
-    const auto [start, end] = lines[index];
-    return QByteArrayView(bytes).sliced(start, end - start);
+    return QByteArrayView(bytes).sliced(lines[index].start, lines[index].end - lines[index].start);
+}
+
+QByteArrayView IrregularForms::ExceptionFile::form(qsizetype index) const
+{
+    return QByteArrayView(bytes).sliced(lines[index].formStart, lines[index].formEnd - lines[index].formStart);
 }
 
 IrregularForms IrregularForms::fromFolder(const QString &folder)
@@ -62,22 +60,29 @@ IrregularForms IrregularForms::fromFolder(const QString &folder)
         if (!opened.open(QIODevice::ReadOnly))
             continue;
         ExceptionFile file {opened.readAll(), {}, true};
+        const QByteArrayView bytes = file.bytes;
         QByteArrayView previousForm;
-        for (qsizetype start = 0; start < file.bytes.size();) {
-            qsizetype end = file.bytes.indexOf('\n', start);
-            const qsizetype next = end < 0 ? file.bytes.size() : end + 1;
-            end = end < 0 ? file.bytes.size() : end;
-            if (end > start && file.bytes[end - 1] == '\r')
+        for (qsizetype start = 0; start < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', start);
+            const qsizetype next = end < 0 ? bytes.size() : end + 1;
+            end = end < 0 ? bytes.size() : end;
+            if (end > start && bytes[end - 1] == '\r')
                 --end;
-            file.lines.append({start, end});
-            const QList<QByteArrayView> fields = fieldsOf(file.line(file.lines.size() - 1));
+            qsizetype formStart = start;
+            while (formStart < end && bytes[formStart] == ' ')
+                ++formStart;
+            qsizetype formEnd = bytes.indexOf(' ', formStart);
+            formEnd = formEnd < 0 || formEnd > end ? end : formEnd;
+            file.lines.append({start, end, formStart, formEnd});
+            const QByteArrayView form = bytes.sliced(formStart, formEnd - formStart);
             // A base that is the form itself ("acer acer") tells nothing.
-            forms.anyBase = forms.anyBase
-                || std::any_of(fields.cbegin() + qMin(1, fields.size()), fields.cend(),
-                               [&](QByteArrayView base) { return base != fields.first(); });
+            if (!forms.anyBase) {
+                const QList<QByteArrayView> fields = fieldsOf(bytes.sliced(formEnd, end - formEnd));
+                forms.anyBase =
+                    std::any_of(fields.cbegin(), fields.cend(), [&](QByteArrayView base) { return base != form; });
+            }
             // A line without a form, such as an empty one, is out of order
             // anywhere but first.
-            const QByteArrayView form = fields.isEmpty() ? QByteArrayView() : fields.first();
             file.sortedByForm = file.sortedByForm && compareBytes(previousForm, form) <= 0;
             previousForm = form;
             start = next;
@@ -98,23 +103,22 @@ QList<qsizetype> IrregularForms::linesOf(const ExceptionFile &file, QByteArrayVi
     qsizetype first = 0;
     qsizetype last = file.lines.size();
     if (file.sortedByForm) {
-        const auto formAt = [&file](qsizetype index) { return formOf(file.line(index)); };
         qsizetype low = 0;
         qsizetype high = last;
         while (low < high) {
             const qsizetype middle = low + (high - low) / 2;
-            if (compareBytes(formAt(middle), form) < 0)
+            if (compareBytes(file.form(middle), form) < 0)
                 low = middle + 1;
             else
                 high = middle;
         }
         first = low;
-        while (low < last && formAt(low) == form)
+        while (low < last && file.form(low) == form)
             ++low;
         last = low;
     }
     for (qsizetype index = first; index < last; ++index) {
-        if (formOf(file.line(index)) == form)
+        if (file.form(index) == form)
             found.append(index);
     }
     return found;

@@ -30,12 +30,22 @@ public:
 private:
     struct ExceptionFile
     {
+        // Where a line starts and ends, without its line end, and where its
+        // form does.
+        struct Line
+        {
+            qsizetype start = 0;
+            qsizetype end = 0;
+            qsizetype formStart = 0;
+            qsizetype formEnd = 0;
+        };
+
         QByteArray bytes;
-        // Where each line starts and ends, without its line end.
-        QList<std::pair<qsizetype, qsizetype>> lines;
+        QList<Line> lines;
         bool sortedByForm = true;
 
         QByteArrayView line(qsizetype index) const;
+        QByteArrayView form(qsizetype index) const;
     };
 
     QList<qsizetype> linesOf(const ExceptionFile &file, QByteArrayView form) const;
