@@ -12,6 +12,17 @@
 
 namespace {
 
+// How far ahead records are asked for.
+constexpr qsizetype Ahead = 16;
+
+// Asks for the first bytes of a record's text ahead of their use: records lie
+// all over the data, and each would otherwise wait on memory.
+void prefetch(QByteArrayView text, qsizetype bytes)
+{
+    for (qsizetype at = 0; at < qMin(text.size(), bytes); at += 64)
+        __builtin_prefetch(text.data() + at);
+}
+
 // What a record's head line makes of it: where its meaning starts, and its
 // head word as the import writes it, among the words of all records.
 struct Head
@@ -99,6 +110,8 @@ Result<SourceEntries> MakeDictdLines(const QList<DictdRecord> &records, const Pr
     for (qsizetype r = 0; r < records.size(); ++r) {
         if (cancelled(r))
             return FailCancelled();
+        if (r + Ahead < records.size())
+            prefetch(records[r + Ahead].text, 128);
         heads.append(readHead(records[r], text, words));
         bytes += records[r].text.size();
     }
@@ -111,7 +124,13 @@ Result<SourceEntries> MakeDictdLines(const QList<DictdRecord> &records, const Pr
     ImportMeaningWriter writer;
     QByteArray joined;
     qsizetype done = records.size();
-    for (const Entry &entry : gathering.entries) {
+    const QList<Entry> &entries = gathering.entries;
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+        if (e + Ahead < entries.size()) {
+            for (qsizetype r = entries[e + Ahead].first; r >= 0; r = heads[r].next)
+                prefetch(records[r].text, 1024);
+        }
+        const Entry &entry = entries[e];
         meaning.clear();
         for (qsizetype r = entry.first; r >= 0; r = heads[r].next) {
             if (cancelled(++done))
