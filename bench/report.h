@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictdimportfigures.h"
 #include "exportfigures.h"
 #include "figures.h"
 #include "importfigures.h"
@@ -14,8 +15,9 @@ struct BenchFigures
     // With the largest dictionary, and with an empty one.
     StartupFigures startup;
     Samples peakMemoryEmpty;
-    // Of the largest dictionary.
+    // Of the largest dictionary, from StarDict and from dictd.
     ImportFigures import;
+    DictdImportFigures dictdImport;
     // Of the largest dictionary, to StarDict.
     ExportFigures exported;
     // From the start of a second program to its word's entry selected in the
