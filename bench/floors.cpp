@@ -18,6 +18,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -67,18 +68,11 @@ struct Buffer
     size_t size = 0;
 };
 
-Buffer readWhole(const QString &path, Pages pages)
+// A buffer of size bytes, and one more, for path.
+Buffer allocate(size_t size, Pages pages, const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        systemFailure(path, "open");
-    struct stat info
-    { };
-    if (::fstat(file.get(), &info) != 0)
-        systemFailure(path, "fstat");
     Buffer buffer;
-    buffer.size = size_t(info.st_size);
+    buffer.size = size;
     if (pages == Pages::Fresh) {
         void *mapped = ::mmap(nullptr, buffer.size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED)
@@ -89,6 +83,20 @@ Buffer readWhole(const QString &path, Pages pages)
         if (!buffer.data)
             systemFailure(path, "malloc");
     }
+    return buffer;
+}
+
+Buffer readWhole(const QString &path, Pages pages)
+{
+    const QByteArray name = QFile::encodeName(path);
+    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        systemFailure(path, "open");
+    struct stat info
+    { };
+    if (::fstat(file.get(), &info) != 0)
+        systemFailure(path, "fstat");
+    Buffer buffer = allocate(size_t(info.st_size), pages, path);
     for (size_t done = 0; done < buffer.size;) {
         const ssize_t got = ::read(file.get(), buffer.data.get() + done, buffer.size - done);
         if (got < 0 && errno == EINTR)
@@ -128,6 +136,33 @@ double FloorSplit(const QString &path, Pages pages)
     const double ms = elapsedMs(timer);
     if (starts.empty() && buffer.size > 0)
         throw BenchFailure {QStringLiteral("%1: no CR LF found").arg(path)};
+    return ms;
+}
+
+double FloorGunzip(const QString &path, Pages pages)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Buffer packed = readWhole(path, pages);
+    if (packed.size < 18)
+        throw BenchFailure {QStringLiteral("%1: too short for gzip").arg(path)};
+    // One member, which ends with its unpacked size.
+    std::uint32_t size = 0;
+    std::memcpy(&size, packed.data.get() + packed.size - 4, sizeof size);
+    const Buffer unpacked = allocate(size, pages, path);
+    z_stream stream {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        throw BenchFailure {QStringLiteral("%1: the inflater would not start").arg(path)};
+    stream.next_in = reinterpret_cast<Bytef *>(packed.data.get());
+    stream.avail_in = uInt(packed.size);
+    stream.next_out = reinterpret_cast<Bytef *>(unpacked.data.get());
+    stream.avail_out = uInt(unpacked.size + 1);
+    const int status = inflate(&stream, Z_FINISH);
+    const uLong total = stream.total_out;
+    inflateEnd(&stream);
+    const double ms = elapsedMs(timer);
+    if (status != Z_STREAM_END || total != size)
+        throw BenchFailure {QStringLiteral("%1 is not one whole gzip member").arg(path)};
     return ms;
 }
 

@@ -18,6 +18,10 @@ double FloorRaw(const QString &path, Pages pages = Pages::Reused);
 /// FloorRaw, then the offset of every line: a memchr loop for CR LF.
 double FloorSplit(const QString &path, Pages pages = Pages::Reused);
 
+/// FloorRaw of a gzip file of one member, unpacked into one newly allocated
+/// buffer of the size it states.
+double FloorGunzip(const QString &path, Pages pages = Pages::Reused);
+
 /// Replaces the file at path with bytes, atomically: a temporary file beside
 /// it, written, fdatasync'ed and renamed over it.
 double FloorWrite(const QString &path, QByteArrayView bytes);

@@ -1,3 +1,4 @@
+#include "dictdimportfigures.h"
 #include "exportfigures.h"
 #include "figures.h"
 #include "handoff.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int PeakMemoryRuns = 5;
 constexpr int StartupRuns = 15;
 constexpr int ImportRuns = 5;
+constexpr int DictdImportRuns = 3;
 constexpr int ExportRuns = 3;
 constexpr int LookupRuns = 30;
 constexpr int HandoffWords = 50;
@@ -88,6 +90,9 @@ int run(int argc, char *argv[])
         timer.start();
         figures.import = MeasureImport(dictionary, programFolder.path(), ImportRuns);
         progress("the import of", entries, timer);
+        timer.start();
+        figures.dictdImport = MeasureDictdImport(dictionary, programFolder.path(), DictdImportRuns);
+        progress("the dictd import of", entries, timer);
         timer.start();
         figures.exported = MeasureExport(dictionary, programFolder.path(), ExportRuns);
         progress("the export of", entries, timer);

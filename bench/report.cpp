@@ -40,6 +40,15 @@ std::vector<Row> rowsOf(const ImportFigures &figures)
     };
 }
 
+std::vector<Row> rowsOf(const DictdImportFigures &figures)
+{
+    return {
+        {"import_dictd", &figures.import, "ms"},
+        {"floor_gunzip", &figures.floorGunzip, "ms"},
+        {"floor_write", &figures.floorWrite, "ms"},
+    };
+}
+
 std::vector<Row> rowsOf(const ExportFigures &figures)
 {
     return {
@@ -107,6 +116,12 @@ void PrintFigures(const BenchFigures &all)
     for (const Row &row : rowsOf(imported))
         printRow(row.name, *row.samples, row.unit);
 
+    const DictdImportFigures &dictd = all.dictdImport;
+    std::printf("\nimport of a dictd source of %lld entries, its file %.1f MB\n", static_cast<long long>(dictd.entries),
+                double(dictd.resultBytes) / 1e6);
+    for (const Row &row : rowsOf(dictd))
+        printRow(row.name, *row.samples, row.unit);
+
     const ExportFigures &exported = all.exported;
     std::printf("\nexport to StarDict of %lld entries, its files %.1f MB\n", static_cast<long long>(exported.entries),
                 double(exported.outputBytes) / 1e6);
@@ -143,6 +158,12 @@ void PrintFigures(const BenchFigures &all)
     printLines(QStringLiteral("import_%1").arg(entries), imported.import, "ms");
     printLines(QStringLiteral("import_floor_split_%1").arg(entries), imported.floorSplit, "ms");
     printLines(QStringLiteral("import_floor_write_%1").arg(entries), imported.floorWrite, "ms");
+    const QString dictdEntries = QString::number(dictd.entries);
+    std::printf("import_dictd_file_%lld %.3f MB\n", static_cast<long long>(dictd.entries),
+                double(dictd.resultBytes) / 1e6);
+    printLines(QStringLiteral("import_dictd_%1").arg(dictdEntries), dictd.import, "ms");
+    printLines(QStringLiteral("import_dictd_floor_gunzip_%1").arg(dictdEntries), dictd.floorGunzip, "ms");
+    printLines(QStringLiteral("import_dictd_floor_write_%1").arg(dictdEntries), dictd.floorWrite, "ms");
     const QString exportedEntries = QString::number(exported.entries);
     std::printf("export_files_%lld %.3f MB\n", static_cast<long long>(exported.entries),
                 double(exported.outputBytes) / 1e6);
@@ -205,6 +226,9 @@ bool PrintTargets(const BenchFigures &all)
     const ImportFigures &imported = all.import;
     targets.check(QStringLiteral("import at %1 <= 8 x floor_split + floor_write of its file").arg(imported.entries),
                   imported.import.median(), 8 * imported.floorSplit.median() + imported.floorWrite.median(), "ms");
+    const DictdImportFigures &dictd = all.dictdImport;
+    targets.check(QStringLiteral("import_dictd at %1 <= 4 x (floor_gunzip + floor_write)").arg(dictd.entries),
+                  dictd.import.median(), 4 * (dictd.floorGunzip.median() + dictd.floorWrite.median()), "ms");
     const ExportFigures &exported = all.exported;
     targets.check(QStringLiteral("export_stardict at %1 <= 1.5 x (floor_deflate + floor_write)").arg(exported.entries),
                   exported.exportStarDict.median(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictdimportfigures.h"
 #include "exportfigures.h"
 #include "figures.h"
 #include "importfigures.h"
@@ -15,8 +16,9 @@ struct BenchFigures
     // With the largest dictionary, and with an empty one.
     StartupFigures startup;
     Samples peakMemoryEmpty;
-    // Of the largest dictionary.
+    // Of the largest dictionary, from StarDict and from dictd.
     ImportFigures import;
+    DictdImportFigures dictdImport;
     // Of the largest dictionary, to StarDict.
     ExportFigures exported;
     // --lookup as a process on the largest dictionary.

@@ -1,10 +1,9 @@
 #include "stardictwriter.h"
 
-#include "benchfailure.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string_view>
@@ -17,23 +16,6 @@ struct Entry
     std::string word;
     QByteArrayView meaning;
 };
-
-// The synthetic bytes are Latin-1: each byte is its own code point.
-std::string utf8(QByteArrayView latin1)
-{
-    std::string text;
-    text.reserve(std::size_t(latin1.size()) * 2);
-    for (const char c : latin1) {
-        const auto byte = uchar(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += char(0xC0 | byte >> 6);
-            text += char(0x80 | (byte & 0x3F));
-        }
-    }
-    return text;
-}
 
 uchar asciiLower(char c)
 {
@@ -60,13 +42,6 @@ void appendBigEndian(QByteArray &bytes, quint32 value)
         bytes.append(char(value >> shift & 0xFF));
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw BenchFailure {QStringLiteral("%1: %2").arg(path, file.errorString())};
-}
-
 std::vector<Entry> entriesOf(const SyntheticDictionary &dictionary)
 {
     std::vector<Entry> entries;
@@ -75,7 +50,7 @@ std::vector<Entry> entriesOf(const SyntheticDictionary &dictionary)
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype tab = bytes.indexOf('\t', at);
         const qsizetype end = bytes.indexOf("\r\n", tab);
-        entries.push_back({utf8(bytes.sliced(at, tab - at)), bytes.sliced(tab + 1, end - tab - 1)});
+        entries.push_back({Utf8(bytes.sliced(at, tab - at)), bytes.sliced(tab + 1, end - tab - 1)});
         at = end + 2;
     }
     return entries;
@@ -94,7 +69,7 @@ void WriteStarDict(const SyntheticDictionary &dictionary, const QString &ifoPath
     idx.reserve(qsizetype(entries.size()) * 20);
     dict.reserve(dictionary.bytes.size());
     for (const Entry &entry : entries) {
-        const std::string meaning = utf8(entry.meaning);
+        const std::string meaning = Utf8(entry.meaning);
         idx.append(entry.word.data(), qsizetype(entry.word.size()));
         idx.append('\0');
         appendBigEndian(idx, quint32(dict.size()));
@@ -104,19 +79,19 @@ void WriteStarDict(const SyntheticDictionary &dictionary, const QString &ifoPath
 
     const QFileInfo ifo(ifoPath);
     const QString base = ifo.dir().filePath(ifo.completeBaseName());
-    writeFile(base + QStringLiteral(".idx"), idx);
-    writeFile(base + QStringLiteral(".dict"), dict);
-    writeFile(ifoPath,
-              "StarDict's dict ifo file\n"
-              "version=3.0.0\n"
-              "wordcount="
-                  + QByteArray::number(qsizetype(entries.size()))
-                  + "\n"
-                    "idxfilesize="
-                  + QByteArray::number(idx.size())
-                  + "\n"
-                    "bookname=Synthetic "
-                  + QByteArray::number(qsizetype(entries.size()))
-                  + "\n"
-                    "sametypesequence=m\n");
+    WriteWholeFile(base + QStringLiteral(".idx"), idx);
+    WriteWholeFile(base + QStringLiteral(".dict"), dict);
+    WriteWholeFile(ifoPath,
+                   "StarDict's dict ifo file\n"
+                   "version=3.0.0\n"
+                   "wordcount="
+                       + QByteArray::number(qsizetype(entries.size()))
+                       + "\n"
+                         "idxfilesize="
+                       + QByteArray::number(idx.size())
+                       + "\n"
+                         "bookname=Synthetic "
+                       + QByteArray::number(qsizetype(entries.size()))
+                       + "\n"
+                         "sametypesequence=m\n");
 }

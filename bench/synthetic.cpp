@@ -100,6 +100,22 @@ SyntheticDictionary GenerateDictionary(qsizetype entries)
     return dictionary;
 }
 
+std::string Utf8(QByteArrayView latin1)
+{
+    std::string text;
+    text.reserve(std::size_t(latin1.size()) * 2);
+    for (const char c : latin1) {
+        const auto byte = uchar(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += char(0xC0 | byte >> 6);
+            text += char(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 QStringList SampleHeadWords(const SyntheticDictionary &dictionary, int count)
 {
     Random random(0x5A3B1E);

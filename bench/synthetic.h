@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ struct SyntheticDictionary
 };
 
 SyntheticDictionary GenerateDictionary(qsizetype entries);
+
+/// The UTF-8 of synthetic bytes, which are Latin-1: each byte its own code point.
+std::string Utf8(QByteArrayView latin1);
 
 /// count head words picked at random, the same ones on every run.
 QStringList SampleHeadWords(const SyntheticDictionary &dictionary, int count);

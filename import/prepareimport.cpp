@@ -63,9 +63,10 @@ public:
         result.unrepresentableEntries += source.unrepresentable;
         nextDropped = 0;
         nextCloseForm = 0;
-        // Lines ascend, so into nothing kept they all go as they are.
-        if (result.entries.isEmpty() && inOrder) {
+        // Into nothing kept the lines all go as they are.
+        if (result.entries.isEmpty()) {
             result.entries = source.lines;
+            inOrder = source.lines.ascends();
             result.droppedCharacters += droppedBefore(source, source.lines.size());
             keepCloseForms(source, result);
         } else {
@@ -81,8 +82,8 @@ private:
         const LineBatch &lines = source.lines;
         result.entries.reserve(result.entries.size() + lines.size() + source.entries.size(),
                                result.entries.bytes().size() + lines.bytes().size());
-        // When the first line comes after every line kept, all are new.
-        if (!lines.isEmpty() && afterKept(lines.word(0), result)) {
+        // When the lines ascend and the first comes after every line kept, all are new.
+        if (!lines.isEmpty() && lines.ascends() && afterKept(lines.word(0), result)) {
             result.entries.appendLines(lines, 0, lines.size());
             result.droppedCharacters += droppedBefore(source, lines.size());
             keepCloseForms(source, result);
@@ -160,26 +161,25 @@ private:
     }
 
     // While the head words kept come in ascending order, a later one cannot
-    // repeat any: only once one does not are they all looked up.
+    // repeat any: only once one does not are they looked up, each kept word
+    // entered in seen when the next is asked about.
     bool isNew(QByteArrayView word, const PreparedImport &result)
     {
-        if (inOrder) {
-            if (afterKept(word, result))
-                return true;
-            const LineBatch &kept = result.entries;
-            inOrder = false;
+        if (inOrder && afterKept(word, result))
+            return true;
+        inOrder = false;
+        const LineBatch &kept = result.entries;
+        if (seenLines < kept.size()) {
             seen.reserve(kept.size());
-            for (qsizetype i = 0; i < kept.size(); ++i)
-                seen.insert(kept.word(i).toByteArray());
+            for (; seenLines < kept.size(); ++seenLines)
+                seen.insert(kept.word(seenLines).toByteArray());
         }
-        if (seen.contains(QByteArray::fromRawData(word.data(), word.size())))
-            return false;
-        seen.insert(word.toByteArray());
-        return true;
+        return !seen.contains(QByteArray::fromRawData(word.data(), word.size()));
     }
 
-    bool inOrder = true;
+    bool inOrder = true; // the head words kept ascend
     QSet<QByteArray> seen;
+    qsizetype seenLines = 0; // the lines kept whose words are in seen
     qsizetype nextDropped = 0;
     qsizetype nextCloseForm = 0;
     // Reused for each entry.

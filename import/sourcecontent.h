@@ -23,8 +23,8 @@ struct SourceEntry
 
 /// What a source gives, in source order. A reader may make the lines of its
 /// records itself, as the import writes them (head words as
-/// AppendImportWord makes them, their bytes in ascending ordinal order, none
-/// twice in the source); its other entries come after them.
+/// AppendImportWord makes them, none twice in the source, in any order);
+/// its other entries come after them.
 struct SourceEntries
 {
     QList<SourceEntry> entries;

@@ -16,12 +16,16 @@ bool holds(char32_t c)
     return c <= 0xFFFF && FindUnencodable(QStringView(&unit, 1)) < 0;
 }
 
+// Characters a reader cannot see.
+bool isControl(char32_t c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
+
 // A character a reader sees that Windows-1252 holds.
 bool keptAsIs(char16_t c)
 {
-    if (c < 0x100)
-        return c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0);
-    return holds(c);
+    return !isControl(c) && (c < 0x100 || holds(c));
 }
 
 struct Replacement
@@ -102,7 +106,7 @@ QString ToWindows1252(const QString &text, Windows1252Changes &changes)
     out.reserve(text.size());
     out.append(QStringView(text).first(from));
     for (const char32_t c : QStringView(text).sliced(from).toUcs4()) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+        if (isControl(c))
             continue;
         if (holds(c)) {
             out.append(QChar(char16_t(c)));
@@ -113,4 +117,15 @@ QString ToWindows1252(const QString &text, Windows1252Changes &changes)
         out.append(close);
     }
     return out;
+}
+
+Windows1252Form Windows1252FormOf(char32_t c)
+{
+    Windows1252Form form;
+    if (isControl(c))
+        return form;
+    form.closeForm = !holds(c);
+    // A close form holds only characters that have a byte.
+    (void)AppendWindows1252(form.closeForm ? closeForm(c) : QString::fromUcs4(&c, 1), form.bytes);
+    return form;
 }

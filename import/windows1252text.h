@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -19,3 +20,12 @@ struct Windows1252Changes
 /// dropped when there is none; both are counted in changes. Control
 /// characters go too, uncounted: a reader cannot see them.
 QString ToWindows1252(const QString &text, Windows1252Changes &changes);
+
+/// What ToWindows1252 makes of one character: its byte, its close form, or
+/// nothing, and how it counts that.
+struct Windows1252Form
+{
+    QByteArray bytes;
+    bool closeForm = false; // counted as a close form, or as dropped when bytes are none
+};
+Windows1252Form Windows1252FormOf(char32_t c);

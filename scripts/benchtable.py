@@ -79,6 +79,10 @@ def main():
     print(f"| import |  | {cell(values, f'import_{LARGE}')} | ≤ 8 × import_floor_split + import_floor_write |")
     print(f"| import_floor_split |  | {cell(values, f'import_floor_split_{LARGE}')} |  |")
     print(f"| import_floor_write |  | {cell(values, f'import_floor_write_{LARGE}')} |  |")
+    print(f"| import_dictd |  | {cell(values, f'import_dictd_{LARGE}')} "
+          "| ≤ 4 × (import_dictd_floor_gunzip + import_dictd_floor_write) |")
+    print(f"| import_dictd_floor_gunzip |  | {cell(values, f'import_dictd_floor_gunzip_{LARGE}')} |  |")
+    print(f"| import_dictd_floor_write |  | {cell(values, f'import_dictd_floor_write_{LARGE}')} |  |")
     print(f"| export_stardict |  | {cell(values, f'export_stardict_{LARGE}')} "
           "| ≤ 1.5 × (export_floor_deflate + export_floor_write) |")
     print(f"| export_floor_deflate |  | {cell(values, f'export_floor_deflate_{LARGE}')} |  |")

@@ -63,6 +63,7 @@ Merged mergedBytes(const LineTable &table, const LineBatch &added)
     struct Placed
     {
         qsizetype gap;
+        quint64 prefix; // of the word, which mostly settles the order alone
         qsizetype order;
     };
     std::vector<Placed> placed;
@@ -72,11 +73,13 @@ Merged mergedBytes(const LineTable &table, const LineBatch &added)
         const auto record = std::partition_point(records.begin(), records.end(), [&](qsizetype position) {
             return CompareOrdinal(table.headWordBytes(position), word) < 0;
         });
-        placed.push_back({record == records.end() ? table.size() : *record, i});
+        placed.push_back({record == records.end() ? table.size() : *record, OrdinalPrefix(word), i});
     }
     const auto before = [&added](const Placed &a, const Placed &b) {
         if (a.gap != b.gap)
             return a.gap < b.gap;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
         if (const int order = CompareOrdinal(added.word(a.order), added.word(b.order)); order != 0)
             return order < 0;
         return a.order > b.order;

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -58,6 +59,22 @@ const std::array<char16_t, 256> &characterCodes()
         for (int byte = 0; byte < 256; ++byte)
             codes[byte] = Windows1252Char(char(byte));
         return codes;
+    }();
+    return table;
+}
+
+// Each byte's place among the character codes of all bytes.
+const std::array<uchar, 256> &ordinalRanks()
+{
+    static const std::array<uchar, 256> table = [] {
+        const std::array<char16_t, 256> &codes = characterCodes();
+        std::array<uchar, 256> bytes {};
+        std::iota(bytes.begin(), bytes.end(), uchar(0));
+        std::sort(bytes.begin(), bytes.end(), [&codes](uchar a, uchar b) { return codes[a] < codes[b]; });
+        std::array<uchar, 256> ranks {};
+        for (int rank = 0; rank < 256; ++rank)
+            ranks[bytes[rank]] = uchar(rank);
+        return ranks;
     }();
     return table;
 }
@@ -295,6 +312,16 @@ int CompareOrdinal(QByteArrayView a, QByteArrayView b)
         return int(codes[static_cast<unsigned char>(*atA)]) - int(codes[static_cast<unsigned char>(*atB)]);
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+quint64 OrdinalPrefix(QByteArrayView word)
+{
+    // The byte 0, whose character comes first, stands in for those past the end.
+    const std::array<uchar, 256> &ranks = ordinalRanks();
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < word.size() ? ranks[static_cast<unsigned char>(word[i])] : 0);
+    return prefix;
 }
 
 LineTable LineTable::fromFileBytes(QByteArray bytes, const std::function<void(QByteArrayView)> &beforeTidying)

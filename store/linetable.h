@@ -108,6 +108,11 @@ private:
 int CompareOrdinal(QByteArrayView a, QStringView b);
 int CompareOrdinal(QByteArrayView a, QByteArrayView b);
 
+/// A number for the first eight bytes of a head word: where two words' numbers
+/// differ, the words are in that ordinal order; where they are equal, only
+/// CompareOrdinal can tell.
+quint64 OrdinalPrefix(QByteArrayView word);
+
 /// The table of the dictionary file at path, only read: nothing is made,
 /// tidied or locked; beforeTidying is called as fromFileBytes calls it. A
 /// file that cannot be read is a Failure naming it.

@@ -185,6 +185,11 @@ void TestImportSources::reads_data()
     QTest::newRow("several sources merge in order, the first of a word winning")
         << together(SourceFiles {{"a.tsv", "water\tair\n"}}, dictdSource("d", freeDictRecords))
         << QStringList {"a.tsv", "d.index"} << (QStringList {"water\tair"} + freeDictLines) << 0 << 0 << 0;
+    QTest::newRow("a later source after one whose head words do not ascend")
+        << together(dictdSource("d", {{"zoo", "zoo\nkebun binatang\n"}, {"apple", "apple\napel\n"}}),
+                    SourceFiles {{"b.tsv", "zoo\tx\napple\ty\nnew\tbaru\n"}})
+        << QStringList {"d.index", "b.tsv"} << QStringList {"zoo\tkebun binatang", "apple\tapel", "new\tbaru"} << 2 << 0
+        << 0;
     QTest::newRow("meanings: close forms where Windows-1252 has them, other characters dropped")
         << SourceFiles {{"t.tsv",
                          "a\tH\xE2\x82\x82O \xC5\x9F\xC4\xB1 \xEF\xAC\x81ne \xE2\x80\x90 \xC5\x82\xC3\xB3"
