@@ -2,24 +2,13 @@
 
 #include "benchfailure.h"
 #include "export/dictzip.h"
+#include "export/formats.h"
 #include "wholefile.h"
 
 #include <numeric>
 #include <vector>
 
 namespace {
-
-// A number as a dictd index writes it: base 64, most significant digit first.
-QByteArray dictdNumber(qsizetype value)
-{
-    static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    QByteArray digits;
-    do {
-        digits.prepend(Digits[value % 64]);
-        value /= 64;
-    } while (value > 0);
-    return digits;
-}
 
 QByteArray utf8(QByteArrayView latin1)
 {
@@ -122,8 +111,8 @@ void WriteDictd(const SyntheticDictionary &dictionary, const QString &indexPath)
     for (std::size_t i = 0; i < entries; ++i) {
         const std::string &word = dictionary.headWords[i];
         for (const auto &[offset, length] : places[i])
-            index += utf8(QByteArrayView(word.data(), qsizetype(word.size()))) + '\t' + dictdNumber(offset) + '\t'
-                + dictdNumber(length) + '\n';
+            index += utf8(QByteArrayView(word.data(), qsizetype(word.size()))) + '\t' + DictdNumber(quint64(offset))
+                + '\t' + DictdNumber(quint64(length)) + '\n';
     }
 
     QString base = indexPath;

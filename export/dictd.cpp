@@ -5,18 +5,6 @@
 
 namespace {
 
-// dictd's numbers: base 64, most significant digit first, no padding.
-QByteArray dictdNumber(quint64 value)
-{
-    static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    QByteArray out;
-    do {
-        out.prepend(Digits[value % 64]);
-        value /= 64;
-    } while (value > 0);
-    return out;
-}
-
 struct Headword
 {
     QByteArray folded;
@@ -26,6 +14,17 @@ struct Headword
 };
 
 } // namespace
+
+QByteArray DictdNumber(quint64 value)
+{
+    static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray digits;
+    do {
+        digits.prepend(Digits[value % 64]);
+        value /= 64;
+    } while (value > 0);
+    return digits;
+}
 
 Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QString &output,
                                      const ExportOptions &options, const Progress &progress)
@@ -65,7 +64,7 @@ Result<QList<ExportFile>> DictdFiles(const QList<ExportEntry> &entries, const QS
             return FailBadInput(
                 Failure::Kind::NotRepresentable, indexPath,
                 QStringLiteral("the head word \"%1\" holds a TAB or line break").arg(QString::fromUtf8(entry.word)));
-        indexText += entry.word + '\t' + dictdNumber(entry.offset) + '\t' + dictdNumber(entry.length) + '\n';
+        indexText += entry.word + '\t' + DictdNumber(entry.offset) + '\t' + DictdNumber(entry.length) + '\n';
     }
     Result<QByteArray> zipped = Dictzip(dict, output + QStringLiteral(".dict.dz"), progress);
     if (!zipped)

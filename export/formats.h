@@ -21,6 +21,10 @@ inline void AppendBigEndian32(QByteArray &out, quint32 value)
         out.append(char((value >> shift) & 0xFF));
 }
 
+/// value as a dictd index writes it: base 64, most significant digit first,
+/// no padding.
+QByteArray DictdNumber(quint64 value);
+
 /// The progress of a step that is the share from..to (of 1) of the whole,
 /// so that the steps of an export make one bar. Empty when whole is.
 Progress PartOf(const Progress &whole, double from, double to);
