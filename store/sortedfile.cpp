@@ -3,6 +3,8 @@
 #include "store/linetable.h"
 #include "store/windows1252.h"
 
+#include <cstring>
+
 namespace {
 
 // Small enough that a question reads little more than the lines it looks
@@ -26,6 +28,20 @@ bool ownFold(QByteArrayView word)
     return true;
 }
 
+// Forward scans, which the library does many bytes at a time, where a
+// backward one goes byte by byte: a block of one long line has few.
+qsizetype lastIndexOf(QByteArrayView bytes, char byte)
+{
+    qsizetype last = -1;
+    for (const char *at = bytes.data(), *end = bytes.data() + bytes.size();;) {
+        const auto *found = static_cast<const char *>(std::memchr(at, byte, size_t(end - at)));
+        if (!found)
+            return last;
+        last = found - bytes.data();
+        at = found + 1;
+    }
+}
+
 } // namespace
 
 SortedFile::SortedFile(std::unique_ptr<QFile> opened)
@@ -36,7 +52,8 @@ SortedFile::SortedFile(std::unique_ptr<QFile> opened)
 Result<SortedFile> SortedFile::open(const QString &path)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    // Its reads are whole blocks of its own: a buffer would read more.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Fail(Failure::Kind::CannotRead, path, file->errorString());
     return SortedFile(std::move(file));
 }
@@ -87,8 +104,7 @@ qint64 SortedFile::findBackward(char byte, qint64 before)
     for (qint64 end = before; end > 0;) {
         const qint64 index = (end - 1) / BlockSize;
         const QByteArrayView block = blockAt(index).first(end - index * BlockSize);
-        const qsizetype found = block.lastIndexOf(byte);
-        if (found >= 0)
+        if (const qsizetype found = lastIndexOf(block, byte); found >= 0)
             return index * BlockSize + found;
         end = index * BlockSize;
     }
