@@ -16,7 +16,9 @@
 // LineTable's over the same file only when its head words are in ordinal
 // order, each its own case fold, one line to a CR LF; every line a search
 // reads is checked for that, and anything else puts the file in doubt, after
-// which no answer of it is to be used. Positions are the byte offsets where
+// which no answer of it is to be used. Those few lines say nothing of the
+// rest: only a whole read tells that a file is in order, so a caller asks
+// this only of a file one has found so. Positions are the byte offsets where
 // lines start.
 class SortedFile
 {
